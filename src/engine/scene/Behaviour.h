@@ -1,0 +1,111 @@
+#pragma once
+/// The base of everything attached to an object: game behaviours and the engine's own
+/// components (renderers, colliders, widgets, sources).
+///
+/// Life: OnCreate (once, when its object is first active, its fields already set) -> OnEnable ->
+/// OnStart (once, before its first frame) -> OnPhysicsStep / OnFrame / OnLateFrame ... ->
+/// OnDisable -> OnDestroy. A disabled behaviour still gets contacts.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+
+/// The one argument of a message sent by name.
+using MessageArg = std::variant<std::monostate, int, float, std::string>;
+
+class Behaviour : public Entity {
+public:
+    ~Behaviour() override;
+
+    Object& GetObject() const { return *owner; }
+    Transform& GetTransform() const { return owner->GetTransform(); }
+    const std::string& Name() const { return owner->Name(); }
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// Enabled and on an active object.
+    bool IsActiveAndEnabled() const { return enabled && owner->ActiveInHierarchy(); }
+
+    /// The class name, for logs, faults and the playtest status.
+    std::string TypeName() const;
+
+    // Routines and delayed calls, owned by this behaviour.
+    /// Runs the routine up to its first wait at once, then once per frame.
+    uint64_t StartRoutine(Routine routine);
+    void StopRoutine(uint64_t id);
+    void StopAllRoutines();
+    uint64_t Invoke(float seconds, std::function<void()> call, bool unscaled = false);
+    uint64_t InvokeRepeating(float delay, float interval, std::function<void()> call);
+    void CancelInvoke(uint64_t id);
+    void CancelAllInvokes();
+    bool IsInvoking() const { return !invokes.empty(); }
+
+    // Messages by name: only those that really cross between unrelated behaviours.
+    void OnMessage(std::string name, std::function<void(const MessageArg&)> handler);
+    bool HandlesMessage(std::string_view name) const;
+    void ReceiveMessage(std::string_view name, const MessageArg& arg);
+
+    // Contacts, delivered after the physics step.
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+
+protected:
+    Behaviour() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class World;
+    friend class Object;
+
+    struct RunningRoutine {
+        uint64_t id;
+        Routine routine;
+    };
+    struct DelayedCall {
+        uint64_t id;
+        double due;
+        float interval;  // 0 for a single call
+        bool unscaled;
+        std::function<void()> call;
+    };
+    struct MessageHandler {
+        std::string name;
+        std::function<void(const MessageArg&)> handler;
+    };
+
+    Object* owner = nullptr;
+    bool enabled = true;
+    bool created = false;
+    bool started = false;
+    bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool destroyed = false;
+    uint64_t creationOrder = 0;
+    uint64_t nextId = 1;
+    std::vector<RunningRoutine> routines;
+    std::vector<DelayedCall> invokes;
+    std::vector<MessageHandler> messages;
+};
+
+}  // namespace engine
