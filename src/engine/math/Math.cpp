@@ -12,7 +12,8 @@ Quat AngleAxis(float degrees, Vec3 axis) {
 
 Quat FromEuler(Vec3 degrees) {
     // Applied z, then x, then y: q = qy * qx * qz.
-    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) *
+           AngleAxis(degrees.z, kForward);
 }
 
 float WrapAngle(float degrees) {
@@ -83,11 +84,17 @@ std::mt19937_64& Random::Engine() {
     return engine;
 }
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Engine().seed(seed);
+}
 
-float Random::Value() { return static_cast<float>(Engine()() >> 11) * (1.0f / 9007199254740992.0f); }
+float Random::Value() {
+    return static_cast<float>(Engine()() >> 11) * (1.0f / 9007199254740992.0f);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

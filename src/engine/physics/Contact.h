@@ -16,7 +16,7 @@ struct Collision {
     Vec3 point{0};                 // a contact point in world space
     Vec3 normal{0};                // pointing from the other towards us
     Vec3 relativeVelocity{0};
-    float impulse = 0;             // summed normal impulse of the step
+    float impulse = 0;  // summed normal impulse of the step
 };
 
 }  // namespace engine

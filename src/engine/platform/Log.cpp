@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace engine::log {
 namespace {
@@ -37,6 +38,7 @@ spdlog::level::level_enum ToSpd(Level level) {
         case Level::Info: return spdlog::level::info;
         case Level::Warning: return spdlog::level::warn;
         case Level::Error: return spdlog::level::err;
+        case Level::Fault: return spdlog::level::critical;
     }
     return spdlog::level::info;
 }
@@ -57,18 +59,33 @@ void Open(const std::string& file, bool verbose) {
     }
 }
 
+std::mutex lastErrorLock;
+std::string lastError;
+
 bool Wanted(Level level) {
     const Sinks& s = Get();
-    return s.file || s.verbose || level == Level::Error;
+    // Errors are always formatted: tests and the playtest watch for them.
+    return s.file || s.verbose || level >= Level::Error;
 }
 
 void Write(Level level, std::string_view line) {
     Sinks& s = Get();
-    if (level == Level::Error) ++errors;
+    if (level == Level::Error) {
+        ++errors;
+        std::lock_guard lock(lastErrorLock);
+        lastError = line;
+    }
     if (s.file) s.file->log(ToSpd(level), line);
-    if (s.verbose || level == Level::Error) s.terminal->log(ToSpd(level), line);
+    if (s.verbose || level == Level::Fault) s.terminal->log(ToSpd(level), line);
 }
 
-int ErrorCount() { return errors; }
+int ErrorCount() {
+    return errors;
+}
+
+std::string LastError() {
+    std::lock_guard lock(lastErrorLock);
+    return lastError;
+}
 
 }  // namespace engine::log

@@ -7,6 +7,7 @@
 /// OnDisable -> OnDestroy. A disabled behaviour still gets contacts.
 
 #include <functional>
+#include <list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,7 +49,7 @@ public:
     uint64_t InvokeRepeating(float delay, float interval, std::function<void()> call);
     void CancelInvoke(uint64_t id);
     void CancelAllInvokes();
-    bool IsInvoking() const { return !invokes.empty(); }
+    bool IsInvoking() const;
 
     // Messages by name: only those that really cross between unrelated behaviours.
     void OnMessage(std::string name, std::function<void(const MessageArg&)> handler);
@@ -82,6 +83,7 @@ private:
     struct RunningRoutine {
         uint64_t id;
         Routine routine;
+        bool stopped = false;  // erased once nothing runs it
     };
     struct DelayedCall {
         uint64_t id;
@@ -89,6 +91,7 @@ private:
         float interval;  // 0 for a single call
         bool unscaled;
         std::function<void()> call;
+        bool cancelled = false;
     };
     struct MessageHandler {
         std::string name;
@@ -103,8 +106,9 @@ private:
     bool destroyed = false;
     uint64_t creationOrder = 0;
     uint64_t nextId = 1;
-    std::vector<RunningRoutine> routines;
-    std::vector<DelayedCall> invokes;
+    // Lists, so that a routine or call may start others while it runs.
+    std::list<RunningRoutine> routines;
+    std::list<DelayedCall> invokes;
     std::vector<MessageHandler> messages;
 };
 

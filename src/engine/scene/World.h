@@ -183,6 +183,7 @@ private:
     std::shared_ptr<SceneLoad> pendingLoad;
     std::string activeScene;
     uint64_t nextCreation = 1;
+    double physicsDebt = 0;  // scaled seconds not yet stepped
     int buildDepth = 0;
     int faults = 0;
     int unusedAssetReleases = 0;
@@ -191,8 +192,12 @@ private:
 };
 
 /// Shorthands for the look-ups and creations that behaviours use all the time.
-inline Object* Find(std::string_view name) { return World::Get().Find(name); }
-inline Object* FindWithTag(std::string_view tag) { return World::Get().FindWithTag(tag); }
+inline Object* Find(std::string_view name) {
+    return World::Get().Find(name);
+}
+inline Object* FindWithTag(std::string_view tag) {
+    return World::Get().FindWithTag(tag);
+}
 template <class T>
 T* FindOfType() {
     return World::Get().FindOfType<T>();
@@ -200,6 +205,8 @@ T* FindOfType() {
 inline Object* Instantiate(std::string_view path, Object* parent = nullptr) {
     return World::Get().Instantiate(path, parent);
 }
-inline void Destroy(Object& object) { World::Get().Destroy(object); }
+inline void Destroy(Object& object) {
+    World::Get().Destroy(object);
+}
 
 }  // namespace engine

@@ -1,0 +1,448 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+// A slow machine may run several frames per picture; physics never replays more than this.
+constexpr int kMaxPhysicsStepsPerFrame = 12;
+constexpr float kPhysicsStep = kFrameSeconds;
+
+std::map<std::string, World::SceneBuilder, std::less<>>& Scenes() {
+    static std::map<std::string, World::SceneBuilder, std::less<>> scenes;
+    return scenes;
+}
+
+std::map<std::string, World::TemplateBuilder, std::less<>>& Templates() {
+    static std::map<std::string, World::TemplateBuilder, std::less<>> templates;
+    return templates;
+}
+
+// Objects by name and by tag, each list in creation order.
+struct Index {
+    std::unordered_map<std::string, std::vector<Object*>> byName;
+    std::unordered_map<std::string, std::vector<Object*>> byTag;
+};
+
+Index& Lookup() {
+    static Index index;
+    return index;
+}
+
+void InsertOrdered(std::vector<Object*>& list, Object* object) {
+    auto at = std::upper_bound(list.begin(), list.end(), object, [](Object* a, Object* b) {
+        return a->CreationOrder() < b->CreationOrder();
+    });
+    list.insert(at, object);
+}
+
+bool Findable(const Object* o) {
+    return o->ActiveInHierarchy() && !o->IsDestroyed();
+}
+
+}  // namespace
+
+struct World::BuildGuard {
+    World& world;
+    explicit BuildGuard(World& w) : world(w) { ++world.buildDepth; }
+    ~BuildGuard() {
+        if (--world.buildDepth == 0) world.WakePending();
+    }
+};
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    Scenes()[std::move(name)] = std::move(builder);
+}
+
+void World::RegisterTemplate(std::string path, TemplateBuilder builder) {
+    Templates()[std::move(path)] = std::move(builder);
+}
+
+bool World::HasScene(std::string_view name) const {
+    return Scenes().contains(name);
+}
+bool World::HasTemplate(std::string_view path) const {
+    return Templates().contains(path);
+}
+
+Object& World::CreateObject(std::string name, Object* parent) {
+    auto owned = std::unique_ptr<Object>(new Object(std::move(name), nextCreation++));
+    Object& object = *owned;
+    objects.push_back(std::move(owned));
+    Register(object);
+    if (parent) object.SetParent(parent, false);
+    return object;
+}
+
+void World::Register(Object& object) {
+    Index& index = Lookup();
+    InsertOrdered(index.byName[object.Name()], &object);
+    for (const auto& tag : object.Tags()) InsertOrdered(index.byTag[tag], &object);
+}
+
+void World::Unregister(Object& object) {
+    Index& index = Lookup();
+    if (auto it = index.byName.find(object.Name()); it != index.byName.end()) {
+        std::erase(it->second, &object);
+        if (it->second.empty()) index.byName.erase(it);
+    }
+    for (const auto& tag : object.Tags())
+        if (auto it = index.byTag.find(tag); it != index.byTag.end()) {
+            std::erase(it->second, &object);
+            if (it->second.empty()) index.byTag.erase(it);
+        }
+}
+
+Object* World::Find(std::string_view name) const {
+    Index& index = Lookup();
+    auto it = index.byName.find(std::string(name));
+    if (it == index.byName.end()) return nullptr;
+    for (Object* o : it->second)
+        if (Findable(o)) return o;
+    return nullptr;
+}
+
+Object* World::FindWithTag(std::string_view tag) const {
+    Index& index = Lookup();
+    auto it = index.byTag.find(std::string(tag));
+    if (it == index.byTag.end()) return nullptr;
+    for (Object* o : it->second)
+        if (Findable(o)) return o;
+    return nullptr;
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    Index& index = Lookup();
+    auto it = index.byTag.find(std::string(tag));
+    if (it == index.byTag.end()) return out;
+    for (Object* o : it->second)
+        if (Findable(o)) out.push_back(o);
+    return out;
+}
+
+std::vector<Object*> World::Roots() const {
+    std::vector<Object*> roots;
+    for (const auto& o : objects)
+        if (!o->Parent() && !o->IsDestroyed()) roots.push_back(o.get());
+    return roots;
+}
+
+const std::vector<Behaviour*>& World::OfType(std::type_index type) const {
+    static const std::vector<Behaviour*> none;
+    auto it = byType.find(type);
+    return it == byType.end() ? none : it->second;
+}
+
+void World::Adopt(Behaviour& behaviour, std::type_index type) {
+    behaviour.creationOrder = nextCreation++;
+    behaviours.push_back(&behaviour);
+    byType[type].push_back(&behaviour);
+    static std::unordered_set<std::type_index> seen;
+    if (seen.insert(std::type_index(typeid(behaviour))).second)
+        createdTypes.push_back(behaviour.TypeName());
+    if (!behaviour.owner->ActiveInHierarchy()) return;
+    if (Building())
+        pendingWake.push_back(&behaviour);
+    else
+        WakeBehaviour(behaviour);
+}
+
+void World::WakeBehaviour(Behaviour& b) {
+    if (b.destroyed || !b.owner->ActiveInHierarchy()) return;
+    if (!b.created) {
+        b.created = true;
+        Call(b, "OnCreate", [&] { b.OnCreate(); });
+    }
+    if (b.enabled && !b.enabledCalled && !b.destroyed && b.owner->ActiveInHierarchy()) {
+        b.enabledCalled = true;
+        Call(b, "OnEnable", [&] { b.OnEnable(); });
+    }
+}
+
+void World::WakePending() {
+    // Waking may create more behaviours; those outside a builder wake at once.
+    std::vector<Behaviour*> batch;
+    batch.swap(pendingWake);
+    for (Behaviour* b : batch) WakeBehaviour(*b);
+}
+
+void World::EnableBehaviour(Behaviour& b) {
+    if (!b.created) {
+        WakeBehaviour(b);
+        return;
+    }
+    if (!b.enabledCalled) {
+        b.enabledCalled = true;
+        Call(b, "OnEnable", [&] { b.OnEnable(); });
+    }
+}
+
+void World::DisableBehaviour(Behaviour& b) {
+    if (!b.enabledCalled) return;
+    b.enabledCalled = false;
+    Call(b, "OnDisable", [&] { b.OnDisable(); });
+}
+
+void World::ObjectActivated(Object& object) {
+    for (size_t i = 0; i < object.behaviours.size(); ++i) {
+        Behaviour& b = *object.behaviours[i];
+        if (Building())
+            pendingWake.push_back(&b);
+        else
+            WakeBehaviour(b);
+    }
+}
+
+void World::ObjectDeactivated(Object& object) {
+    for (size_t i = 0; i < object.behaviours.size(); ++i) {
+        Behaviour& b = *object.behaviours[i];
+        b.StopAllRoutines();  // deactivating an object ends its routines
+        DisableBehaviour(b);
+    }
+}
+
+void World::Destroy(Object& object) {
+    if (object.destroyPending) return;
+    std::vector<Object*> stack{&object};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->destroyPending = true;
+        for (Object* child : o->children) stack.push_back(child);
+    }
+    pendingDestroy.push_back(&object);
+}
+
+void World::Destroy(Behaviour& behaviour) {
+    if (behaviour.destroyed) return;
+    behaviour.destroyed = true;
+    pendingBehaviourDestroy.push_back(&behaviour);
+}
+
+Object* World::Instantiate(std::string_view path, Object* parent) {
+    auto it = Templates().find(path);
+    if (it == Templates().end()) {
+        log::Error("No template at the resource path \"{}\"", path);
+        return nullptr;
+    }
+    Object* root;
+    {
+        BuildGuard guard(*this);
+        root = &it->second(*this);
+        if (parent) root->SetParent(parent, false);
+    }
+    return root;
+}
+
+bool World::SendMessage(Object& target, std::string_view message, const MessageArg& arg,
+                        bool requireReceiver) {
+    bool handled = false;
+    for (size_t i = 0; i < target.behaviours.size(); ++i) {
+        Behaviour& b = *target.behaviours[i];
+        if (b.destroyed || !b.HandlesMessage(message)) continue;
+        handled = true;
+        Call(b, "message", [&] { b.ReceiveMessage(message, arg); });
+    }
+    if (!handled && requireReceiver)
+        log::Error("SendMessage {} has no receiver on \"{}\"", message, target.Name());
+    return handled;
+}
+
+void World::LoadScene(std::string_view name) {
+    pendingLoad = std::make_shared<SceneLoad>();
+    pendingLoad->scene = name;
+    pendingLoad->framesLeft = 0;
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
+    pendingLoad = std::make_shared<SceneLoad>();
+    pendingLoad->scene = name;
+    return pendingLoad;
+}
+
+void World::AddSystem(System* system) {
+    systems.push_back(system);
+}
+void World::RemoveSystem(System* system) {
+    std::erase(systems, system);
+}
+
+void World::ReportFault(const Behaviour* where, std::string_view what) {
+    ++faults;
+    if (where)
+        log::Fault("fault in {} on \"{}\": {}", where->TypeName(), where->Name(), what);
+    else
+        log::Fault("fault: {}", what);
+}
+
+void World::ForEachBehaviour(const char* callback, void (Behaviour::*method)()) {
+    size_t count = behaviours.size();  // behaviours made during the pass wait for their start
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i];
+        if (!b->started || b->destroyed || !b->IsActiveAndEnabled()) continue;
+        Call(*b, callback, [&] { (b->*method)(); });
+    }
+}
+
+void World::RunStarts() {
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (b->started || !b->created || b->destroyed || !b->IsActiveAndEnabled()) continue;
+        b->started = true;
+        Call(*b, "OnStart", [&] { b->OnStart(); });
+    }
+}
+
+void World::RunRoutinesAndInvokes() {
+    size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i];
+        if (!b->created || b->destroyed || !b->owner->ActiveInHierarchy()) continue;
+        for (auto it = b->routines.begin(); it != b->routines.end();) {
+            if (!it->stopped) {
+                bool finished = true;
+                Call(*b, "routine", [&] { finished = it->routine.Step(); });
+                if (finished) it->stopped = true;
+            }
+            it = it->stopped ? b->routines.erase(it) : std::next(it);
+            if (b->destroyed || !b->owner->ActiveInHierarchy()) break;
+        }
+        for (auto it = b->invokes.begin(); it != b->invokes.end();) {
+            if (!it->cancelled &&
+                (it->unscaled ? Time::RealNow() : Time::Now()) + 1e-9 >= it->due) {
+                if (it->interval > 0)
+                    it->due += it->interval;
+                else
+                    it->cancelled = true;
+                auto call = it->call;  // the call may cancel or add invokes
+                Call(*b, "delayed call", [&] { call(); });
+            }
+            it = it->cancelled ? b->invokes.erase(it) : std::next(it);
+            if (b->destroyed || !b->owner->ActiveInHierarchy()) break;
+        }
+    }
+}
+
+void World::DestroyNow(Object& object) {
+    // Children first, so that a parent's OnDestroy still sees nothing dangling above it.
+    std::vector<Object*> children = object.children;
+    for (Object* child : children) DestroyNow(*child);
+    for (auto& b : object.behaviours) {
+        DisableBehaviour(*b);
+        if (b->created) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        b->destroyed = true;
+    }
+    object.DetachFromParent();
+    Unregister(object);
+    for (auto& b : object.behaviours) {
+        std::erase(behaviours, b.get());
+        for (auto& [type, list] : byType) std::erase(list, b.get());
+        std::erase(pendingWake, b.get());
+    }
+    auto it = std::find_if(objects.begin(), objects.end(),
+                           [&](const std::unique_ptr<Object>& o) { return o.get() == &object; });
+    if (it != objects.end()) objects.erase(it);
+}
+
+void World::DestroyPending() {
+    while (!pendingBehaviourDestroy.empty()) {
+        std::vector<Behaviour*> batch;
+        batch.swap(pendingBehaviourDestroy);
+        for (Behaviour* b : batch) {
+            DisableBehaviour(*b);
+            if (b->created) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
+            std::erase(behaviours, b);
+            for (auto& [type, list] : byType) std::erase(list, b);
+            std::erase(pendingWake, b);
+            auto& owned = b->owner->behaviours;
+            std::erase_if(owned, [&](const std::unique_ptr<Behaviour>& p) { return p.get() == b; });
+        }
+    }
+    while (!pendingDestroy.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(pendingDestroy);
+        for (Object* o : batch) {
+            // Skip objects already gone with a destroyed ancestor.
+            bool alive =
+                std::any_of(objects.begin(), objects.end(),
+                            [&](const std::unique_ptr<Object>& p) { return p.get() == o; });
+            if (alive) DestroyNow(*o);
+        }
+    }
+}
+
+void World::BuildScene(const std::string& name) {
+    activeScene = name;
+    auto it = Scenes().find(name);
+    if (it == Scenes().end()) {
+        log::Error("No scene named \"{}\"", name);
+        return;
+    }
+    {
+        BuildGuard guard(*this);
+        it->second(*this);
+    }
+    if (onSceneLoaded) onSceneLoaded(name);
+}
+
+void World::ChangeScene() {
+    if (!pendingLoad) return;
+    auto load = pendingLoad;
+    if (load->framesLeft > 0) --load->framesLeft;
+    if (load->framesLeft > 0) return;
+    load->ready = true;
+    if (!load->allowSceneActivation) return;
+    pendingLoad.reset();
+    for (System* s : systems) s->SceneUnloading();
+    std::vector<Object*> doomed;
+    for (const auto& o : objects)
+        if (!o->Parent() && !o->survivesLoad) doomed.push_back(o.get());
+    for (Object* o : doomed) {
+        o->destroyPending = true;
+        DestroyNow(*o);
+    }
+    BuildScene(load->scene);
+    load->done = true;
+}
+
+void World::Step() {
+    inFrame = true;
+    ++Time::frameCount;
+    Time::realNow += kFrameSeconds;
+    Time::scaledNow += Time::DeltaTime();
+
+    for (System* s : systems) s->BeginFrame();
+    RunStarts();
+
+    physicsDebt += Time::DeltaTime();
+    int steps = 0;
+    while (physicsDebt + 1e-6 >= kPhysicsStep && steps < kMaxPhysicsStepsPerFrame) {
+        physicsDebt -= kPhysicsStep;
+        ++steps;
+        ForEachBehaviour("OnPhysicsStep", &Behaviour::OnPhysicsStep);
+        for (System* s : systems) s->Simulate(kPhysicsStep);
+        for (System* s : systems) s->DeliverContacts();
+    }
+    if (steps == kMaxPhysicsStepsPerFrame) physicsDebt = 0;  // a stall is not replayed
+
+    ForEachBehaviour("OnFrame", &Behaviour::OnFrame);
+    RunRoutinesAndInvokes();
+    for (System* s : systems) s->Animate();
+    ForEachBehaviour("OnLateFrame", &Behaviour::OnLateFrame);
+    for (System* s : systems) s->EndFrame();
+    DestroyPending();
+    ChangeScene();
+    inFrame = false;
+}
+
+}  // namespace engine
