@@ -16,8 +16,10 @@ struct Slots {
     std::vector<uint32_t> free;
 };
 
+// Never destroyed: the world's objects may outlive any other static at exit and still give
+// their slots back.
 Slots& Table() {
-    static Slots table;
+    static Slots& table = *new Slots;
     return table;
 }
 
