@@ -49,7 +49,7 @@ struct PoseClip {
 struct AnimatorState {
     std::string name{};
     std::vector<std::string> when{};  // parameters that must all be true
-    PoseClip clip;
+    PoseClip clip{};
     float forwardSpeed = 0;  // metres a second along the figure's forward axis
 };
 

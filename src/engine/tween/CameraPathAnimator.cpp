@@ -5,6 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 
@@ -81,7 +82,8 @@ void CameraPathAnimator::Play() {
 }
 
 float CameraPathAnimator::Progress() const {
-    return flightTime > 0 ? Clamp01(elapsed / flightTime) : (playing ? 0.0f : 1.0f);
+    if (flightTime <= 0) return playing ? 0.0f : 1.0f;
+    return Clamp01(static_cast<float>(elapsed / flightTime));
 }
 
 Vec3 CameraPathAnimator::PositionAt(float u) const {
@@ -121,13 +123,13 @@ void CameraPathAnimator::Place(float distance) {
 void CameraPathAnimator::Advance() {
     if (!playing) return;
     elapsed += unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    if (elapsed < flightTime) {
-        Place(lengths.back() * EaseValue(ease, elapsed / flightTime));
+    if (elapsed + kTimeSlack < flightTime) {
+        Place(lengths.back() * EaseValue(ease, Progress()));
         return;
     }
     if (loop) {
-        elapsed = flightTime > 0 ? std::fmod(elapsed, flightTime) : 0;
-        Place(lengths.back() * EaseValue(ease, flightTime > 0 ? elapsed / flightTime : 0));
+        elapsed = flightTime > 0 ? std::max(0.0, elapsed - flightTime) : 0;
+        Place(lengths.back() * EaseValue(ease, Progress()));
         return;
     }
     Place(lengths.back());

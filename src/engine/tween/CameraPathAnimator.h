@@ -58,8 +58,8 @@ private:
     void Place(float distance);
 
     std::vector<float> lengths;  // path length at each sample
-    float elapsed = 0;
-    float flightTime = 0;
+    double elapsed = 0;          // seconds of flight
+    double flightTime = 0;
     bool playing = false;
 };
 

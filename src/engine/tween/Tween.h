@@ -38,6 +38,9 @@ enum class Loop {
     PingPong,  // runs back and forth, for ever
 };
 
+/// Sums of frame times drift by a hair; a run this close to its end has ended.
+inline constexpr double kTimeSlack = 1e-6;
+
 /// A quick start that settles softly: the feel that menus and popups are tuned for.
 inline constexpr Ease kDefaultEase = Ease::OutExpo;
 

@@ -12,9 +12,6 @@ namespace {
 
 Tweens* current = nullptr;
 
-// Time sums drift by a hair; a run that is this close to its end has ended.
-constexpr double kTimeSlack = 1e-6;
-
 // Runs a callable handed in by game code, counting what escapes it as a fault.
 template <class F>
 void Guarded(const char* what, F&& f) {
