@@ -62,11 +62,8 @@ TweenId Tweens::Start(Object& object, Channel channel, Form form, TweenOptions o
     if (form == Form::From) {
         // The object jumps to the given value now and comes back to where it is.
         Running& t = *tween;
-        const std::optional<Vec3>& value = channel == Channel::Position   ? t.options.position
-                                           : channel == Channel::Rotation ? t.options.rotation
-                                                                          : t.options.scale;
         t.end = Read(t);
-        t.start = Resolve(value, t.options, t.end);
+        t.start = Resolve(Given(t), t.options, t.end);
         if (channel == Channel::Rotation) t.start = NearestAngles(t.end, t.start);
         Write(t, t.start);
     }
@@ -88,6 +85,16 @@ TweenId Tweens::StartValue(Object& owner, ValueOptions options) {
     tween.start = Vec3(options.from, 0, 0);
     tween.end = Vec3(options.to, 0, 0);
     return id;
+}
+
+const std::optional<Vec3>& Tweens::Given(const Running& tween) {
+    switch (tween.channel) {
+        case Channel::Position: return tween.options.position;
+        case Channel::Rotation: return tween.options.rotation;
+        case Channel::Scale:
+        case Channel::Value: break;
+    }
+    return tween.options.scale;
 }
 
 Vec3 Tweens::Read(const Running& tween) const {
@@ -125,9 +132,7 @@ void Tweens::Begin(Running& tween) {
     tween.begun = true;
     if (tween.channel != Channel::Value && tween.form != Form::From) {
         const TweenOptions& o = tween.options;
-        const std::optional<Vec3>& value = tween.channel == Channel::Position   ? o.position
-                                           : tween.channel == Channel::Rotation ? o.rotation
-                                                                                : o.scale;
+        const std::optional<Vec3>& value = Given(tween);
         Vec3 now = Read(tween);
         tween.start = now;
         switch (tween.form) {

@@ -55,6 +55,8 @@ private:
     /// Moves a tween on by `seconds`; false once it has ended.
     bool Advance(Running& tween, double seconds);
     void Apply(Running& tween, float fraction);
+    /// The vector given for the tween's channel: position, rotation or scale.
+    static const std::optional<Vec3>& Given(const Running& tween);
     Vec3 Read(const Running& tween) const;
     void Write(Running& tween, Vec3 value);
     void AnimateBehaviours();

@@ -66,9 +66,10 @@ std::vector<FormCase> FormCases() {
         {"rotate to",
          [](Object& o) { Tween::RotateTo(o, {.rotation = Vec3(0, 80, 0), .ease = kLin}); }, Euler,
          Vec3(0, 85, 0), Vec3(0, 80, 0)},
+        // From 90 to 350 back across 0, not forwards through 180.
         {"rotate to, across 0",
-         [](Object& o) { Tween::RotateTo(o, {.rotation = Vec3(0, -30, 0), .ease = kLin}); }, Euler,
-         Vec3(0, 30, 0), Vec3(0, 330, 0)},
+         [](Object& o) { Tween::RotateTo(o, {.rotation = Vec3(0, 350, 0), .ease = kLin}); }, Euler,
+         Vec3(0, 40, 0), Vec3(0, 350, 0)},
         {"rotate from",
          [](Object& o) { Tween::RotateFrom(o, {.rotation = Vec3(0, 130, 0), .ease = kLin}); },
          Euler, Vec3(0, 110, 0), Vec3(0, 90, 0)},
