@@ -16,8 +16,8 @@ struct Slots {
     std::vector<uint32_t> free;
 };
 
-// Never destroyed: the world's objects may outlive any other static at exit and still give
-// their slots back.
+// Never freed: objects still alive when the process exits are destroyed after the statics
+// of this file, and they give their slots back.
 Slots& Table() {
     static Slots& table = *new Slots;
     return table;
