@@ -273,9 +273,3 @@ void MenuManager::unlockAllVehicles() {
     UserPrefs::vehicleUnlockArray.fill(true);
     UserPrefs::Save();
 }
-
-void SwitchScene::OnStart() {
-    GameManager::Instance().ChangeState(GameManager::SoundState::BUTTONCLICKSOUND,
-                                        GameManager::GameState::VEHICLESELECTIONMENU);
-    MenuManager::Instance().StartNewMenus();
-}

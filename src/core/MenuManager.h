@@ -74,9 +74,3 @@ private:
     void DestroyTemplateObject(int index);
     void BackToDashboard();
 };
-
-/// Starts the menus when the menu scene opens: the garage first.
-class SwitchScene : public engine::Behaviour {
-private:
-    void OnStart() override;
-};

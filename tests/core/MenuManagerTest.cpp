@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/GameTestSupport.h"
 #include "core/LoadingScreen.h"
+#include "core/SwitchScene.h"
 #include "core/UserPrefs.h"
 
 using testing_support::RegisterTaggedTemplate;

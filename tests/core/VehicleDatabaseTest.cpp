@@ -140,3 +140,10 @@ TEST_F(VehicleDatabaseTest, LoadedLevelsColoursAndWheelsAreBroughtIntoRange) {
     EXPECT_EQ(v.currentWheel, static_cast<int>(db.m_wheels.size()));
     EXPECT_EQ(UserPrefs::totalCoins, 77);
 }
+
+TEST_F(VehicleDatabaseTest, AMissingCatalogueIsLoggedWithItsFileAndLeavesNone) {
+    GameFolders::assets = testing_support::MakeDataFolder();
+    EXPECT_EQ(VehicleDatabase::Instance(), nullptr);
+    EXPECT_NE(engine::log::LastError().find(VehicleDatabase::kAssetFile), std::string::npos);
+    EXPECT_EQ(VehicleDatabase::Instance(), nullptr);
+}
