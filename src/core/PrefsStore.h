@@ -14,7 +14,7 @@
 
 class PrefsStore {
 public:
-    static constexpr const char* kFileName = "progress.sav";
+    static constexpr const char* kFileName = "save.txt";
 
     using Value = std::variant<int, bool, float, std::string>;
     struct Entry {
