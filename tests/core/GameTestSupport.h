@@ -63,6 +63,17 @@ inline void RegisterTaggedTemplate(const std::string& path) {
     });
 }
 
+/// A second of silence, as long as a music clip needs to be for "plays" to mean something.
+inline std::shared_ptr<engine::AudioClip> SilentClip(std::string name) {
+    constexpr int kRate = 44100;
+    return engine::AudioClip::FromSamples(std::move(name), std::vector<float>(kRate, 0.0f), kRate);
+}
+
+/// A looping source for music, as the content gives the music players.
+inline void MusicSource(engine::Object& object) {
+    object.Add<engine::AudioSource>().loop = true;
+}
+
 /// Starts the game as a launch does: "Plugins" holds the managers, and the menu manager then
 /// opens "UIDashboard", which holds the newer popups (inactive) and hands them to the switcher.
 /// Returns once the dashboard runs.
@@ -75,19 +86,17 @@ inline void StartGame(int menuType, std::vector<std::string> popups = {},
         menus.MenusArray = MenuTemplates();
         world.CreateObject("GameManager").Add<GameManager>();
         auto& soundObject = world.CreateObject("SoundManager");
-        soundObject.Add<engine::AudioSource>();
+        MusicSource(soundObject);
         auto& sound = soundObject.Add<SoundManager>();
         auto& effects = world.CreateObject("Effects", &soundObject);
         sound.gamePlayEffectsSource = &effects.Add<engine::AudioSource>();
-        sound.gamePlayBGSound = engine::AudioClip::FromSamples("drive", {0, 0}, 44100);
+        sound.gamePlayBGSound = SilentClip("drive");
         auto& menuMusic = world.CreateObject("BackgroundSoundManager");
-        menuMusic.Add<engine::AudioSource>();
-        menuMusic.Add<BackgroundSoundManager>().backgroundMusicClip =
-            engine::AudioClip::FromSamples("menu", {0, 0}, 44100);
+        MusicSource(menuMusic);
+        menuMusic.Add<BackgroundSoundManager>().backgroundMusicClip = SilentClip("menu");
         auto& driveMusic = world.CreateObject("GamePlaySound");
-        driveMusic.Add<engine::AudioSource>();
-        driveMusic.Add<GamePlaySound>().backgroundMusicClip =
-            engine::AudioClip::FromSamples("drive", {0, 0}, 44100);
+        MusicSource(driveMusic);
+        driveMusic.Add<GamePlaySound>().backgroundMusicClip = SilentClip("drive");
     });
     World::RegisterScene("UIDashboard", [popups, dashboardExtras](World& world) {
         std::vector<engine::Ref<engine::Object>> listed;

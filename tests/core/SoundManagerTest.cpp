@@ -64,7 +64,7 @@ TEST_F(SoundManagerTest, DualSoundSwapsTheClipOnItsOwnSource) {
     StartGame(MenuManager::kNewMenus);
     SoundManager& sound = SoundManager::Instance();
     sound.isDualSound = true;
-    sound.menuBGSound = engine::AudioClip::FromSamples("menu", {0, 0}, 44100);
+    sound.menuBGSound = testing_support::SilentClip("menu");
     sound.isGamePlaySound = false;
     GameManager& game = GameManager::Instance();
 
