@@ -65,25 +65,42 @@ bool Overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
+/// A mesh on the GPU and the number of its triangles.
+struct Shape {
+    const GpuMesh* mesh = nullptr;
+    int triangles = 0;
+};
+
 /// Something to draw this picture: a dynamic mesh or a chunk of static ones.
 struct DrawItem {
-    const GpuMesh* mesh;
+    Shape near;
+    Shape far;  // none: the near shape at any distance
+    float farDistance;
     Mat4 model;
     Bounds bounds;
     Material* material;
     bool castShadows;
     bool receiveShadows;
-    int triangles;
-    float distance = 0;  // to the camera, for sorting transparent ones
+    float distance = 0;  // from the current camera to the bounds' centre, for sorting
+    Shape shown{};       // the shape the current camera sees
+
+    void Choose(Vec3 eye) {
+        distance = glm::distance(eye, bounds.Center());
+        const float gap = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+        shown = far.mesh && gap > farDistance ? far : near;
+    }
 };
 
 struct Chunk {
-    GpuMesh mesh;
+    GpuMesh near;
+    GpuMesh far;
+    int nearTriangles;
+    int farTriangles;
+    float farDistance;
     Bounds bounds;
     std::shared_ptr<Material> material;
     bool castShadows;
     bool receiveShadows;
-    int triangles;
 };
 
 struct CachedTexture {
@@ -206,7 +223,6 @@ Renderer::State::State() {
         p->Use();
         p->Set("uTexture", 0);
         p->Set("uShadowMap", kTextureUnitShadow);
-        p->Set("uShadowTexel", 1.0f / kShadowMapSize);
     }
     for (ShaderProgram* p : {&overlay, &blend}) {
         p->Use();
@@ -269,21 +285,27 @@ GLuint Renderer::State::TextureOf(const std::shared_ptr<const Image>& image, boo
 }
 
 void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
-    using Key = std::tuple<Material*, bool, bool, int, int>;
+    // Meshes with a far shape only share a chunk with others that switch at the same distance.
+    using Key = std::tuple<Material*, bool, bool, int, int, int>;
     struct Gathered {
-        std::vector<GpuVertex> vertices;
-        std::vector<uint32_t> indices;
+        std::vector<GpuVertex> vertices, farVertices;
+        std::vector<uint32_t> indices, farIndices;
         Bounds bounds;
         std::shared_ptr<Material> material;
         bool cast, receive;
+        float farDistance;
     };
     std::map<Key, Gathered> gathered;
     for (MeshRenderer* r : statics) {
         const Bounds b = r->WorldBounds();
         const Vec3 c = b.Center();
-        const Key key{r->material.get(), r->castShadows, r->receiveShadows,
+        const float farDistance = r->farMesh ? r->farDistance : -1;
+        const Key key{r->material.get(),
+                      r->castShadows,
+                      r->receiveShadows,
                       static_cast<int>(std::floor(c.x / kChunkSize)),
-                      static_cast<int>(std::floor(c.z / kChunkSize))};
+                      static_cast<int>(std::floor(c.z / kChunkSize)),
+                      static_cast<int>(std::round(farDistance))};
         auto [it, fresh] = gathered.try_emplace(key);
         Gathered& g = it->second;
         if (fresh) {
@@ -291,18 +313,27 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
             g.material = r->material;
             g.cast = r->castShadows;
             g.receive = r->receiveShadows;
+            g.farDistance = farDistance;
         }
         g.bounds.Encapsulate(b.min);
         g.bounds.Encapsulate(b.max);
-        AppendVertices(*r->mesh, r->GetTransform().LocalToWorld(), g.vertices, g.indices);
+        const Mat4& where = r->GetTransform().LocalToWorld();
+        AppendVertices(*r->mesh, where, g.vertices, g.indices);
+        if (r->farMesh) AppendVertices(*r->farMesh, where, g.farVertices, g.farIndices);
     }
     chunks.clear();
     chunks.reserve(gathered.size());
     for (auto& [key, g] : gathered) {
-        Chunk chunk{GpuMesh{}, g.bounds,  g.material,
-                    g.cast,    g.receive, static_cast<int>(g.indices.size() / 3)};
-        chunk.mesh.Upload(g.vertices, g.indices);
-        chunks.push_back(std::move(chunk));
+        Chunk& chunk = chunks.emplace_back();
+        chunk.near.Upload(g.vertices, g.indices);
+        chunk.nearTriangles = static_cast<int>(g.indices.size() / 3);
+        if (!g.farIndices.empty()) chunk.far.Upload(g.farVertices, g.farIndices);
+        chunk.farTriangles = static_cast<int>(g.farIndices.size() / 3);
+        chunk.farDistance = g.farDistance;
+        chunk.bounds = g.bounds;
+        chunk.material = g.material;
+        chunk.castShadows = g.cast;
+        chunk.receiveShadows = g.receive;
     }
 }
 
@@ -318,22 +349,32 @@ void Renderer::State::Gather(World& w) {
             mix(r->SlotIndex());
             mix(r->SlotGeneration());
             mix(r->mesh->Id() << 20 ^ r->mesh->Version());
+            if (r->farMesh) mix(r->farMesh->Id() << 20 ^ r->farMesh->Version());
             mix(r->GetTransform().Version());
             mix(reinterpret_cast<uintptr_t>(r->material.get()));
             continue;
         }
-        const Mesh& mesh = *r->mesh;
-        items.push_back({&MeshOnGpu(mesh), r->GetTransform().LocalToWorld(), r->WorldBounds(),
-                         r->material.get(), r->castShadows, r->receiveShadows,
-                         static_cast<int>(mesh.TriangleCount())});
+        auto shape = [this](const Mesh* mesh) {
+            return mesh ? Shape{&MeshOnGpu(*mesh), static_cast<int>(mesh->TriangleCount())}
+                        : Shape{};
+        };
+        items.push_back({shape(r->mesh.get()), shape(r->farMesh.get()), r->farDistance,
+                         r->GetTransform().LocalToWorld(), r->WorldBounds(), r->material.get(),
+                         r->castShadows, r->receiveShadows});
     }
     if (signature != staticSignature) {
         BuildChunks(statics);
         staticSignature = signature;
     }
     for (Chunk& c : chunks)
-        items.push_back({&c.mesh, Mat4(1), c.bounds, c.material.get(), c.castShadows,
-                         c.receiveShadows, c.triangles});
+        items.push_back({{&c.near, c.nearTriangles},
+                         c.farTriangles ? Shape{&c.far, c.farTriangles} : Shape{},
+                         c.farDistance,
+                         Mat4(1),
+                         c.bounds,
+                         c.material.get(),
+                         c.castShadows,
+                         c.receiveShadows});
 
     sun = nullptr;
     lamps.clear();
@@ -394,7 +435,7 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
         if (!item.castShadows || item.material->transparent) continue;
         if (!Overlap(TransformBounds(item.bounds, lightView), lightBox)) continue;
         depth.Set("uModel", item.model);
-        item.mesh->Draw();
+        item.shown.mesh->Draw();
         ++stats.shadowCasters;
         ++stats.drawCalls;
     }
@@ -461,10 +502,10 @@ void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item) {
 
     glActiveTexture(GL_TEXTURE0);
     TextureOf(m.texture ? m.texture->image : nullptr, m.texture && m.texture->repeat);
-    item.mesh->Draw();
+    item.shown.mesh->Draw();
     ++stats.drawCalls;
     ++stats.objectsDrawn;
-    stats.triangles += item.triangles;
+    stats.triangles += item.shown.triangles;
 }
 
 void Renderer::State::DrawSky(const Camera& camera) {
@@ -602,6 +643,7 @@ void Renderer::State::DrawCamera(Camera& camera) {
     const Frustum frustum(viewProjection);
     const Vec3 eye = camera.GetTransform().Position();
 
+    for (DrawItem& item : items) item.Choose(eye);
     Mat4 shadowMatrix(0);  // maps everything outside the map: no shadow
     Bounds lightBox;
     Mat4 lightView(1);
@@ -639,7 +681,6 @@ void Renderer::State::DrawCamera(Camera& camera) {
             ++stats.objectsCulled;
             continue;
         }
-        item.distance = glm::distance(eye, item.bounds.Center());
         (item.material->transparent ? transparent : solid).push_back(&item);
     }
     // Near things first, so that the depth test spares the pixels behind them.

@@ -60,7 +60,8 @@ void main() {
     vec3 toVertex = world.xyz - uCameraPosition;
     float distance = length(toVertex);
     // The haze warms where one looks towards the sun.
-    float sunward = pow(max(dot(toVertex / max(distance, 0.001), uSunDirection), 0.0), 6.0);
+    float sunward = max(dot(toVertex, uSunDirection) / max(distance, 0.001), 0.0);
+    sunward *= sunward * sunward;
     vFog = vec4(mix(uFogColor, uSunHaze, sunward),
                 clamp((distance - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z);
     vUv = aUv * uUvTransform.zw + uUvTransform.xy;
@@ -76,7 +77,6 @@ precision highp sampler2DShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uEmission;
-uniform float uShadowTexel;
 
 in vec4 vAlbedo;
 in vec3 vAmbient;
@@ -93,15 +93,11 @@ void main() {
 #ifdef SHADOWS
     highp vec3 s = vShadowPosition;
     if (all(greaterThan(s, vec3(0.0))) && all(lessThan(s, vec3(1.0)))) {
-        // Four filtered taps soften the edge; the shadow fades out at the border of the map.
-        float o = uShadowTexel * 0.75;
-        float shade = texture(uShadowMap, vec3(s.xy + vec2(-o, -o), s.z)) +
-                      texture(uShadowMap, vec3(s.xy + vec2(o, -o), s.z)) +
-                      texture(uShadowMap, vec3(s.xy + vec2(-o, o), s.z)) +
-                      texture(uShadowMap, vec3(s.xy + vec2(o, o), s.z));
+        // One filtered tap: the sampler compares four texels and blends them.
+        float shade = texture(uShadowMap, s);
         vec2 edge = min(s.xy, 1.0 - s.xy);
         float fade = clamp(min(edge.x, edge.y) * 10.0, 0.0, 1.0);
-        sunlit = mix(1.0, shade * 0.25, fade);
+        sunlit = mix(1.0, shade, fade);
     }
 #endif
     vec3 color = albedo.rgb * (vAmbient + vSun * sunlit) + uEmission;
