@@ -771,6 +771,7 @@ void Renderer::State::Evict() {
 Renderer::Renderer() {
     if (!Display::Current()) throw DisplayError("the renderer needs an open display");
     state = std::make_unique<State>();
+    Camera::SetScreenSize(Display::Current()->Width(), Display::Current()->Height());
 }
 
 Renderer::~Renderer() = default;
