@@ -119,8 +119,10 @@ struct Lamp {
 }  // namespace
 
 struct Renderer::State {
-    ShaderProgram world{shaders::kWorldVertex, shaders::kWorldFragment};
-    ShaderProgram shadowed{shaders::kWorldVertex, shaders::kWorldFragment, "#define SHADOWS 1"};
+    // The world's programs, one for each mix of shadow map, texture and lamps: a software
+    // rasteriser pays for every instruction of a vertex, even one a branch skips.
+    enum Feature { kShadows = 1, kTextured = 2, kLamps = 4, kFeatureMixes = 8 };
+    std::array<std::unique_ptr<ShaderProgram>, kFeatureMixes> worldPrograms;
     ShaderProgram depth{shaders::kDepthVertex, shaders::kDepthFragment};
     ShaderProgram sky{shaders::kSkyVertex, shaders::kSkyFragment};
     ShaderProgram sprite{shaders::kSpriteVertex, shaders::kSpriteFragment};
@@ -164,7 +166,14 @@ struct Renderer::State {
     void RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, Bounds& lightBox,
                          Mat4& lightView);
     void SetFrameUniforms(ShaderProgram& p, const Camera& camera, const Mat4& shadowMatrix);
-    void DrawItemWith(ShaderProgram& p, const DrawItem& item);
+    /// The lamps nearest to a box that reach into it, at most as many as a program takes.
+    struct NearLamps {
+        int count = 0;
+        std::array<Vec4, shaders::kMaxLamps> positions;  // xyz, range
+        std::array<Vec3, shaders::kMaxLamps> colors;
+    };
+    NearLamps NearestLamps(const Bounds& bounds) const;
+    void DrawItemWith(ShaderProgram& p, const DrawItem& item, const NearLamps& lit);
     void DrawSky(const Camera& camera);
     void DrawSprites(const Camera& camera);
     void BlurMotion(const Camera& camera, const Vec4& rect);
@@ -219,7 +228,14 @@ Renderer::State::State() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex2D, color)));
     glBindVertexArray(0);
 
-    for (ShaderProgram* p : {&world, &shadowed}) {
+    for (int mix = 0; mix < kFeatureMixes; ++mix) {
+        std::string defines;
+        if (mix & kShadows) defines += "#define SHADOWS 1\n";
+        if (mix & kTextured) defines += "#define TEXTURED 1\n";
+        if (mix & kLamps) defines += "#define LAMPS 1\n";
+        worldPrograms[mix] = std::make_unique<ShaderProgram>(shaders::kWorldVertex,
+                                                             shaders::kWorldFragment, defines);
+        ShaderProgram* p = worldPrograms[mix].get();
         p->Use();
         p->Set("uTexture", 0);
         p->Set("uShadowMap", kTextureUnitShadow);
@@ -464,21 +480,12 @@ void Renderer::State::SetFrameUniforms(ShaderProgram& p, const Camera& camera,
     p.Set("uSunHaze", glm::mix(s.skyHorizon, sunColor, 0.35f));
 }
 
-void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item) {
-    const Material& m = *item.material;
-    p.Set("uModel", item.model);
-    p.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
-    p.Set("uColor", m.color);
-    p.Set("uEmission", m.secondColor);
-    p.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
-    p.Set("uUvTransform", Vec4(m.textureOffset, m.textureScale));
-
-    // The nearest lamps that reach this mesh.
+Renderer::State::NearLamps Renderer::State::NearestLamps(const Bounds& bounds) const {
     std::array<std::pair<float, const Lamp*>, shaders::kMaxLamps> nearest;
     int count = 0;
-    const Vec3 center = item.bounds.Center();
+    const Vec3 center = bounds.Center();
     for (const Lamp& lamp : lamps) {
-        const Vec3 closest = glm::clamp(lamp.position, item.bounds.min, item.bounds.max);
+        const Vec3 closest = glm::clamp(lamp.position, bounds.min, bounds.max);
         if (glm::distance(closest, lamp.position) > lamp.range) continue;
         const float d = glm::distance(center, lamp.position);
         if (count < shaders::kMaxLamps) {
@@ -488,16 +495,28 @@ void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item) {
             if (d < worst->first) *worst = {d, &lamp};
         }
     }
-    std::array<Vec4, shaders::kMaxLamps> positions;
-    std::array<Vec3, shaders::kMaxLamps> colors;
+    NearLamps near;
+    near.count = count;
     for (int i = 0; i < count; ++i) {
-        positions[i] = Vec4(nearest[i].second->position, nearest[i].second->range);
-        colors[i] = nearest[i].second->color;
+        near.positions[i] = Vec4(nearest[i].second->position, nearest[i].second->range);
+        near.colors[i] = nearest[i].second->color;
     }
-    p.Set("uLampCount", count);
-    if (count > 0) {
-        p.SetArray("uLampPositions", positions.data(), count);
-        p.SetArray("uLampColors", colors.data(), count);
+    return near;
+}
+
+void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item, const NearLamps& lit) {
+    const Material& m = *item.material;
+    p.Set("uModel", item.model);
+    p.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
+    p.Set("uColor", m.color);
+    p.Set("uEmission", m.secondColor);
+    p.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
+    p.Set("uUvTransform", Vec4(m.textureOffset, m.textureScale));
+
+    if (lit.count > 0) {
+        p.Set("uLampCount", lit.count);
+        p.SetArray("uLampPositions", lit.positions.data(), lit.count);
+        p.SetArray("uLampColors", lit.colors.data(), lit.count);
     }
 
     glActiveTexture(GL_TEXTURE0);
@@ -691,20 +710,24 @@ void Renderer::State::DrawCamera(Camera& camera) {
 
     glActiveTexture(GL_TEXTURE0 + kTextureUnitShadow);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
-    SetFrameUniforms(world, camera, shadowMatrix);
-    if (withShadows) SetFrameUniforms(shadowed, camera, shadowMatrix);
+    for (int mix = 0; mix < kFeatureMixes; ++mix)
+        if (withShadows || !(mix & kShadows))
+            SetFrameUniforms(*worldPrograms[mix], camera, shadowMatrix);
     ShaderProgram* current = nullptr;
     auto drawAll = [&](const std::vector<const DrawItem*>& list) {
         for (const DrawItem* item : list) {
             // Only what lies in the shadow map reads it.
             const bool sampled = withShadows && item->receiveShadows &&
                                  Overlap(TransformBounds(item->bounds, lightView), lightBox);
-            ShaderProgram* p = sampled ? &shadowed : &world;
+            const NearLamps near = NearestLamps(item->bounds);
+            const int mix = (sampled ? kShadows : 0) | (item->material->texture ? kTextured : 0) |
+                            (near.count ? kLamps : 0);
+            ShaderProgram* p = worldPrograms[mix].get();
             if (p != current) {
                 p->Use();
                 current = p;
             }
-            DrawItemWith(*p, *item);
+            DrawItemWith(*p, *item, near);
         }
     };
     drawAll(solid);
