@@ -10,7 +10,7 @@ namespace {
 TEST(DisplayTest, NoDisplayFailsWithOneClearMessage) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("SDL_VIDEODRIVER");  // SDL then falls back on drivers that show nothing
     try {
         Display display(DisplaySettings{});
         FAIL() << "opened a window without a display";

@@ -169,5 +169,46 @@ TEST_F(RenderTest, MotionBlurLeavesATrailOfThePreviousPicture) {
     }
 }
 
+TEST_F(RenderTest, TexturesTileAndShiftAndTransparencyBlends) {
+    camera = &AddCamera({0, 0, -5}, {0, 0, 0});
+    camera->clear = Camera::Clear::Color;
+    camera->background = Vec3(0);
+    RenderSettings::Active().fog = false;
+    // Two texels: red on the left, blue on the right.
+    auto image = std::make_shared<Image>();
+    image->width = 2;
+    image->height = 1;
+    image->smooth = false;
+    image->rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+    MeshBuilder b;
+    b.Quad({-2, -1, 0}, {-2, 1, 0}, {2, 1, 0}, {2, -1, 0});
+    auto& card = AddMesh("Card", b.Build(), Vec4(1));
+    card.material->unlit = true;
+    card.material->texture = std::make_shared<Texture>(Texture{image, true});
+
+    struct Case {
+        Vec2 offset;
+        Vec3 left;
+    };
+    for (const Case& c : {Case{{0, 0}, {1, 0, 0}}, Case{{0.5f, 0}, {0, 0, 1}}}) {
+        card.material->textureOffset = c.offset;
+        const Image picture = DrawAndCapture();
+        EXPECT_NEAR(PixelAt(picture, Screen({-1, 0, 0})).x, c.left.x, 0.05f);
+        EXPECT_NEAR(PixelAt(picture, Screen({-1, 0, 0})).z, c.left.z, 0.05f);
+        EXPECT_NEAR(PixelAt(picture, Screen({1, 0, 0})).z, c.left.x, 0.05f);
+    }
+
+    // Half-transparent white glass in front of the card lets half of it through.
+    card.material->textureOffset = {0, 0};
+    MeshBuilder g;
+    g.Quad({-3, -0.5f, -1}, {-3, 0.5f, -1}, {3, 0.5f, -1}, {3, -0.5f, -1});
+    auto& glass = AddMesh("Glass", g.Build(), {1, 1, 1, 0.5f});
+    glass.material->unlit = true;
+    glass.material->transparent = true;
+    const Vec4 seen = PixelAt(DrawAndCapture(), Screen({-1, 0, -1}));
+    EXPECT_NEAR(seen.x, 1.0f, 0.05f);
+    EXPECT_NEAR(seen.y, 0.5f, 0.05f);
+}
+
 }  // namespace
 }  // namespace engine::testing
