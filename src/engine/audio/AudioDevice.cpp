@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <iterator>
@@ -24,10 +25,23 @@ namespace {
 
 constexpr int kStereo = 2;
 
-// The library reports to the terminal on its own; the game keeps the terminal for faults, so
-// it is quietened unless someone asked for its reports.
-void QuietenLibrary() {
+void IgnoreAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+
+// The libraries report to the terminal on their own, the system's sound layer above all when
+// there is no sound card; the game keeps the terminal for faults, so they are quietened unless
+// someone asked for their reports. The sound layer is loaded by name, as OpenAL loads it, so
+// that both share the one handler.
+void QuietenLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(IgnoreAlsaReport);
 }
 
 bool MakeContext(ALCdevice* device, std::vector<ALCint> attributes, bool loopback, int rate) {
@@ -61,7 +75,7 @@ bool MakeContext(ALCdevice* device, std::vector<ALCint> attributes, bool loopbac
 
 bool AudioDevice::Open() {
     if (IsOpen()) return true;
-    QuietenLibrary();
+    QuietenLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device || !MakeContext(device, {}, false, 0)) {
         static bool told = false;
@@ -76,7 +90,7 @@ bool AudioDevice::Open() {
 
 bool AudioDevice::OpenLoopback(int sampleRate) {
     if (IsOpen()) Close();
-    QuietenLibrary();
+    QuietenLibraries();
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
         alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));

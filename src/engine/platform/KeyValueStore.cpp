@@ -31,9 +31,11 @@ void SetAside(const std::string& file) {
     if (content) WriteFileAtomically(file + ".bad", *content, &error);
 }
 
-void Load(Store& store) {
-    store.file = DataFolder::File(KeyValueStore::kFileName);
+void Load(Store& store, const std::string& file) {
+    store.values.clear();
+    store.file = file;
     store.loaded = true;
+    store.dirty = false;
     auto content = ReadFile(store.file);
     if (!content) return;  // a first launch
     auto json = nlohmann::json::parse(*content, nullptr, false);
@@ -72,9 +74,14 @@ void Load(Store& store) {
         log::Warning("{}: skipped {} entries that are not of their kind", store.file, skipped);
 }
 
-Store& Get() {
+Store& Unloaded() {
     static Store store;
-    if (!store.loaded) Load(store);
+    return store;
+}
+
+Store& Get() {
+    Store& store = Unloaded();
+    if (!store.loaded) Load(store, DataFolder::File(KeyValueStore::kFileName));
     return store;
 }
 
@@ -96,6 +103,10 @@ void Write(const std::string& key, Value value) {
 }
 
 }  // namespace
+
+void KeyValueStore::Open(const std::string& file) {
+    Load(Unloaded(), file);
+}
 
 void KeyValueStore::SetInt(const std::string& key, int value) {
     Write(key, value);
@@ -132,8 +143,8 @@ void KeyValueStore::DeleteAll() {
 }
 
 bool KeyValueStore::Save() {
-    Store& store = Get();
-    if (!store.dirty) return true;
+    Store& store = Unloaded();
+    if (!store.loaded || !store.dirty) return true;
     nlohmann::json json = {{kInts, nlohmann::json::object()},
                            {kFloats, nlohmann::json::object()},
                            {kStrings, nlohmann::json::object()}};

@@ -12,6 +12,10 @@ class KeyValueStore {
 public:
     static constexpr const char* kFileName = "store.json";
 
+    /// Reads the store from `file`, in place of what it held; without a call the first use
+    /// reads kFileName in the data folder.
+    static void Open(const std::string& file);
+
     // A key holds one kind of value; reading it as another kind gives the fallback.
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int fallback = 0);
