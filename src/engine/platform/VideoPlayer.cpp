@@ -7,6 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -109,6 +111,7 @@ bool VideoPlayer::Open(const std::string& path) {
     decoder = std::move(d);
     time = 0;
     shown = 0;
+    lastShown = 0;
     done = false;
     Advance(0);
     return true;
@@ -135,11 +138,12 @@ void VideoPlayer::Advance(float seconds) {
         sws_scale(d.scaler, d.frame->data, d.frame->linesize, 0, image->height, planes, strides);
         changed = true;
         ++shown;
+        lastShown = static_cast<float>(d.NextTime());
         d.hasNext = d.DecodeNext();
     }
     if (changed) ++image->version;
     // The last frame stays for its own length, then the video is over.
-    float end = d.duration > 0 ? d.duration : static_cast<float>(shown) / d.rate;
+    float end = std::max(d.duration, lastShown + 1 / d.rate);
     if (!d.hasNext && time >= end) done = true;
 }
 

@@ -44,6 +44,7 @@ private:
     std::shared_ptr<Image> image;
     float time = 0;
     int shown = 0;
+    float lastShown = 0;  // when the frame on show was due
     bool done = true;
 };
 

@@ -54,6 +54,7 @@ struct VideoWriter::Encoder {
             int got = avcodec_receive_packet(codec, packet);
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return 0;
             if (got < 0) return got;
+            packet->duration = 1;  // one frame, so that the last one keeps its length
             av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
             int written = av_interleaved_write_frame(format, packet);
