@@ -2,6 +2,7 @@
 // along a little mountain road. Usage: make-splash OUTPUT.mp4
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -325,6 +326,10 @@ int main(int argc, char** argv) {
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
+    // Lets go of the fonts Cairo and the font finder keep, so that leak checks see only real
+    // leaks.
+    cairo_debug_reset_static_data();
+    FcFini();
     if (!writer.Finish(&error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -22,6 +22,7 @@ constexpr float kMedium = 0.55f;
 constexpr float kLoud = 0.8f;
 constexpr float kEdgeIn = 0.001f;
 constexpr float kEdgeOut = 0.012f;
+constexpr float kLowestHz = 20;
 
 float Time(size_t i) {
     return static_cast<float>(i) / kRate;
@@ -37,12 +38,17 @@ Buffer Make(float seconds, F&& f) {
 
 /// The end of every one-shot: at its loudness, starting and ending on silence.
 Buffer Finish(Buffer buffer, float peak) {
+    // Below hearing, an offset only wastes headroom and thumps when the sound is cut short.
+    Biquad rumble(Biquad::Kind::HighPass, kLowestHz);
+    for (float& x : buffer) x = rumble.Process(x);
     synth::Normalise(buffer, peak);
     synth::FadeEnds(buffer, kEdgeIn, kEdgeOut);
     return buffer;
 }
 
 Buffer FinishLoop(Buffer buffer, float peak) {
+    Biquad rumble(Biquad::Kind::HighPass, kLowestHz);
+    synth::FilterLoop(buffer, rumble);
     synth::Normalise(buffer, peak);
     return buffer;
 }

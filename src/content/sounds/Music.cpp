@@ -16,6 +16,7 @@ constexpr int kBeatsPerBar = 4;
 // The octave each part plays its chord notes in (MIDI numbers of C).
 constexpr int kBassC = 36;
 constexpr int kChordC = 48;
+constexpr float kLowestHz = 20;
 
 struct Note {
     float beat;
@@ -270,6 +271,11 @@ Buffer Render(const Song& song, float peak) {
     for (Buffer* side : {&tuneOnly.left, &tuneOnly.right})
         synth::Echo(*side, beat * 0.75f, 0.3f, 0.35f, true);
 
+    // Nothing below hearing: an offset would only waste headroom.
+    for (Buffer* side : {&band.left, &band.right}) {
+        Biquad rumble(Biquad::Kind::HighPass, kLowestHz);
+        synth::FilterLoop(*side, rumble);
+    }
     Buffer out(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
         out[2 * i] = band.left[i] + tuneOnly.left[i];

@@ -122,4 +122,8 @@ const std::vector<std::string>& Sounds::Names() {
     return names;
 }
 
+void Sounds::PrepareAll() {
+    for (const std::string& name : Names()) Get(name);
+}
+
 }  // namespace content

@@ -24,6 +24,8 @@ public:
     /// Whether the clip is made to be played with loop set.
     static bool IsLoop(std::string_view name);
     static const std::vector<std::string>& Names();
+    /// Makes every clip now (the music takes a moment), say behind the splash.
+    static void PrepareAll();
 };
 
 }  // namespace content

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kHeadroom = 0.9f;
 constexpr float kAudible = 0.1f;
+constexpr double kOffset = 0.005;
 
 float Peak(const std::vector<float>& samples) {
     float peak = 0;
@@ -43,6 +44,12 @@ TEST(Sounds, EveryClipIsMadeOnceAudibleUnclippedAndWithoutClicks) {
         const int channels = clip->Channels();
         EXPECT_LE(Peak(samples), kHeadroom);
         EXPECT_GE(Peak(samples), kAudible);
+        for (int c = 0; c < channels; ++c) {
+            // No offset: it would thump whenever the sound is cut short.
+            double sum = 0;
+            for (size_t i = c; i < samples.size(); i += channels) sum += samples[i];
+            EXPECT_LT(std::abs(sum / (samples.size() / channels)), kOffset);
+        }
         if (name.ends_with("Music")) {
             EXPECT_EQ(channels, 2);
             EXPECT_GE(clip->Length(), 20.0f);
