@@ -44,6 +44,10 @@ inline void ToOpenAl(Vec3 v, ALfloat out[3]) {
 
 /// Applies the listener's volume and pose to a freshly opened device.
 void ApplyListener();
+/// Whether sources may sound: the listener is not paused and the app is not in the background.
+bool Running();
+/// Marks the app as in the background or back; the sources follow on their next Apply.
+void SetBackground(bool background);
 
 }  // namespace audio
 }  // namespace engine

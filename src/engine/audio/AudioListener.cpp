@@ -9,6 +9,7 @@ namespace {
 struct Listener {
     float volume = 1;
     bool paused = false;
+    bool background = false;  // the app is in the background
     Vec3 position{0};
     Vec3 forward = kForward;
     Vec3 up = kUp;
@@ -22,6 +23,14 @@ Listener& Get() {
 }  // namespace
 
 namespace audio {
+
+bool Running() {
+    return !Get().paused && !Get().background;
+}
+
+void SetBackground(bool background) {
+    Get().background = background;
+}
 
 void ApplyListener() {
     if (!Ready()) return;

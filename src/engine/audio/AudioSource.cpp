@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -47,7 +48,19 @@ struct AudioSource::Voice {
     bool paused = false;   // by Pause
     double position = 0;   // seconds into `current`, kept by hand without a device
 
-    explicit Voice(AudioSource* source) : owner(source) { audio::State().sources.push_back(owner); }
+    explicit Voice(AudioSource* source) : owner(source) {
+        audio::State().sources.push_back(owner);
+        static const bool listening = [] {
+            // A phone silences an app in the background, and so does the desktop when minimised.
+            AppEvents::Subscribe([](AppEvents::Kind kind, const std::string&) {
+                if (kind != AppEvents::Kind::Pause && kind != AppEvents::Kind::Resume) return;
+                audio::SetBackground(kind == AppEvents::Kind::Pause);
+                for (AudioSource* s : audio::State().sources) s->Apply();
+            });
+            return true;
+        }();
+        (void)listening;
+    }
     ~Voice() {
         Release();
         std::erase(audio::State().sources, owner);
@@ -81,8 +94,7 @@ void AudioSource::OnCreate() {
 
 void AudioSource::OnLateFrame() {
     if (!voice) return;
-    if (!audio::Ready() && voice->playing && !voice->paused && !AudioListener::Paused() &&
-        voice->current) {
+    if (!audio::Ready() && voice->playing && !voice->paused && audio::Running() && voice->current) {
         // No device: the clip keeps time, so that waiting for its end still works.
         voice->position += Time::UnscaledDeltaTime() * std::clamp(pitch, kMinPitch, kMaxPitch);
         float length = voice->current->Length();
@@ -203,7 +215,7 @@ void AudioSource::Apply() {
     if (spatial) audio::ToOpenAl(GetTransform().Position(), position);
     const float gain = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     const float rate = std::clamp(pitch, kMinPitch, kMaxPitch);
-    const bool running = !voice->paused && !AudioListener::Paused();
+    const bool running = !voice->paused && audio::Running();
 
     auto place = [&](ALuint id, float level) {
         alSourcef(id, AL_GAIN, level);

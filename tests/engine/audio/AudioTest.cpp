@@ -9,6 +9,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/scene/World.h"
 
 using namespace engine;
@@ -157,6 +158,21 @@ TEST_F(AudioTest, PausedListenerHoldsSoundsStartedMeanwhile) {
     auto mix = AudioDevice::Render(kTenthOfASecond);
     EXPECT_GT(Strength(mix, 440), 0.2f);
     EXPECT_GT(Strength(mix, 880), 0.2f);
+}
+
+TEST_F(AudioTest, TheAppInTheBackgroundIsSilentAndComesBackWhereItWas) {
+    auto& source = NewSource(Sine(440, 1), true);
+    source.Play();
+    AudioDevice::Render(kTenthOfASecond);
+    AppEvents::Pause();
+    AudioDevice::Render(kFade);
+    EXPECT_LT(Peak(AudioDevice::Render(kTenthOfASecond)), kSilence);
+    EXPECT_FALSE(AudioListener::Paused());  // the game's own pause is its own
+    AppEvents::Resume();
+    AudioDevice::Render(kFade);
+    EXPECT_GT(Strength(AudioDevice::Render(kTenthOfASecond), 440), 0.2f);
+    // It played before and after; the time in the background does not count.
+    EXPECT_NEAR(source.PlaybackTime(), 0.2f + kFade / float(kRate), 0.005f);
 }
 
 TEST_F(AudioTest, OneShotsMixOverALoopWithoutStoppingIt) {
