@@ -1,6 +1,6 @@
 #pragma once
-/// Writes the game's two pieces of music: chords, a bass, an accompaniment, drums and a tune,
-/// rendered as a stereo loop whose last bar runs seamlessly into its first.
+/// Writes the game's music, for the menus and for the road: chords, a bass, an accompaniment,
+/// drums and a tune, rendered as a stereo loop whose last bar runs seamlessly into its first.
 
 #include <cstdint>
 #include <string>
