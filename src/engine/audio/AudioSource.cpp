@@ -209,7 +209,14 @@ float AudioSource::PlaybackTime() const {
 }
 
 void AudioSource::Apply() {
-    if (!voice || !audio::Ready() || voice->device != audio::Generation() || !voice->main) return;
+    if (!voice || !audio::Ready()) return;
+    if (voice->device != audio::Generation() || !voice->main) {
+        // The device came after the clip was started: it joins in where the clip has got to.
+        if (!voice->playing || !voice->current || !voice->Bind()) return;
+        alSourcei(voice->main, AL_BUFFER, static_cast<ALint>(voice->current->BufferId()));
+        alSourcef(voice->main, AL_SEC_OFFSET, static_cast<ALfloat>(voice->position));
+        alSourcePlay(voice->main);
+    }
     const bool spatial = spatialBlend >= kSpatialFrom;
     ALfloat position[3] = {0, 0, 0};
     if (spatial) audio::ToOpenAl(GetTransform().Position(), position);

@@ -245,4 +245,15 @@ TEST(AudioWithoutDevice, SourcesKeepTimeInSilence) {
     EXPECT_EQ(source.clip->BufferId(), 0u);
 }
 
+TEST(AudioWithoutDevice, ALoopStartedBeforeTheDeviceSoundsOnceItComes) {
+    auto& source = NewSource(Sine(440, 1), true);
+    source.Play();
+    for (int frame = 0; frame < 30; ++frame) World::Get().Step();
+    ASSERT_TRUE(AudioDevice::OpenLoopback(kRate));
+    World::Get().Step();
+    EXPECT_GT(Strength(AudioDevice::Render(kTenthOfASecond), 440), 0.2f);
+    EXPECT_NEAR(source.PlaybackTime(), 0.5f + 0.1f, 0.01f);  // half a second kept in silence
+    AudioDevice::Close();
+}
+
 }  // namespace
