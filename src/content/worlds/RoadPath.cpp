@@ -98,7 +98,8 @@ RoadPath::Projection RoadPath::Project(Vec3 p) const {
         if (flat < bestDistance) {
             bestDistance = flat;
             Vec3 right = samples[i].right;
-            best.distance = samples[i].distance + (samples[i + 1].distance - samples[i].distance) * t;
+            best.distance =
+                samples[i].distance + (samples[i + 1].distance - samples[i].distance) * t;
             best.offset = glm::dot(Vec3(d.x, 0, d.z), right);
             best.heightAbove = d.y;
         }
