@@ -80,8 +80,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
-    constexpr float kKnotPower = 0.5f;  // centripetal
-    constexpr float kMinKnotGap = 1e-4f;
+    static constexpr float kKnotPower = 0.5f;  // centripetal
+    static constexpr float kMinKnotGap = 1e-4f;
     auto gap = [](Vec3 a, Vec3 b) {
         return std::max(std::pow(glm::length(b - a), kKnotPower), kMinKnotGap);
     };
