@@ -8,3 +8,9 @@ std::string AssetFolder::Path() {
     if (fromEnvironment && fromEnvironment[0]) return fromEnvironment;
     return VELMONTRA_DEFAULT_ASSETS;
 }
+
+std::string AssetFolder::StreamingAssets() {
+    const char* fromEnvironment = std::getenv("VELMONTRA_MEDIA");
+    if (fromEnvironment && fromEnvironment[0]) return fromEnvironment;
+    return VELMONTRA_DEFAULT_MEDIA;
+}

@@ -12,4 +12,7 @@ public:
     static std::string Path();
     /// A file inside the folder.
     static std::string File(const std::string& name) { return Path() + "/" + name; }
+    /// The files the build makes and the game streams (the splash video): VELMONTRA_MEDIA, else
+    /// the build's own media folder.
+    static std::string StreamingAssets();
 };
