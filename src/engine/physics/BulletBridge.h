@@ -57,6 +57,7 @@ struct BodyState {
     std::vector<Collider*> children;  // compound children in order
     std::vector<Collider*> wanted;    // filled while syncing
     int wheels = 0;
+    int brakingWheels = 0;  // grounded and braking, as of the last step
     uint64_t writtenVersion = 0;
     Vec3 angularAcceleration{0};  // from AddTorque(Acceleration), used up by the next step
     // The settings the Bullet body was built with; a change rebuilds it.

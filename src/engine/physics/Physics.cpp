@@ -343,6 +343,9 @@ void PhysicsImpl::Step(float seconds) {
     for (RigidBody* b : p.bodies) p.PreStep(*b, seconds);
     for (Collider* c : p.colliders)
         if (c->state->object) p.PlaceOwnObject(*c, false);
+    for (RigidBody* b : p.bodies) b->state->brakingWheels = 0;
+    for (WheelCollider* w : p.wheels)
+        if (w->body && w->grounded && w->brakeTorque > 0) ++w->body->state->brakingWheels;
     for (WheelCollider* w : p.wheels) w->Step(p, seconds);
 
     p.world.stepSimulation(seconds, 0);  // exactly one step of `seconds`

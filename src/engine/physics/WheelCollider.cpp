@@ -127,9 +127,10 @@ void WheelCollider::Step(PhysicsImpl& physics, float dt) {
     const float gLat = glm::dot(gravity, side);
 
     // Along the tyre: drive, then the brake takes out what it can of the motion left, gravity
-    // included, so a braked car holds on a slope.
+    // included, shared among the braking wheels, so a braked car holds on a slope.
     const float drive = motorTorque / radius;
-    const float toStop = -(vLong / dt + gLong) * share - drive;
+    const float brakeShare = body->mass / static_cast<float>(std::max(1, body->state->brakingWheels));
+    const float toStop = -(vLong / dt + gLong) * brakeShare - drive;
     float fx = drive + std::clamp(toStop, -brakeTorque / radius, brakeTorque / radius);
     fx -= Sign(vLong) * std::min(std::abs(vLong) * share / dt, load * kRollingResistance);
     const float gripX = load * forwardFriction.extremumValue * forwardFriction.stiffness;
