@@ -130,7 +130,14 @@ void VehicleController::OnPhysicsStep() {
         for (WheelCollider* w : {axle.left.Get(), axle.right.Get()}) {
             if (!w) continue;
             w->steerAngle = axle.steers ? steerAngle : 0;
-            w->motorTorque = axle.drives && !against ? motor : 0;
+            float drive = axle.drives && !against ? motor : 0;
+            WheelHit hit;
+            if (tuning.tractionControl && w->GetGroundHit(hit)) {
+                const WheelFriction& f = w->forwardFriction;
+                const float grip = hit.force * f.extremumValue * f.stiffness * w->radius;
+                drive = std::clamp(drive, -grip, grip);
+            }
+            w->motorTorque = drive;
             float torque = braking + (axle.drives ? coasting : 0);
             if (axle.handbrake && handbrake)
                 torque = std::max(torque, tuning.handbrakeTorque * brakeFactor);

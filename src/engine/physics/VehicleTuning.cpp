@@ -118,7 +118,11 @@ VehicleTuning VehicleTuning::FromJson(std::string_view text, std::string_view so
                         {"maxRpm", positive(t.maxRpm)},
                         {"upshiftRpm", positive(t.upshiftRpm)},
                         {"downshiftRpm", positive(t.downshiftRpm)},
-                        {"brakeTorque", number(t.engineBrakeTorque)}});
+                        {"brakeTorque", number(t.engineBrakeTorque)},
+                        {"tractionControl", [&](auto& b, auto& bk) {
+                             if (!b.is_boolean()) r.Fail(bk, "expected true or false");
+                             t.tractionControl = b.template get<bool>();
+                         }}});
           }},
          {"gears",
           [&](auto& v, auto& k) {

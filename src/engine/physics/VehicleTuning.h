@@ -39,11 +39,14 @@ struct VehicleTuning {
     float reverseGear = 3.2f;
     float finalDrive = 3.6f;
     float drivetrainEfficiency = 0.85f;
+    /// Keeps each driven wheel's torque within what its tyre can put down, so more engine never
+    /// means more wheelspin and less pace.
+    bool tractionControl = true;
     float topSpeed = 50;     // metres per second
     float reverseSpeed = 8;  // metres per second
 
     // Brakes, torque per wheel.
-    float brakeTorque = 2500;
+    float brakeTorque = 900;
     float handbrakeTorque = 6000;
     /// With no pedal pressed the engine holds back a little.
     float engineBrakeTorque = 80;
@@ -61,7 +64,7 @@ struct VehicleTuning {
     float spring = 40000;
     float damper = 4500;
     float targetPosition = 0.5f;
-    WheelFriction forwardFriction{};
+    WheelFriction forwardFriction{0.4f, 1.0f, 0.8f, 0.8f, 1.0f};
     WheelFriction sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
 
     // Engine sound.

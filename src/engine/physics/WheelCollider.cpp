@@ -129,7 +129,8 @@ void WheelCollider::Step(PhysicsImpl& physics, float dt) {
     // Along the tyre: drive, then the brake takes out what it can of the motion left, gravity
     // included, shared among the braking wheels, so a braked car holds on a slope.
     const float drive = motorTorque / radius;
-    const float brakeShare = body->mass / static_cast<float>(std::max(1, body->state->brakingWheels));
+    const float brakeShare =
+        body->mass / static_cast<float>(std::max(1, body->state->brakingWheels));
     const float toStop = -(vLong / dt + gLong) * brakeShare - drive;
     float fx = drive + std::clamp(toStop, -brakeTorque / radius, brakeTorque / radius);
     fx -= Sign(vLong) * std::min(std::abs(vLong) * share / dt, load * kRollingResistance);

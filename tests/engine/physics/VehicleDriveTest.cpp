@@ -48,10 +48,10 @@ VehicleController& BuildCar() {
         w.GetTransform().SetLocalPosition({x, 0, z});
         return &w.Add<WheelCollider>();
     };
-    controller.axles.push_back({wheel("FL", -0.8f, 1.35f), wheel("FR", 0.8f, 1.35f), {}, {},
-                                true, false, false});
-    controller.axles.push_back({wheel("RL", -0.8f, -1.35f), wheel("RR", 0.8f, -1.35f), {}, {},
-                                false, true, true});
+    controller.axles.push_back(
+        {wheel("FL", -0.8f, 1.35f), wheel("FR", 0.8f, 1.35f), {}, {}, true, false, false});
+    controller.axles.push_back(
+        {wheel("RL", -0.8f, -1.35f), wheel("RR", 0.8f, -1.35f), {}, {}, false, true, true});
     return controller;
 }
 
@@ -149,7 +149,7 @@ TEST(VehicleDriveTest, ScriptedDriveOnTheTestTrack) {
     EXPECT_NEAR(d.settledHeight, t.wheelRadius + t.suspensionDistance * (1 - t.targetPosition),
                 0.03f);
     EXPECT_GT(d.speedAfterLaunch, 8.0f);
-    EXPECT_GT(d.headingAfterRightTurn, 5.0f);  // positive steering turns right
+    EXPECT_GT(d.headingAfterRightTurn, 5.0f);    // positive steering turns right
     EXPECT_GT(d.highestPoint, kPlateau + 0.3f);  // up the ramp and onto the plateau
     EXPECT_LT(d.speedAfterBraking, 0.02f);
     EXPECT_LT(d.reverseSpeed, -1.0f);
@@ -163,6 +163,49 @@ TEST(VehicleDriveTest, SameDriveTwiceGivesTheSamePathBitForBit) {
     ASSERT_EQ(first.path.size(), second.path.size());
     EXPECT_EQ(std::memcmp(first.path.data(), second.path.data(), first.path.size() * sizeof(Vec3)),
               0);
+}
+
+}  // namespace
+
+namespace {
+
+/// Launches on the flat road for four seconds, then brakes to a stop.
+struct Launch {
+    float speed = 0;
+    float stoppingDistance = 0;
+};
+
+Launch LaunchAndStop(float engineFactor, float brakeFactor) {
+    Physics physics;
+    BuildTrack();
+    VehicleController& car = BuildCar();
+    car.engineFactor = engineFactor;
+    car.brakeFactor = brakeFactor;
+    for (int i = 0; i < 60; ++i) World::Get().Step();
+    car.throttle = 1;
+    for (int i = 0; i < 240; ++i) World::Get().Step();
+    Launch l;
+    l.speed = car.Speed();
+    const float start = car.GetTransform().Position().z;
+    car.throttle = 0;
+    car.brake = 1;
+    for (int i = 0; i < 600 && car.Speed() > 0.01f; ++i) World::Get().Step();
+    l.stoppingDistance = car.GetTransform().Position().z - start;
+    for (Object* o : World::Get().Roots()) World::Get().Destroy(*o);
+    World::Get().Step();
+    return l;
+}
+
+TEST(VehicleDriveTest, UpgradeFactorsScaleTheEngineAndTheBrakes) {
+    const Launch base = LaunchAndStop(1, 1);
+    const Launch strong = LaunchAndStop(1.5f, 1);
+    const Launch weakBrakes = LaunchAndStop(1, 0.5f);
+    // Mostly grip-bound at launch, so the gain shows only once the gears are long.
+    EXPECT_GT(strong.speed, base.speed * 1.02f);
+    EXPECT_FLOAT_EQ(weakBrakes.speed, base.speed);
+    // Half the brake from the same speed: close to twice the distance.
+    EXPECT_GT(weakBrakes.stoppingDistance, base.stoppingDistance * 1.6f);
+    EXPECT_EQ(World::Get().Faults(), 0);
 }
 
 }  // namespace
