@@ -33,6 +33,8 @@ inline btTransform ToBt(Vec3 p, Quat q) {
 /// Tags in btCollisionObject::getUserIndex, telling what the user pointer points at.
 inline constexpr int kColliderObject = 1;
 inline constexpr int kBodyObject = 2;
+/// Bullet takes a mass of 0 for a static body; a body is never lighter than this.
+inline constexpr float kMinMass = 1e-4f;
 
 struct ColliderState {
     uint64_t id = 0;  // registration order; orders contact pairs

@@ -503,7 +503,7 @@ void PhysicsImpl::RebuildBody(RigidBody& b) {
     BodyState& s = *b.state;
     if (s.rb) world.removeRigidBody(s.rb.get());
     s.children = s.wanted;
-    s.mass = std::max(b.mass, 1e-4f);
+    s.mass = std::max(b.mass, kMinMass);
     s.kinematic = b.isKinematic;
     s.gravity = b.useGravity;
     s.centerOfMass = b.centerOfMass;
@@ -574,8 +574,8 @@ void PhysicsImpl::PlaceOwnObject(Collider& c, bool always) {
 
 void PhysicsImpl::PreStep(RigidBody& b, float dt) {
     BodyState& s = *b.state;
-    if (b.mass != s.mass || b.isKinematic != s.kinematic || b.useGravity != s.gravity ||
-        b.centerOfMass != s.centerOfMass)
+    if (std::max(b.mass, kMinMass) != s.mass || b.isKinematic != s.kinematic ||
+        b.useGravity != s.gravity || b.centerOfMass != s.centerOfMass)
         RebuildBody(b);
     btRigidBody& rb = *s.rb;
     const Transform& t = b.GetTransform();

@@ -94,21 +94,24 @@ TEST_F(ContactTest, TriggerFollowsTheTrueShapeOfAKinematicBody) {
 }
 
 TEST_F(ContactTest, TriggerSeesARestingBodyAndSendsExitsWhenSwitchedOff) {
-    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
-    Object& crate = Box("Crate", {0, 0.5f, 0}, Vec3(1));
+    auto& groundEars = Box("Ground", {0, -0.5f, 0}, {20, 1, 20}).Add<Listener>();
+    Object& crate = World::Get().CreateObject("Crate");
+    crate.GetTransform().SetPosition({0, 0.5f, 0});
     crate.Add<RigidBody>().mass = 10;
+    Box("Crate Shell", {0, 0, 0}, Vec3(1)).SetParent(&crate, false);
     auto& crateEars = crate.Add<Listener>();
     Frames(240);
     ASSERT_TRUE(crate.Get<RigidBody>()->IsSleeping());
     EXPECT_EQ(crateEars.Count("hit Ground"), 1);
+    EXPECT_EQ(groundEars.Count("hit Crate"), 1);  // a collision names the other body's object
 
     Object& zone = Box("Zone", {0, 1, 0}, {3, 1, 3}, true);
     auto& zoneEars = zone.Add<Listener>();
     zoneEars.throwOnEnter = true;  // a throwing callback is a fault, and the rest still runs
     expectedFaults = 1;
     Frames(3);
-    EXPECT_EQ(zoneEars.Count("enter Crate"), 1);
-    EXPECT_EQ(zoneEars.Count("stay Crate"), 2);
+    EXPECT_EQ(zoneEars.Count("enter Crate Shell"), 1);  // a trigger names the collider's
+    EXPECT_EQ(zoneEars.Count("stay Crate Shell"), 2);
     EXPECT_EQ(crateEars.Count("enter Zone"), 1);
 
     zone.SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TestCar.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -35,26 +36,6 @@ void BuildTrack() {
     StaticBox("Plateau", {0, kPlateau, kRampStart + kRampRun + 150}, {60, 1, 300});
 }
 
-VehicleController& BuildCar() {
-    Object& car = World::Get().CreateObject("Car");
-    car.GetTransform().SetPosition({0, 0.6f, 0});
-    car.Add<RigidBody>();
-    Object& shell = World::Get().CreateObject("Car Body", &car);
-    shell.GetTransform().SetLocalPosition({0, 0.35f, 0});
-    shell.Add<BoxCollider>().size = {1.8f, 0.6f, 4.2f};
-    auto& controller = car.Add<VehicleController>();
-    auto wheel = [&](const char* name, float x, float z) {
-        Object& w = World::Get().CreateObject(name, &car);
-        w.GetTransform().SetLocalPosition({x, 0, z});
-        return &w.Add<WheelCollider>();
-    };
-    controller.axles.push_back(
-        {wheel("FL", -0.8f, 1.35f), wheel("FR", 0.8f, 1.35f), {}, {}, true, false, false});
-    controller.axles.push_back(
-        {wheel("RL", -0.8f, -1.35f), wheel("RR", 0.8f, -1.35f), {}, {}, false, true, true});
-    return controller;
-}
-
 float Heading(const Object& car) {
     const Vec3 f = car.GetTransform().Forward();
     return std::atan2(f.x, f.z) * kRadToDeg;
@@ -79,7 +60,7 @@ Drive RunDrive() {
     Drive d;
     Physics physics;
     BuildTrack();
-    VehicleController& car = BuildCar();
+    VehicleController& car = test::BuildCar({0, 0.6f, 0});
     Object& root = car.GetObject();
     auto frames = [&](int n, auto until) {
         for (int i = 0; i < n && !until(); ++i) {
@@ -178,7 +159,7 @@ struct Launch {
 Launch LaunchAndStop(float engineFactor, float brakeFactor) {
     Physics physics;
     BuildTrack();
-    VehicleController& car = BuildCar();
+    VehicleController& car = test::BuildCar({0, 0.6f, 0});
     car.engineFactor = engineFactor;
     car.brakeFactor = brakeFactor;
     for (int i = 0; i < 60; ++i) World::Get().Step();
