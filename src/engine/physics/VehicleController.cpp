@@ -54,7 +54,7 @@ void VehicleController::ApplyTuning() {
     }
 }
 
-float VehicleController::DriveTorque(float speed) {
+float VehicleController::RunEngine(float speed) {
     // The engine turns with the driven wheels through the gear; it never drops below idle.
     float wheelRpm = 0;
     int driven = 0;
@@ -118,7 +118,7 @@ void VehicleController::OnPhysicsStep() {
     const float wanted = std::clamp(steering, -1.0f, 1.0f) * maxAngle;
     steerAngle = MoveTowards(steerAngle, wanted, tuning.steerSpeed * dt);
 
-    const float motor = DriveTorque(speed);
+    const float motor = RunEngine(speed);
     // A throttle against the motion brakes first.
     const bool against = (throttle < 0 && forwardSpeed > kDirectionChangeSpeed) ||
                          (throttle > 0 && forwardSpeed < -kDirectionChangeSpeed);

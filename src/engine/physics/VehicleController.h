@@ -64,7 +64,7 @@ private:
     void OnPhysicsStep() override;
     void OnLateFrame() override;
 
-    float DriveTorque(float speed);
+    float RunEngine(float speed);
     void AntiRoll(RigidBody& body, const Axle& axle) const;
 
     RigidBody* body = nullptr;

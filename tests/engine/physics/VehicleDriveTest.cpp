@@ -189,4 +189,32 @@ TEST(VehicleDriveTest, UpgradeFactorsScaleTheEngineAndTheBrakes) {
     EXPECT_EQ(World::Get().Faults(), 0);
 }
 
+TEST(VehicleDriveTest, HandbrakeTurnSkidsTheRearWheelsOnly) {
+    Physics physics;
+    BuildTrack();
+    VehicleController& car = test::BuildCar({0, 0.6f, 0});
+    for (int i = 0; i < 60; ++i) World::Get().Step();
+    car.throttle = 1;
+    float cruiseSkid = 0;
+    for (int i = 0; i < 240; ++i) {
+        World::Get().Step();
+        cruiseSkid = std::max(cruiseSkid, car.MaxSkid());
+    }
+    EXPECT_LT(cruiseSkid, 0.1f);  // traction control keeps the launch clean
+    EXPECT_GT(car.EngineRpm(), car.tuning.idleRpm);
+
+    car.throttle = 0;
+    car.handbrake = true;
+    car.steering = 1;
+    std::vector<float> worst(car.Skids().size(), 0.0f);
+    for (int i = 0; i < 30; ++i) {
+        World::Get().Step();
+        for (size_t w = 0; w < worst.size(); ++w) worst[w] = std::max(worst[w], car.Skids()[w]);
+    }
+    ASSERT_EQ(worst.size(), 4u);  // front left, front right, rear left, rear right
+    EXPECT_GT(std::min(worst[2], worst[3]), 0.5f);  // the locked rear slides
+    EXPECT_LT(std::max(worst[0], worst[1]), worst[2]);
+    EXPECT_EQ(World::Get().Faults(), 0);
+}
+
 }  // namespace
