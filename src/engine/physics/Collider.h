@@ -3,8 +3,9 @@
 /// that body; one without a body is static. A trigger reports overlaps (enter, stay, exit, by
 /// its true shape) and lets everything through.
 ///
-/// Content sets on every collider: isTrigger, center, layer. Shape, trigger and scale are read
-/// when the collider joins the physics (when it is enabled); re-enable it to change them.
+/// Content sets on every collider: isTrigger, center, layer. Shape, trigger, scale and the place
+/// on its body are read when the collider joins the physics (when it is enabled); re-enable it
+/// to change them. A static collider may move: it is placed again when its transform changes.
 
 #include <cstdint>
 #include <memory>
