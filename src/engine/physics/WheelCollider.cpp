@@ -111,7 +111,7 @@ void WheelCollider::Step(PhysicsImpl& physics, float dt) {
     // Suspension: the body's weight shared by its wheels holds it at the target point; the
     // spring and damper act about there.
     const int wheels = std::max(1, body->state->wheels);
-    const float share = body->mass / static_cast<float>(wheels);
+    const float share = body->state->mass / static_cast<float>(wheels);
     const Vec3 gravity = physics.gravity;
     const Vec3 v =
         FromBt(rb->getVelocityInLocalPoint(ToBt(ground.point) - rb->getCenterOfMassPosition()));
@@ -130,7 +130,7 @@ void WheelCollider::Step(PhysicsImpl& physics, float dt) {
     // included, shared among the braking wheels, so a braked car holds on a slope.
     const float drive = motorTorque / radius;
     const float brakeShare =
-        body->mass / static_cast<float>(std::max(1, body->state->brakingWheels));
+        body->state->mass / static_cast<float>(std::max(1, body->state->brakingWheels));
     const float toStop = -(vLong / dt + gLong) * brakeShare - drive;
     float fx = drive + std::clamp(toStop, -brakeTorque / radius, brakeTorque / radius);
     fx -= Sign(vLong) * std::min(std::abs(vLong) * share / dt, load * kRollingResistance);
@@ -158,11 +158,14 @@ void WheelCollider::Step(PhysicsImpl& physics, float dt) {
     rb->applyForce(ToBt(force), ToBt(ground.point) - rb->getCenterOfMassPosition());
     rb->activate();
 
-    // The wheel rolls with the ground, plus what it spins or locks.
-    spin = (vLong + hit.forwardSlip * std::max(std::abs(vLong), kMinSlipSpeed)) / radius;
-    if (brakeTorque > 0 && !spinning && std::abs(drive) < brakeTorque / radius &&
-        Sign(spin) != Sign(vLong))
-        spin = 0;
+    // The wheel rolls with the ground, plus what it spins; a brake that holds or locks it
+    // keeps it still.
+    const float brakeLimit = brakeTorque / radius;
+    const bool held = brakeTorque > 0 && std::abs(toStop) <= brakeLimit;
+    const bool locked = brakeTorque > 0 && spinning && std::abs(drive) < brakeLimit;
+    spin = held || locked
+               ? 0.0f
+               : (vLong + hit.forwardSlip * std::max(std::abs(vLong), kMinSlipSpeed)) / radius;
     rpm = spin * 60.0f / (2 * kPi);
     spinAngle = WrapAngle(spinAngle + spin * dt * kRadToDeg);
     skid = std::max(forwardFriction.Skid(hit.forwardSlip), sidewaysFriction.Skid(hit.sidewaysSlip));

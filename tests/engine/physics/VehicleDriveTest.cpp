@@ -202,6 +202,14 @@ TEST(VehicleDriveTest, HandbrakeTurnSkidsTheRearWheelsOnly) {
     }
     EXPECT_LT(cruiseSkid, 0.1f);  // traction control keeps the launch clean
     EXPECT_GT(car.EngineRpm(), car.tuning.idleRpm);
+    // A free front wheel turns with the road and its visual sits on it.
+    const WheelCollider& front = *car.Wheels()[0];
+    EXPECT_NEAR(front.Rpm(), car.ForwardSpeed() / front.radius * 60 / (2 * kPi),
+                0.05f * front.Rpm());
+    Vec3 centre;
+    Quat turned;
+    front.GetWorldPose(centre, turned);
+    EXPECT_NEAR(centre.y, front.radius, 0.02f);
 
     car.throttle = 0;
     car.handbrake = true;
