@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/Audio.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -22,6 +21,11 @@ float VehicleController::MaxSkid() const {
     float most = 0;
     for (float s : skids) most = std::max(most, s);
     return most;
+}
+
+float VehicleController::EnginePitch() const {
+    return Lerp(tuning.minPitch, tuning.maxPitch,
+                InverseLerp(tuning.idleRpm, tuning.maxRpm, engineRpm));
 }
 
 void VehicleController::OnStart() {
@@ -161,11 +165,6 @@ void VehicleController::OnLateFrame() {
             visual->GetTransform().SetPositionAndRotation(position, rotation);
         }
     }
-    if (AudioSource* engine = engineSound.Get()) {
-        const float revs = InverseLerp(tuning.idleRpm, tuning.maxRpm, engineRpm);
-        engine->pitch = Lerp(tuning.minPitch, tuning.maxPitch, revs);
-    }
-    if (AudioSource* skid = skidSound.Get()) skid->volume = MaxSkid();
 }
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 /// Drives a vehicle from four inputs: sits on the vehicle's root, next to its RigidBody, and
 /// turns steering, throttle, brake and handbrake into wheel torques and steer angles through an
 /// engine with a torque curve and an automatic gearbox. It also keeps the car on its wheels
-/// (anti-roll, downforce), sets the engine sound's pitch and the skid sound's volume.
+/// (anti-roll, downforce) and places the visual wheels. VehicleAudio makes it heard.
 ///
-/// Content sets: tuning, axles (with their wheels and visual wheels), engineSound, skidSound,
-/// and the garage's engineFactor and brakeFactor. Driving code sets the inputs every frame.
+/// Content sets: tuning, axles (with their wheels and visual wheels), and the garage's
+/// engineFactor and brakeFactor. Driving code sets the inputs every frame.
 
 #include <vector>
 
@@ -15,7 +15,6 @@
 
 namespace engine {
 
-class AudioSource;
 class RigidBody;
 class WheelCollider;
 
@@ -31,10 +30,8 @@ public:
 
     VehicleTuning tuning;
     std::vector<Axle> axles;
-    Ref<AudioSource> engineSound;  // its pitch follows the revs
-    Ref<AudioSource> skidSound;    // its volume follows the worst skid
-    float engineFactor = 1;        // scales the engine's torque (upgrades)
-    float brakeFactor = 1;         // scales the brakes' torque (upgrades)
+    float engineFactor = 1;  // scales the engine's torque (upgrades)
+    float brakeFactor = 1;   // scales the brakes' torque (upgrades)
 
     // Inputs.
     float steering = 0;  // -1 left .. +1 right
@@ -47,6 +44,8 @@ public:
     float Speed() const { return std::abs(forwardSpeed); }
     float SpeedKmh() const { return std::abs(forwardSpeed) * 3.6f; }
     float EngineRpm() const { return engineRpm; }
+    /// Pitch for the engine sound: from the tuning's lowest at idle to its highest at the limit.
+    float EnginePitch() const;
     /// 1 to the number of gears forward, -1 in reverse.
     int Gear() const { return gear; }
     /// The wheels in axle order, left before right.

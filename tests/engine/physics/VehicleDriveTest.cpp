@@ -202,6 +202,7 @@ TEST(VehicleDriveTest, HandbrakeTurnSkidsTheRearWheelsOnly) {
     }
     EXPECT_LT(cruiseSkid, 0.1f);  // traction control keeps the launch clean
     EXPECT_GT(car.EngineRpm(), car.tuning.idleRpm);
+    EXPECT_GT(car.EnginePitch(), car.tuning.minPitch);  // the engine sound rises with the revs
     // A free front wheel turns with the road and its visual sits on it.
     const WheelCollider& front = *car.Wheels()[0];
     EXPECT_NEAR(front.Rpm(), car.ForwardSpeed() / front.radius * 60 / (2 * kPi),
