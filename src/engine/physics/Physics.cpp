@@ -252,7 +252,6 @@ btRigidBody* BulletBody(const RigidBody& b) {
 Physics::Physics() : impl(std::make_unique<PhysicsImpl>()) {
     if (current) log::Error("a second Physics was made; the newest one runs");
     current = this;
-    World::Get().AddSystem(this);
 }
 
 Physics::~Physics() {

@@ -5,8 +5,8 @@
 ///
 /// Units are metres, kilograms and seconds, in the engine's left-handed space; gravity is 9.81
 /// down y. Everything runs on one thread in registration order, so the same inputs give the
-/// same positions bit for bit. One Physics exists at a time: it adds itself to the World when
-/// made and leaves when destroyed, so make it before the scene that uses it.
+/// same positions bit for bit. One Physics exists at a time: make it before the scene that uses
+/// it and register it once with World::AddSystem; it leaves the World when destroyed.
 
 #include <cstdint>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/RigidBody.h"
 
 using namespace engine;
@@ -53,7 +54,7 @@ Object& Box(const std::string& name, Vec3 position, Vec3 size, bool trigger = fa
 
 class ContactTest : public ::testing::Test {
 protected:
-    Physics physics;
+    test::FramedPhysics physics;
     int expectedFaults = 0;
     void TearDown() override { EXPECT_EQ(World::Get().Faults(), expectedFaults); }
 };

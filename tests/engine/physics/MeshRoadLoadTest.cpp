@@ -7,8 +7,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/TestCar.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -55,7 +55,7 @@ private:
 };
 
 TEST(MeshRoadLoadTest, OneCarAndSixteenBodiesStayOnAFortyThousandTriangleRoad) {
-    Physics physics;
+    test::FramedPhysics physics;
     BuildTerrain();
 
     VehicleController& controller = test::BuildCar({0, 1.5f, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/RigidBody.h"
 
 using namespace engine;
@@ -24,7 +25,7 @@ RigidBody& Ball(Vec3 position = Vec3(0)) {
 
 class RigidBodyTest : public ::testing::Test {
 protected:
-    Physics physics;
+    test::FramedPhysics physics;
     void TearDown() override { EXPECT_EQ(World::Get().Faults(), 0); }
 };
 

@@ -6,8 +6,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/TestCar.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -58,7 +58,7 @@ struct Drive {
 
 Drive RunDrive() {
     Drive d;
-    Physics physics;
+    test::FramedPhysics physics;
     BuildTrack();
     VehicleController& car = test::BuildCar({0, 0.6f, 0});
     Object& root = car.GetObject();
@@ -157,7 +157,7 @@ struct Launch {
 };
 
 Launch LaunchAndStop(float engineFactor, float brakeFactor) {
-    Physics physics;
+    test::FramedPhysics physics;
     BuildTrack();
     VehicleController& car = test::BuildCar({0, 0.6f, 0});
     car.engineFactor = engineFactor;
@@ -190,7 +190,7 @@ TEST(VehicleDriveTest, UpgradeFactorsScaleTheEngineAndTheBrakes) {
 }
 
 TEST(VehicleDriveTest, HandbrakeTurnSkidsTheRearWheelsOnly) {
-    Physics physics;
+    test::FramedPhysics physics;
     BuildTrack();
     VehicleController& car = test::BuildCar({0, 0.6f, 0});
     for (int i = 0; i < 60; ++i) World::Get().Step();

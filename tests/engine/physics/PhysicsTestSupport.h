@@ -1,13 +1,20 @@
 #pragma once
-/// The four-wheel car that the physics tests drive: a box body, front wheels that steer, rear
-/// wheels that drive and take the handbrake, default tuning.
+/// What the physics tests share: a physics that takes part in the frame, and the four-wheel car
+/// they drive (a box body, front wheels that steer, rear wheels that drive and take the
+/// handbrake, default tuning).
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine::test {
+
+/// A physics added to the World for as long as it lives, as the app adds its own.
+struct FramedPhysics : Physics {
+    FramedPhysics() { World::Get().AddSystem(this); }
+};
 
 inline VehicleController& BuildCar(Vec3 position) {
     constexpr float kTrack = 0.8f;       // half the distance between left and right wheels
