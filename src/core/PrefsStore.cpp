@@ -6,7 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/GameFolders.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
@@ -157,7 +157,7 @@ T Read(const std::string& key, T fallback) {
 }  // namespace
 
 std::string PrefsStore::Path() {
-    return GameFolders::Data() + "/" + kFileName;
+    return engine::DataFolder::File(kFileName);
 }
 
 void PrefsStore::SetInt(const std::string& key, int value) {

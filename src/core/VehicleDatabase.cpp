@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/GameFolders.h"
+#include "core/AssetFolder.h"
 #include "core/UserPrefs.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
@@ -141,7 +141,7 @@ void VehicleDatabase::ClampRecords() {
 VehicleDatabase* VehicleDatabase::Instance() {
     if (instance || loadTried) return instance.get();
     loadTried = true;
-    std::string path = GameFolders::Assets() + "/" + kAssetFile;
+    std::string path = AssetFolder::File(kAssetFile);
     auto text = engine::ReadFile(path);
     if (!text) {
         engine::log::Error("{}: cannot read the vehicle catalogue ({})", path, kResourcePath);

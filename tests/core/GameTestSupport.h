@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "core/GameFolders.h"
+#include "core/AssetFolder.h"
 #include "core/GameManager.h"
 #include "core/MenuManager.h"
 #include "core/MusicPlayer.h"
 #include "core/PrefsStore.h"
 #include "core/SoundManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/World.h"
 #include "hud/SubMenusNew.h"
@@ -125,7 +126,7 @@ inline bool Shown(std::string_view name) {
 /// A fresh launch with a data folder of its own; a fault in the world fails the test.
 class GameTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameFolders::data = testing_support::MakeDataFolder(); }
+    void SetUp() override { engine::DataFolder::Set(testing_support::MakeDataFolder()); }
     void TearDown() override { EXPECT_EQ(engine::World::Get().Faults(), 0); }
 
     static void Frames(int count) {

@@ -142,7 +142,7 @@ TEST_F(VehicleDatabaseTest, LoadedLevelsColoursAndWheelsAreBroughtIntoRange) {
 }
 
 TEST_F(VehicleDatabaseTest, AMissingCatalogueIsLoggedWithItsFileAndLeavesNone) {
-    GameFolders::assets = testing_support::MakeDataFolder();
+    AssetFolder::path = testing_support::MakeDataFolder();
     EXPECT_EQ(VehicleDatabase::Instance(), nullptr);
     EXPECT_NE(engine::log::LastError().find(VehicleDatabase::kAssetFile), std::string::npos);
     EXPECT_EQ(VehicleDatabase::Instance(), nullptr);

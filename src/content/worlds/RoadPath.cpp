@@ -8,19 +8,6 @@ namespace {
 
 using engine::Vec3;
 
-// Centripetal Catmull-Rom avoids cusps and loops where points come close together.
-Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
-    auto knot = [](Vec3 a, Vec3 b) { return std::sqrt(std::max(glm::length(b - a), 1e-4f)); };
-    float t0 = 0, t1 = t0 + knot(p0, p1), t2 = t1 + knot(p1, p2), t3 = t2 + knot(p2, p3);
-    float u = t1 + (t2 - t1) * t;
-    Vec3 a1 = (t1 - u) / (t1 - t0) * p0 + (u - t0) / (t1 - t0) * p1;
-    Vec3 a2 = (t2 - u) / (t2 - t1) * p1 + (u - t1) / (t2 - t1) * p2;
-    Vec3 a3 = (t3 - u) / (t3 - t2) * p2 + (u - t2) / (t3 - t2) * p3;
-    Vec3 b1 = (t2 - u) / (t2 - t0) * a1 + (u - t0) / (t2 - t0) * a2;
-    Vec3 b2 = (t3 - u) / (t3 - t1) * a2 + (u - t1) / (t3 - t1) * a3;
-    return (t2 - u) / (t2 - t1) * b1 + (u - t1) / (t2 - t1) * b2;
-}
-
 Vec3 LevelRight(Vec3 forward) {
     Vec3 r = glm::cross(engine::kUp, forward);  // left-handed: up x forward points right
     float len = glm::length(Vec3(r.x, 0, r.z));
@@ -39,7 +26,7 @@ RoadPath::RoadPath(const std::vector<Vec3>& points, float spacing) {
         Vec3 p3 = i + 2 >= n ? 2.0f * points[n - 1] - points[n - 2] : points[i + 2];
         int steps = std::max(2, static_cast<int>(glm::length(points[i + 1] - points[i]) * 2));
         for (int s = 0; s < steps; ++s)
-            dense.push_back(CatmullRom(p0, points[i], points[i + 1], p3, float(s) / steps));
+            dense.push_back(engine::CatmullRom(p0, points[i], points[i + 1], p3, float(s) / steps));
     }
     dense.push_back(points.back());
 
@@ -98,7 +85,8 @@ RoadPath::Projection RoadPath::Project(Vec3 p) const {
         if (flat < bestDistance) {
             bestDistance = flat;
             Vec3 right = samples[i].right;
-            best.distance = samples[i].distance + (samples[i + 1].distance - samples[i].distance) * t;
+            best.distance =
+                samples[i].distance + (samples[i + 1].distance - samples[i].distance) * t;
             best.offset = glm::dot(Vec3(d.x, 0, d.z), right);
             best.heightAbove = d.y;
         }

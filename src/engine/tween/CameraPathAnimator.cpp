@@ -13,27 +13,6 @@ namespace {
 
 // Samples per segment for measuring the path; enough that the speed varies by well under 1%.
 constexpr int kSamplesPerSegment = 64;
-// Centripetal: knots spaced by the square root of the distance between points.
-constexpr float kKnotPower = 0.5f;
-constexpr float kMinKnotGap = 1e-4f;
-
-// The point at `t` in [0, 1] between p1 and p2 of the curve through p0..p3.
-Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
-    auto gap = [](Vec3 a, Vec3 b) {
-        return std::max(std::pow(glm::length(b - a), kKnotPower), kMinKnotGap);
-    };
-    float t0 = 0;
-    float t1 = t0 + gap(p0, p1);
-    float t2 = t1 + gap(p1, p2);
-    float t3 = t2 + gap(p2, p3);
-    float u = Lerp(t1, t2, t);
-    Vec3 a1 = (t1 - u) / (t1 - t0) * p0 + (u - t0) / (t1 - t0) * p1;
-    Vec3 a2 = (t2 - u) / (t2 - t1) * p1 + (u - t1) / (t2 - t1) * p2;
-    Vec3 a3 = (t3 - u) / (t3 - t2) * p2 + (u - t2) / (t3 - t2) * p3;
-    Vec3 b1 = (t2 - u) / (t2 - t0) * a1 + (u - t0) / (t2 - t0) * a2;
-    Vec3 b2 = (t3 - u) / (t3 - t1) * a2 + (u - t1) / (t3 - t1) * a3;
-    return (t2 - u) / (t2 - t1) * b1 + (u - t1) / (t2 - t1) * b2;
-}
 
 // The curve through `at(0)` .. `at(count - 1)` at segment parameter u; the ends are extended
 // by mirroring their neighbours, so the curve starts and ends on the first and last points.
