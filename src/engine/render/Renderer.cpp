@@ -451,7 +451,8 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
         if (!item.castShadows || item.material->transparent) continue;
         if (!Overlap(TransformBounds(item.bounds, lightView), lightBox)) continue;
         depth.Set("uModel", item.model);
-        item.shown.mesh->Draw();
+        // A far shape casts nearly the same shadow for a fraction of the corners.
+        (item.far.mesh ? item.far : item.shown).mesh->Draw();
         ++stats.shadowCasters;
         ++stats.drawCalls;
     }
