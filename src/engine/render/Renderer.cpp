@@ -32,7 +32,7 @@ constexpr float kShadowConstantBias = 8.0f;
 constexpr float kShadowNormalOffset = 1.5f;  // texels: receivers look up a little off their face
 constexpr float kShadowFocusAhead = 0.4f;    // of the shadow distance, in front of the camera
 constexpr float kShadowRadius = 0.6f;        // of the shadow distance
-constexpr Vec3 kNoCameraColor{0.08f, 0.13f, 0.24f};
+constexpr Vec3 kNoCameraColor{0.08f, 0.13f, 0.24f};  // the screens' navy, behind start-up screens
 constexpr int kTextureUnitShadow = 1;
 
 /// The planes of a view, pointing inwards.
@@ -77,6 +77,7 @@ struct DrawItem {
     Shape far;  // none: the near shape at any distance
     float farDistance;
     Mat4 model;
+    bool inWorldSpace;  // merged chunks: the model matrix is the identity
     Bounds bounds;
     Material* material;
     bool castShadows;
@@ -121,8 +122,16 @@ struct Lamp {
 struct Renderer::State {
     // The world's programs, one for each mix of shadow map, texture and lamps: a software
     // rasteriser pays for every instruction of a vertex, even one a branch skips.
-    enum Feature { kShadows = 1, kTextured = 2, kLamps = 4, kFeatureMixes = 8 };
-    std::array<std::unique_ptr<ShaderProgram>, kFeatureMixes> worldPrograms;
+    // Each is built when first needed and given the view's uniforms once per view.
+    enum Feature { kShadows = 1, kTextured = 2, kLamps = 4, kWorldSpace = 8, kFeatureMixes = 16 };
+    struct WorldProgram {
+        std::unique_ptr<ShaderProgram> program;
+        uint64_t pass = 0;  // the view whose uniforms it holds
+    };
+    std::array<WorldProgram, kFeatureMixes> worldPrograms;
+    uint64_t pass = 0;  // counts views drawn
+    const Camera* passCamera = nullptr;
+    Mat4 passShadowMatrix{0};
     ShaderProgram depth{shaders::kDepthVertex, shaders::kDepthFragment};
     ShaderProgram sky{shaders::kSkyVertex, shaders::kSkyFragment};
     ShaderProgram sprite{shaders::kSpriteVertex, shaders::kSpriteFragment};
@@ -166,6 +175,7 @@ struct Renderer::State {
     void RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, Bounds& lightBox,
                          Mat4& lightView);
     void SetFrameUniforms(ShaderProgram& p, const Camera& camera, const Mat4& shadowMatrix);
+    ShaderProgram& WorldProgramFor(int mix);
     /// The lamps nearest to a box that reach into it, at most as many as a program takes.
     struct NearLamps {
         int count = 0;
@@ -228,18 +238,6 @@ Renderer::State::State() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex2D, color)));
     glBindVertexArray(0);
 
-    for (int mix = 0; mix < kFeatureMixes; ++mix) {
-        std::string defines;
-        if (mix & kShadows) defines += "#define SHADOWS 1\n";
-        if (mix & kTextured) defines += "#define TEXTURED 1\n";
-        if (mix & kLamps) defines += "#define LAMPS 1\n";
-        worldPrograms[mix] = std::make_unique<ShaderProgram>(shaders::kWorldVertex,
-                                                             shaders::kWorldFragment, defines);
-        ShaderProgram* p = worldPrograms[mix].get();
-        p->Use();
-        p->Set("uTexture", 0);
-        p->Set("uShadowMap", kTextureUnitShadow);
-    }
     for (ShaderProgram* p : {&overlay, &blend}) {
         p->Use();
         p->Set("uTexture", 0);
@@ -375,8 +373,8 @@ void Renderer::State::Gather(World& w) {
                         : Shape{};
         };
         items.push_back({shape(r->mesh.get()), shape(r->farMesh.get()), r->farDistance,
-                         r->GetTransform().LocalToWorld(), r->WorldBounds(), r->material.get(),
-                         r->castShadows, r->receiveShadows});
+                         r->GetTransform().LocalToWorld(), false, r->WorldBounds(),
+                         r->material.get(), r->castShadows, r->receiveShadows});
     }
     if (signature != staticSignature) {
         BuildChunks(statics);
@@ -387,6 +385,7 @@ void Renderer::State::Gather(World& w) {
                          c.farTriangles ? Shape{&c.far, c.farTriangles} : Shape{},
                          c.farDistance,
                          Mat4(1),
+                         true,
                          c.bounds,
                          c.material.get(),
                          c.castShadows,
@@ -459,6 +458,27 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+ShaderProgram& Renderer::State::WorldProgramFor(int mix) {
+    WorldProgram& entry = worldPrograms[mix];
+    if (!entry.program) {
+        std::string defines;
+        if (mix & kShadows) defines += "#define SHADOWS 1\n";
+        if (mix & kTextured) defines += "#define TEXTURED 1\n";
+        if (mix & kLamps) defines += "#define LAMPS 1\n";
+        if (mix & kWorldSpace) defines += "#define WORLD_SPACE 1\n";
+        entry.program = std::make_unique<ShaderProgram>(shaders::kWorldVertex,
+                                                        shaders::kWorldFragment, defines);
+        entry.program->Use();
+        entry.program->Set("uTexture", 0);
+        entry.program->Set("uShadowMap", kTextureUnitShadow);
+    }
+    if (entry.pass != pass) {
+        SetFrameUniforms(*entry.program, *passCamera, passShadowMatrix);
+        entry.pass = pass;
+    }
+    return *entry.program;
 }
 
 void Renderer::State::SetFrameUniforms(ShaderProgram& p, const Camera& camera,
@@ -711,9 +731,9 @@ void Renderer::State::DrawCamera(Camera& camera) {
 
     glActiveTexture(GL_TEXTURE0 + kTextureUnitShadow);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
-    for (int mix = 0; mix < kFeatureMixes; ++mix)
-        if (withShadows || !(mix & kShadows))
-            SetFrameUniforms(*worldPrograms[mix], camera, shadowMatrix);
+    ++pass;
+    passCamera = &camera;
+    passShadowMatrix = shadowMatrix;
     ShaderProgram* current = nullptr;
     auto drawAll = [&](const std::vector<const DrawItem*>& list) {
         for (const DrawItem* item : list) {
@@ -722,8 +742,8 @@ void Renderer::State::DrawCamera(Camera& camera) {
                                  Overlap(TransformBounds(item->bounds, lightView), lightBox);
             const NearLamps near = NearestLamps(item->bounds);
             const int mix = (sampled ? kShadows : 0) | (item->material->texture ? kTextured : 0) |
-                            (near.count ? kLamps : 0);
-            ShaderProgram* p = worldPrograms[mix].get();
+                            (near.count ? kLamps : 0) | (item->inWorldSpace ? kWorldSpace : 0);
+            ShaderProgram* p = &WorldProgramFor(mix);
             if (p != current) {
                 p->Use();
                 current = p;
@@ -819,7 +839,12 @@ void Renderer::Draw(World& world, DrawList2D* overlay) {
 
     glViewport(0, 0, s.width, s.height);
     glDisable(GL_SCISSOR_TEST);
-    if (cameras.empty()) {
+    // What no camera clears would show the picture before; start from navy instead.
+    const bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return c->viewport == Vec4(0, 0, 1, 1) &&
+               (c->clear == Camera::Clear::Sky || c->clear == Camera::Clear::Color);
+    });
+    if (!covered) {
         glClearColor(kNoCameraColor.x, kNoCameraColor.y, kNoCameraColor.z, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }

@@ -45,8 +45,13 @@ out vec3 vShadowPosition;
 #endif
 
 void main() {
+#ifdef WORLD_SPACE
+    vec4 world = vec4(aPosition, 1.0);
+    vec3 n = aNormal;
+#else
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
+#endif
     vec4 albedo = aColor * uColor;
 
     // Cool light from the sky above, warmer bounce from the ground below.
