@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "../LoopbackServer.h"
+#include "../ServicesFixture.h"
+
+namespace {
+
+std::atomic<int> nativeCalls{0};
+void Emitted(const char*, const char*) {
+    ++nativeCalls;
+}
+
+}  // namespace
+
+class Shutdown : public ServicesTest {};
+
+TEST_F(Shutdown, WithWorkStillQueuedIsCleanAndFinal) {
+    LoopbackServer slow([](const std::string&) {
+        return LoopbackServer::Reply{200, "late", 3000};
+    });
+    ASSERT_TRUE(OpalineSdk::LoadConfig(ConfigWith({{"http", {{"timeout_ms", 60000}}}})));
+    int delivered = 0;
+    struct Sink {
+        int* count;
+        void Hear(const std::string&, const std::string&) { ++*count; }
+    } sink{&delivered};
+    OpalineSdk::Events::AddListener("ping", OpalineListener::Bind<&Sink::Hear>(&sink));
+    for (int i = 0; i < 20; ++i)
+        OpalineSdk::HTTP::DownloadHTTPFile("slow-" + std::to_string(i), slow.Url("/x"),
+                                           OpalineSdk::HTTP::HTTPFilePersistence::None);
+    for (int i = 0; i < 2000; ++i) {
+        OpalineSdk::Events::Emit("ping", &Emitted);
+        OpalineSdk::Ads::LoadInterstitials({"interstitial"});
+    }
+    OpalineSdk::Shutdown();  // does not wait for the slow server nor for the queues
+    int calls = nativeCalls;
+    Settle(5);
+    int afterDrain = delivered;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Settle(5);
+    EXPECT_EQ(nativeCalls, calls);  // nothing calls back once shut down
+    EXPECT_EQ(delivered, afterDrain);
+    // Later calls do nothing rather than crash.
+    OpalineSdk::Events::Emit("ping");
+    OpalineSdk::Ads::ShowBanners({"banner"});
+}
