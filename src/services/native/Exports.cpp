@@ -196,10 +196,12 @@ OPALINE_EXPORT void Opaline_Analytics_LogEvent(const char* event, const char* pa
 }
 OPALINE_EXPORT void Opaline_Console_HandleBroadcastWithArguments(const char* action,
                                                                  const char* arguments) {
+    opaline::NativeLog::Info("console: " + S(action) + " " + S(arguments));
     L().events.Emit(opaline::SystemEvent("CONSOLE_COMMAND", "BroadcastWithArguments"),
                     S(action) + " " + S(arguments));
 }
 OPALINE_EXPORT void Opaline_Console_HandleDeepLinkFromURL(const char* url) {
+    opaline::NativeLog::Info("deep link: " + S(url));
     L().events.Emit(opaline::SystemEvent("CONSOLE_COMMAND", "DeepLinkFromURL"), S(url));
 }
 OPALINE_EXPORT char* Opaline_Localizations_GetLocalizedText(const char* key) {

@@ -10,9 +10,10 @@ namespace {
 
 constexpr size_t kLogFileBytes = 256 * 1024;
 
+// Kept to the very end of the process: threads that are being stopped at exit may still log.
 BoundedFile& File() {
-    static BoundedFile file(kLogFileBytes);
-    return file;
+    static BoundedFile* file = new BoundedFile(kLogFileBytes);
+    return *file;
 }
 
 std::atomic<OpalineHostLog> sink{nullptr};

@@ -2,6 +2,7 @@
 /// A thread of the library's own with a first-in-first-out queue of tasks: callbacks to the game
 /// and downloads run here, never on the caller's thread.
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -22,7 +23,7 @@ public:
     void Post(std::function<void()> task);
     /// Drops what is still queued and waits for the running task to end. Final.
     void Stop();
-    bool OnThisThread() const { return std::this_thread::get_id() == threadId; }
+    bool OnThisThread() const { return std::this_thread::get_id() == threadId.load(); }
     bool Stopping() const;
 
 private:
@@ -32,7 +33,7 @@ private:
     std::condition_variable wake;
     std::deque<std::function<void()>> tasks;
     std::thread thread;
-    std::thread::id threadId;
+    std::atomic<std::thread::id> threadId{};
     bool stopping = false;
 };
 

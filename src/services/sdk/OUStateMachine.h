@@ -15,7 +15,8 @@
 struct OUState {
     using Action = std::function<void()>;
     OUState(Action init, Action update, Action finalize)
-        : InitMethod(std::move(init)), UpdateMethod(std::move(update)),
+        : InitMethod(std::move(init)),
+          UpdateMethod(std::move(update)),
           FinalizeMethod(std::move(finalize)) {}
 
     Action InitMethod;

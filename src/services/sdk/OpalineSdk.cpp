@@ -92,6 +92,12 @@ private:
     bool stopped = false;
 };
 
+/// At exit the library's threads stop before the statics they call into (the engine's log, this
+/// wrapper's queues) are destroyed.
+void StopAtExit() {
+    OpalineSdk::Shutdown();
+}
+
 void ForwardNativeLog(int level, const char* line) {
     switch (level) {
         case 0: engine::log::Info("services: {}", line); break;
@@ -130,8 +136,11 @@ struct Loaded {
     std::string path;
 };
 
+std::atomic<bool> loadTried{false};
+
 const Loaded& LoadOnce() {
     static const Loaded loaded = [] {
+        loadTried = true;
         Loaded l;
         OpalineSdk::HostSettings s;
         {
@@ -158,7 +167,11 @@ const Loaded& LoadOnce() {
         if (auto language =
                 reinterpret_cast<void (*)(const char*)>(dlsym(l.handle, "OpalineHost_SetLanguage")))
             language(s.language.c_str());
+        // The engine's log and the UI thread exist before the exit handler is registered, so the
+        // handler runs before either is destroyed.
+        engine::log::Wanted(engine::log::Level::Info);
         UiThread::Get();
+        std::atexit(StopAtExit);
         return l;
     }();
     return loaded;
@@ -264,7 +277,8 @@ void OpalineSdk::FlushUIThread() {
 
 void OpalineSdk::Shutdown() {
     UiThread::Get().Stop();
-    if (Library::Available()) Direct<"OpalineHost_Shutdown">();
+    // A library that was never loaded has nothing to stop, and loading it now would be a call.
+    if (loadTried && Library::Available()) Direct<"OpalineHost_Shutdown">();
 }
 
 bool OpalineSdk::LoadConfig(const std::string& document) {

@@ -18,10 +18,9 @@ TEST(OUSingleton, TheFirstInstanceStaysAndALaterCopyGoes) {
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first->GetObject().Name().find("Keeper"), std::string::npos);
     EXPECT_TRUE(first->GetObject().SurvivesSceneLoad());
-    auto& copy = engine::World::Get().CreateObject("Copy");
-    copy.Add<Keeper>();
+    engine::World::Get().CreateObject("Copy").Add<Keeper>();
+    EXPECT_EQ(engine::World::Get().Find("Copy"), nullptr);  // it went at once
     engine::World::Get().Step();
-    EXPECT_TRUE(copy.IsDestroyed() || engine::World::Get().Find("Copy") == nullptr);
     EXPECT_EQ(Keeper::Instance(), first);
     EXPECT_EQ(Keeper::awakened, 1);
 }

@@ -19,8 +19,9 @@ TEST(OUStateMachine, RunsTheActionsOfEachChangeAndWarnsOnceOfMissingStates) {
     OUStateMachine<Light> machine;
     EXPECT_EQ(machine.CurrentState(), nullptr);
     machine.UpdateState();  // nothing before the first SetState
-    machine.AddState(Light::red, OUState([&] { calls.push_back("red+"); }, [&] { calls.push_back("red~"); },
-                                         [&] { calls.push_back("red-"); }));
+    machine.AddState(Light::red,
+                     OUState([&] { calls.push_back("red+"); }, [&] { calls.push_back("red~"); },
+                             [&] { calls.push_back("red-"); }));
     machine.AddState(Light::green, OUState([&] { calls.push_back("green+"); }, nullptr, nullptr));
     int errors = engine::log::ErrorCount();
     machine.SetState(Light::red);

@@ -36,10 +36,11 @@ TEST(OpalineConfig, AWrongDocumentFailsNamingTheKey) {
         const char* document;
         const char* names;
     };
-    for (const Case& c : {Case{"[1]", "document"}, Case{"{\"ads\": ", "JSON"},
-                          Case{R"({"ads": {"ad_mediators": [{"banners": [{"width": "wide"}]}]}})",
-                               "ads.ad_mediators[0].banners[0].width"},
-                          Case{R"({"events": {"triggers": [{"wait": 1}]}})", "events.triggers[0].wait"}}) {
+    for (const Case& c :
+         {Case{"[1]", "document"}, Case{"{\"ads\": ", "JSON"},
+          Case{R"({"ads": {"ad_mediators": [{"banners": [{"width": "wide"}]}]}})",
+               "ads.ad_mediators[0].banners[0].width"},
+          Case{R"({"events": {"triggers": [{"wait": 1}]}})", "events.triggers[0].wait"}}) {
         SCOPED_TRACE(c.document);
         try {
             OpalineConfig::Load(c.document);

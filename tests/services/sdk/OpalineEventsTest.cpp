@@ -100,17 +100,22 @@ TEST_F(Events, AFailingListenerDoesNotStopTheOthers) {
 }
 
 TEST_F(Events, AListenerMayRemoveItselfWhileTheLibraryKeepsDelivering) {
-    // Removal waits for a delivery under way; the drain must not hold up that delivery.
+    // Removal waits for a delivery under way on the library's thread; that delivery must not in
+    // turn wait for the drain that runs this listener.
     struct SelfRemover {
         int calls = 0;
         void Hear(const std::string&, const std::string&) {
-            if (++calls == 1)
-                OpalineSdk::Events::RemoveListener("ping",
-                                                   OpalineListener::Bind<&SelfRemover::Hear>(this));
+            if (++calls > 1) return;
+            for (int i = 0; i < 3; ++i) OpalineSdk::Events::Emit("ping");
+            OpalineSdk::FlushUIThread();
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(50));  // the library is delivering
+            OpalineSdk::Events::RemoveListener("ping",
+                                               OpalineListener::Bind<&SelfRemover::Hear>(this));
         }
     } remover;
     OpalineSdk::Events::AddListener("ping", OpalineListener::Bind<&SelfRemover::Hear>(&remover));
-    for (int i = 0; i < 50; ++i) OpalineSdk::Events::Emit("ping");
+    OpalineSdk::Events::Emit("ping");
     ASSERT_TRUE(Pump([&] { return OpalineEvent::s_ctorCount == 0; }));
     Settle();
     EXPECT_GE(remover.calls, 1);

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "../ServicesFixture.h"
+#include "services/sdk/OpalineScreen.h"
+
+namespace {
+
+void Completed() {}
+
+}  // namespace
+
+class Screen : public ServicesTest {};
+
+TEST_F(Screen, TheConsentDialogIsDrawnOnTheCanvasAndTakesItsTaps) {
+    ASSERT_TRUE(OpalineSdk::LoadConfig(ShippedConfig()));
+    auto& canvas = engine::World::Get().CreateObject("Canvas");
+    auto& screen = canvas.Add<OpalineScreen>();
+    screen.canvasWidth = 960;  // a 4:3 screen
+    OpalineSdk::Platform::StartConsentProcess(&Completed);
+    engine::World::Get().Step();
+    const auto& picture = screen.Picture();
+    auto accept = std::find_if(picture.begin(), picture.end(),
+                               [](const OpalineScreen::Shape& s) { return s.text == "Accept"; });
+    ASSERT_NE(accept, picture.end());
+    // Everything lies on the canvas.
+    for (const auto& shape : picture) {
+        EXPECT_GE(shape.position.x, 0);
+        EXPECT_LE(shape.position.x + shape.size.x, 960);
+        EXPECT_LE(shape.position.y + shape.size.y, 720);
+    }
+    EXPECT_TRUE(screen.Tap({accept->position.x + 4, accept->position.y + 4}));
+    ASSERT_TRUE(Pump([] { return OpalineSdk::Platform::IsGDPRConsentSet(); }));
+    engine::World::Get().Step();
+    EXPECT_TRUE(screen.Picture().empty());
+    EXPECT_FALSE(screen.Tap({480, 360}));
+}
