@@ -26,7 +26,10 @@ protected:
         dataFolder = ::mkdtemp(pattern);
         OpalineSdk::Configure({.dataFolder = dataFolder, .language = "en", .editorMode = Editor()});
     }
-    void TearDown() override { OpalineSdk::Shutdown(); }
+    void TearDown() override {
+        OpalineSdk::Shutdown();
+        EXPECT_EQ(engine::World::Get().Faults(), 0);
+    }
     virtual bool Editor() const { return false; }
 
     static std::string ShippedConfig() {

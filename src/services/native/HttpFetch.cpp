@@ -36,10 +36,14 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-FetchResult HttpFetch(const std::string& url, const HttpLimits& limits,
-                      const std::atomic<bool>& abandon) {
+void HttpStartUp() {
     static std::once_flag global;
     std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+FetchResult HttpFetch(const std::string& url, const HttpLimits& limits,
+                      const std::atomic<bool>& abandon) {
+    HttpStartUp();
 
     FetchResult result;
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);

@@ -16,6 +16,10 @@ struct FetchResult {
     std::string error;  // why it failed, for the log
 };
 
+/// Readies libcurl (and the TLS library under it) once, on the thread that builds the library,
+/// before any transfer thread runs and before the host registers its own exit handlers.
+void HttpStartUp();
+
 FetchResult HttpFetch(const std::string& url, const HttpLimits& limits,
                       const std::atomic<bool>& abandon);
 

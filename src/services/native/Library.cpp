@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "services/native/HttpFetch.h"
 #include "services/native/NativeLog.h"
 
 namespace opaline {
@@ -32,6 +33,7 @@ Library& Library::Get() {
 }
 
 Library::Library() {
+    HttpStartUp();
     events.SetObserver([this](const std::string& event) { OnEvent(event); });
 }
 

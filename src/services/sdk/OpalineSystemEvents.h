@@ -15,16 +15,16 @@ std::string OpalineSystemName(const char* group, const char* tail);
     X(PLATFORM_APPLICATION, StartedFromLaunch)                                                                            \
     X(PLATFORM_APPLICATION, StartedFromBackground)                                                                        \
     X(PLATFORM_APPLICATION, WillGainFocus)                                                                                \
-    X(PLATFORM_APPLICATION, GainedFocus) X(PLATFORM_APPLICATION, WillLoseFocus) X(                                        \
-        PLATFORM_APPLICATION,                                                                                             \
-        LostFocus) X(PLATFORM_APPLICATION,                                                                                \
-                     WillStop) X(PLATFORM_APPLICATION,                                                                    \
-                                 SessionStarted) X(PLATFORM_WINDOW,                                                       \
-                                                   Created) X(PLATFORM_WINDOW,                                            \
-                                                              WillShow) X(PLATFORM_WINDOW, Shown)                         \
-        X(PLATFORM_WINDOW, WillHide) X(PLATFORM_WINDOW, Hidden) X(PLATFORM_WINDOW, Destroyed) X(                          \
-            PLATFORM_DEVICE, OrientationWillChange) X(PLATFORM_DEVICE,                                                    \
-                                                      OrientationChanged) X(PLATFORM_URL, Opened)                         \
+    X(PLATFORM_APPLICATION, GainedFocus)                                                                                  \
+    X(PLATFORM_APPLICATION, WillLoseFocus) X(PLATFORM_APPLICATION, LostFocus) X(                                          \
+        PLATFORM_APPLICATION, WillStop) X(PLATFORM_APPLICATION,                                                           \
+                                          SessionStarted) X(PLATFORM_WINDOW,                                              \
+                                                            Created) X(PLATFORM_WINDOW, WillShow)                         \
+        X(PLATFORM_WINDOW, Shown) X(PLATFORM_WINDOW, WillHide) X(PLATFORM_WINDOW, Hidden) X(                              \
+            PLATFORM_WINDOW,                                                                                              \
+            Destroyed) X(PLATFORM_DEVICE,                                                                                 \
+                         OrientationWillChange) X(PLATFORM_DEVICE,                                                        \
+                                                  OrientationChanged) X(PLATFORM_URL, Opened)                             \
             X(PLATFORM_URL, OpenFailed) X(PLATFORM_MESSAGE_DIALOG, Shown) X(                                              \
                 PLATFORM_MESSAGE_DIALOG,                                                                                  \
                 Hidden) X(PLATFORM_APP_TRACKING_AUTHORIZATION,                                                            \
@@ -105,13 +105,13 @@ std::string OpalineSystemName(const char* group, const char* tail);
                                                                                         X(STORES_PURCHASE,                \
                                                                                           CompleteFailed)
 
-#define OPALINE_SYSTEM_METRICS(X)                                                   \
-    X(APPLICATION, FirstLaunchTimestamp)                                            \
-    X(APPLICATION, LaunchCount)                                                     \
-    X(APPLICATION, ResumeCount)                                                     \
-    X(SESSION, LaunchTimestamp) X(SESSION, ResumeTimestamp) X(SESSION, ResumeCount) \
-        X(ADS, SessionImpressionCount) X(ADS_INTERSTITIAL, ShownTimestamp)          \
-            X(ADS_INTERSTITIAL, ShownCount)
+#define OPALINE_SYSTEM_METRICS(X)                                                      \
+    X(APPLICATION, FirstLaunchTimestamp)                                               \
+    X(APPLICATION, LaunchCount)                                                        \
+    X(APPLICATION, ResumeCount)                                                        \
+    X(SESSION, LaunchTimestamp)                                                        \
+    X(SESSION, ResumeTimestamp) X(SESSION, ResumeCount) X(ADS, SessionImpressionCount) \
+        X(ADS_INTERSTITIAL, ShownTimestamp) X(ADS_INTERSTITIAL, ShownCount)
 
 #define OPALINE_NAME_FIELD(group, tail) \
     static inline const std::string group##_##tail = OpalineSystemName(#group, #tail);

@@ -115,3 +115,14 @@ TEST_F(Ads, AnInterstitialTakesTapsAndDrawsThroughTheHost) {
     EXPECT_TRUE(OpalineSdk::Host::Tap(640, 360));  // the game does not get it
     OpalineSdk::Host::SetDrawing(nullptr);
 }
+
+TEST_F(Ads, AWaitingTriggerActsOnceAdsAreInitialised) {
+    // The shipped "level_complete_ad" trigger shows the interstitial, waiting for ads.
+    OpalineSdk::Events::Emit("level_complete_ad");
+    Settle();
+    EXPECT_TRUE(Card("fullscreen").is_null());
+    ASSERT_TRUE(Initialise());
+    ASSERT_TRUE(Pump([] { return !Card("fullscreen").is_null(); }));
+    auto heard = Heard();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), Sys::ADS_INTERSTITIAL_Shown), heard.end());
+}

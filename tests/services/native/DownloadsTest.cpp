@@ -36,7 +36,7 @@ protected:
                     Sys::REMOTE_CONFIGS_DownloadFailed, Sys::REMOTE_CONFIGS_Applied});
     }
     void TearDown() override {
-        OpalineSdk::Shutdown();
+        ServicesTest::TearDown();
         server.reset();
     }
     bool Hear(const std::string& event) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 
 #include "../LoopbackServer.h"
@@ -45,4 +48,21 @@ TEST_F(Shutdown, WithWorkStillQueuedIsCleanAndFinal) {
     // Later calls do nothing rather than crash.
     OpalineSdk::Events::Emit("ping");
     OpalineSdk::Ads::ShowBanners({"banner"});
+}
+
+TEST_F(Shutdown, LeavingWithoutItAtExitIsCleanToo) {
+    pid_t child = fork();
+    if (child == 0) {
+        LoopbackServer slow([](const std::string&) {
+            return LoopbackServer::Reply{200, "late", 2000};
+        });
+        OpalineSdk::LoadConfig(ShippedConfig());
+        OpalineSdk::HTTP::DownloadHTTPFile("slow", slow.Url("/x"),
+                                           OpalineSdk::HTTP::HTTPFilePersistence::None);
+        for (int i = 0; i < 1000; ++i) OpalineSdk::Events::Emit("ping", &Emitted);
+        std::exit(0);  // the library's threads are still busy
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
