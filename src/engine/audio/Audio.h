@@ -2,10 +2,12 @@
 /// Sound: clips made by the game's own code, sources on objects, and the one listener.
 /// Without a sound device everything plays on in silence.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -21,7 +23,8 @@ public:
     int SampleRate() const { return sampleRate; }
     int Channels() const { return channels; }
     const std::vector<float>& Samples() const { return samples; }
-    unsigned BufferId() const { return buffer; }  // 0 without a device
+    /// The device's copy, uploaded on first use; 0 without a device.
+    unsigned BufferId() const;
 
 private:
     AudioClip() = default;
@@ -29,7 +32,8 @@ private:
     std::vector<float> samples;
     int sampleRate = 44100;
     int channels = 1;
-    unsigned buffer = 0;
+    mutable unsigned buffer = 0;
+    mutable uint64_t bufferDevice = 0;  // the device the buffer belongs to
 };
 
 /// Plays a clip, loops it or fires one-shots on top of it.
@@ -41,14 +45,19 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnCreate = false;
-    /// 0 plays flat, 1 places the sound at the object.
+    /// 0 plays flat, 1 places the sound at the object (mono clips only; below 0.5 is flat).
     float spatialBlend = 0;
+    /// Metres: full volume within minDistance, no further fall-off beyond maxDistance.
+    float minDistance = 1;
+    float maxDistance = 500;
 
     void Play();
     void Stop();
     void Pause();
     void UnPause();
+    /// Plays a clip over whatever plays already; stopped by Stop, paused by Pause.
     void PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale = 1);
+    /// Whether the main clip plays (not paused, not finished). One-shots do not count.
     bool IsPlaying() const;
     /// Seconds into the clip.
     float PlaybackTime() const;
@@ -58,6 +67,13 @@ private:
     void OnLateFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    friend class AudioDevice;
+    friend class AudioListener;
+    /// Brings the device's sources in line with the fields and the listener's pause.
+    void Apply();
+    /// Lets go of the device's sources before the device closes.
+    void Release();
 
     struct Voice;
     std::shared_ptr<Voice> voice;
@@ -70,6 +86,8 @@ public:
     static float Volume();
     static void SetPause(bool paused);
     static bool Paused();
+    /// Where the ears are, for spatial sources: usually the camera.
+    static void SetPose(Vec3 position, Vec3 forward, Vec3 up = kUp);
 };
 
 }  // namespace engine

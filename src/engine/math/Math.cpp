@@ -79,6 +79,25 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
+Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
+    static constexpr float kKnotPower = 0.5f;  // centripetal
+    static constexpr float kMinKnotGap = 1e-4f;
+    auto gap = [](Vec3 a, Vec3 b) {
+        return std::max(std::pow(glm::length(b - a), kKnotPower), kMinKnotGap);
+    };
+    float t0 = 0;
+    float t1 = t0 + gap(p0, p1);
+    float t2 = t1 + gap(p1, p2);
+    float t3 = t2 + gap(p2, p3);
+    float u = Lerp(t1, t2, t);
+    Vec3 a1 = (t1 - u) / (t1 - t0) * p0 + (u - t0) / (t1 - t0) * p1;
+    Vec3 a2 = (t2 - u) / (t2 - t1) * p1 + (u - t1) / (t2 - t1) * p2;
+    Vec3 a3 = (t3 - u) / (t3 - t2) * p2 + (u - t2) / (t3 - t2) * p3;
+    Vec3 b1 = (t2 - u) / (t2 - t0) * a1 + (u - t0) / (t2 - t0) * a2;
+    Vec3 b2 = (t3 - u) / (t3 - t1) * a2 + (u - t1) / (t3 - t1) * a3;
+    return (t2 - u) / (t2 - t1) * b1 + (u - t1) / (t2 - t1) * b2;
+}
+
 std::mt19937_64& Random::Engine() {
     static std::mt19937_64 engine{1};
     return engine;

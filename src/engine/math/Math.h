@@ -66,6 +66,10 @@ inline float InverseLerp(float a, float b, float v) {
 }
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
+/// The point at `t` in [0, 1] between p1 and p2 of a centripetal Catmull-Rom curve through
+/// p0..p3: it passes through every point and makes no cusps or loops where points bunch up.
+Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);
+
 /// An axis-aligned box in world space.
 struct Bounds {
     Vec3 min{0};

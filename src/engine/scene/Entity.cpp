@@ -16,8 +16,10 @@ struct Slots {
     std::vector<uint32_t> free;
 };
 
+// Never freed: objects still alive when the process exits are destroyed after the statics
+// of this file, and they give their slots back.
 Slots& Table() {
-    static Slots table;
+    static Slots& table = *new Slots;
     return table;
 }
 

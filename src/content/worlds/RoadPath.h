@@ -1,0 +1,41 @@
+#pragma once
+/// The centre line of a road: a smooth curve through the designer's points, sampled every metre,
+/// with the distance along it and a level frame at every sample. The world builder lays the
+/// road, rails and verges along it; the level builder and the autopilot measure along it.
+
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace content {
+
+struct RoadSample {
+    engine::Vec3 position;  // on the centre line
+    engine::Vec3 forward;   // unit, along the road (it climbs with the road)
+    engine::Vec3 right;     // unit, level, to the right of forward
+    float distance;         // metres from the start
+};
+
+class RoadPath {
+public:
+    /// A curve through `points` (at least two), sampled about every `spacing` metres.
+    RoadPath(const std::vector<engine::Vec3>& points, float spacing = 1.0f);
+
+    float Length() const { return samples.back().distance; }
+    const std::vector<RoadSample>& Samples() const { return samples; }
+    /// The sample at `distance` metres along, interpolated; clamped to the ends.
+    RoadSample At(float distance) const;
+    /// The distance along the road of the point nearest to `p` (searched in the level plane),
+    /// and how far to the right of the centre line it lies (negative: to the left).
+    struct Projection {
+        float distance;
+        float offset;
+        float heightAbove;
+    };
+    Projection Project(engine::Vec3 p) const;
+
+private:
+    std::vector<RoadSample> samples;
+};
+
+}  // namespace content

@@ -1,0 +1,60 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+namespace {
+
+constexpr float kInt16Scale = 32767.0f;
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples,
+                                                  int sampleRate, int channels) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name = std::move(name);
+    clip->samples = std::move(samples);
+    clip->sampleRate = sampleRate > 0 ? sampleRate : 44100;
+    clip->channels = channels == 2 ? 2 : 1;
+    return clip;
+}
+
+AudioClip::~AudioClip() {
+    if (buffer && bufferDevice == audio::Generation() && audio::Ready())
+        alDeleteBuffers(1, &buffer);
+}
+
+float AudioClip::Length() const {
+    return static_cast<float>(samples.size() / static_cast<size_t>(channels)) /
+           static_cast<float>(sampleRate);
+}
+
+unsigned AudioClip::BufferId() const {
+    if (!audio::Ready()) return 0;
+    if (buffer && bufferDevice == audio::Generation()) return buffer;
+    buffer = 0;
+    if (samples.empty()) return 0;
+    // Sixteen bits are every device's format, and the samples are already in [-1, 1].
+    std::vector<int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
+        return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * kInt16Scale));
+    });
+    ALuint id = 0;
+    alGetError();
+    alGenBuffers(1, &id);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alBufferData(id, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &id);
+        return 0;
+    }
+    buffer = id;
+    bufferDevice = audio::Generation();
+    return buffer;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+/// The game's texts by key, one table a language, read from `<code>.json` files (a flat object
+/// of key to text) in the texts folder. Get falls back to English and then to the key itself,
+/// so a missing translation shows something readable and a missing key shows where it is.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Localization {
+public:
+    /// Reads every language's table from the folder; false (and a log line naming the file and
+    /// the key) if one is missing or broken. English must be there.
+    static bool Load(const std::string& folder);
+    /// "English" or "French"; an unknown name is logged and leaves the language as it was.
+    static bool SetLanguage(std::string_view language);
+    static const std::string& Language();
+    static std::string Get(std::string_view key);
+    /// Whether the current language (not the fallback) has the key.
+    static bool Has(std::string_view key);
+};
+
+/// Shorthand for the content's labels.
+inline std::string Text(std::string_view key) {
+    return Localization::Get(key);
+}
+
+}  // namespace engine
