@@ -5,10 +5,14 @@
 /// first. Content puts one on the canvas object.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/scene/Behaviour.h"
 
 class OpalineScreen : public engine::Behaviour {
@@ -25,12 +29,14 @@ public:
 
     // Set by content.
     float canvasWidth = 1280;  // follows the screen; the height is always 720
-    /// Measures text in the game's font; without it the library estimates.
-    float (*measureText)(float size, const char* utf8) = nullptr;
 
     /// True when the services took the tap (a dialog or a full-screen ad covers the game).
     bool Tap(engine::Vec2 canvasPoint);
     const std::vector<Shape>& Picture() const { return picture; }
+    /// Appends the picture to the frame's overlay, on a screen `pixelsPerUnit` pixels per canvas
+    /// unit; text is rasterised at that size (and kept for the frames that show it again).
+    /// Corners are drawn square.
+    void AppendTo(engine::DrawList2D& list, float pixelsPerUnit);
 
 private:
     void OnEnable() override;
@@ -38,4 +44,5 @@ private:
     void OnLateFrame() override;
 
     std::vector<Shape> picture;
+    std::map<std::pair<std::string, int>, std::shared_ptr<engine::Image>> texts;  // by text, pixels
 };

@@ -28,6 +28,13 @@ TEST_F(Screen, TheConsentDialogIsDrawnOnTheCanvasAndTakesItsTaps) {
         EXPECT_LE(shape.position.x + shape.size.x, 960);
         EXPECT_LE(shape.position.y + shape.size.y, 720);
     }
+    // What the renderer gets: the panels as quads and the texts as images, in pixels.
+    engine::DrawList2D overlay;
+    screen.AppendTo(overlay, 2.0f);
+    EXPECT_TRUE(std::any_of(overlay.commands.begin(), overlay.commands.end(),
+                            [](const auto& c) { return c.image && c.image->width > 0; }));
+    EXPECT_TRUE(std::any_of(overlay.vertices.begin(), overlay.vertices.end(),
+                            [](const auto& v) { return v.position.x > 960; }));  // scaled up
     EXPECT_TRUE(screen.Tap({accept->position.x + 4, accept->position.y + 4}));
     ASSERT_TRUE(Pump([] { return OpalineSdk::Platform::IsGDPRConsentSet(); }));
     engine::World::Get().Step();
