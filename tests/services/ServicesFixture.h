@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -24,11 +25,13 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/velmontra-services-XXXXXX";
         dataFolder = ::mkdtemp(pattern);
+        foldersToRemove.push_back(dataFolder);
         OpalineSdk::Configure({.dataFolder = dataFolder, .language = "en", .editorMode = Editor()});
     }
     void TearDown() override {
         OpalineSdk::Shutdown();
         EXPECT_EQ(engine::World::Get().Faults(), 0);
+        for (const auto& folder : foldersToRemove) std::filesystem::remove_all(folder);
     }
     virtual bool Editor() const { return false; }
 
@@ -95,6 +98,7 @@ protected:
     }
 
     std::string dataFolder;
+    std::vector<std::string> foldersToRemove;  // after the test
 };
 
 /// Records the events it hears, in order, on the main thread.

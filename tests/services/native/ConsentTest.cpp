@@ -34,9 +34,9 @@ protected:
         waitpid(child, &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    static std::string FreshFolder() {
+    std::string FreshFolder() {
         char pattern[] = "/tmp/velmontra-consent-XXXXXX";
-        return ::mkdtemp(pattern);
+        return foldersToRemove.emplace_back(::mkdtemp(pattern));
     }
     /// Starts the consent flow and answers the dialog it shows.
     static bool Answer(const std::string& button) {
