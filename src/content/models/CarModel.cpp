@@ -103,11 +103,6 @@ CarMeshes BuildCarMeshes(const CarShape& s) {
     AddBox(trim, kTrimGrey, {0, floor + 0.16f, halfL - 0.02f}, {s.width - 0.1f, 0.18f, 0.12f});
     AddBox(trim, kTrimGrey, {0, floor + 0.16f, -halfL + 0.02f}, {s.width - 0.1f, 0.18f, 0.12f});
     AddBox(trim, kTrimGrey, {0, floor + 0.03f, 0}, {s.width + 0.02f, 0.08f, s.length - 0.6f});
-    // Dark wheel arches behind each wheel.
-    for (float z : {s.wheelbase / 2, -s.wheelbase / 2})
-        for (float side : {-1.0f, 1.0f})
-            AddBox(trim, kRubber, {side * (halfW - 0.01f), s.wheelRadius + 0.04f, z},
-                   {0.04f, s.wheelRadius * 1.6f, s.wheelRadius * 2.4f});
     if (s.roofSign) {
         AddBox(trim, kSignYellow, {0, roof + 0.09f, (roofRear + roofFront) / 2},
                {0.62f, 0.18f, 0.28f});

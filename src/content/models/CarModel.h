@@ -30,7 +30,7 @@ struct CarShape {
     float wheelRadius = 0.34f;
     float wheelWidth = 0.24f;
     float wheelbase = 2.6f;
-    float track = 1.52f;    // between the wheel centres, left to right
+    float track = 1.74f;    // between the wheel centres: the tyres stand proud of the body
     bool roofSign = false;  // the taxi's sign
 };
 

@@ -26,7 +26,7 @@ const Vec4 kChalet{0.62f, 0.42f, 0.26f, 1};
 const Vec4 kRoof{0.60f, 0.18f, 0.14f, 1};
 const Vec4 kTaxiYellow{1.0f, 0.76f, 0.10f, 1};
 constexpr float kRoadWidth = 9;
-constexpr float kPlateauLength = 40;
+constexpr float kPlateauLength = 120;
 
 Object& Static(engine::World& world, const char* name, const engine::MeshBuilder& b) {
     Object& o = world.CreateObject(name);
@@ -40,7 +40,7 @@ Object& Static(engine::World& world, const char* name, const engine::MeshBuilder
 void BuildScenery(engine::World& world) {
     engine::MeshBuilder b;
     b.color = kMeadow;
-    GroundGrid(b, {0, 0, 40}, {400, 400}, 20);
+    GroundGrid(b, {0, -0.03f, 40}, {400, 400}, 20);  // just under the road
     // Pines in two rows and a chalet beside the straight.
     for (int i = 0; i < 14; ++i) {
         for (float side : {-1.0f, 1.0f}) {
