@@ -109,6 +109,10 @@ float Advance(cairo_t* cr, const std::string& text) {
 
 }  // namespace
 
+std::string FontFile(const std::string& family, FontWeight weight) {
+    return FindFontFile(family, weight);
+}
+
 TextLayout LayOutText(std::string_view text, const TextStyle& style) {
     cairo_t* cr = MeasureContext();
     UseFont(cr, style);
