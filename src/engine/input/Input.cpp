@@ -79,6 +79,11 @@ Vec2 Input::ToPixels(float x, float y) const {
     return Vec2(x * sx, float(pixelHeight) - y * sy);
 }
 
+void Input::OpenAccelerometer() {
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) return;
+}
+
 void Input::Feed(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -164,6 +169,14 @@ void Input::InjectFocusLost() {
                        .down = false});
 }
 
+void Input::WantText(bool want) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (want)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 void Input::SetTilt(float x) {
     tiltFixed = true;
     acceleration.x = x;
@@ -223,6 +236,7 @@ bool Input::Apply(const Pending& e) {
             return true;
         case Pending::TextEvent: text += e.name; return true;
         case Pending::FocusLost:
+            focusLost = true;
             for (const std::string& key : held) keysUp.insert(key);
             held.clear();
             for (Touch& t : touches) t.phase = TouchPhase::Cancelled;
@@ -243,6 +257,7 @@ void Input::BeginFrame() {
     keysUp.clear();
     text.clear();
     releasedThisFrame = false;
+    focusLost = false;
     while (!pending.empty() && Apply(pending.front())) pending.pop_front();
     UpdateAxes();
     UpdateTilt();

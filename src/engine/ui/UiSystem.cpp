@@ -212,7 +212,7 @@ void UiSystem::RouteKeys() {
         if (!c || !c->Holds(Control::kKeyFinger)) return true;
         if (input.KeyUp(c->key) || !c->IsVisible() || !c->interactable) {
             c->PointerUp(Control::kKeyFinger, c->PixelCenter(),
-                         input.KeyUp(c->key) && c->IsVisible());
+                         input.KeyUp(c->key) && c->IsVisible() && !input.FocusLostThisFrame());
             return true;
         }
         return false;
@@ -254,6 +254,7 @@ void UiSystem::Focus(TextField* field) {
     if (focused.Get() == field) return;
     if (TextField* old = focused.Get()) old->EndEdit();
     focused = field;
+    input.WantText(field != nullptr);
     if (field) field->SetFocused(true);
 }
 
