@@ -1,0 +1,131 @@
+#include "app/Game.h"
+
+#include <chrono>
+
+#include "content/scenes/Scenes.h"
+#include "core/AssetFolder.h"
+#include "core/MenuManager.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/AppEvents.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/FullScreenVideo.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/WindowEvents.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kAppId = "com.quorvane.velmontra";
+constexpr const char* kLogFile = "velmontra.log";
+
+uint64_t SeedFromClock() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+Game::Game() = default;
+
+Game::~Game() {
+    engine::AppEvents::Quit();
+    engine::World& world = engine::World::Get();
+    for (engine::System* s :
+         {static_cast<engine::System*>(input.get()), static_cast<engine::System*>(ui.get()),
+          static_cast<engine::System*>(physics.get()), static_cast<engine::System*>(tweens.get())})
+        if (s) world.RemoveSystem(s);
+}
+
+std::optional<std::string> Game::Start(const Settings& settings) {
+    const Options& options = settings.options;
+    engine::DataFolder::Set(options.dataDir);
+    engine::log::Open(engine::DataFolder::File(kLogFile), options.verbose);
+    engine::Random::Seed(options.seed ? options.seed : SeedFromClock());
+    engine::DeviceInfo::SetApp(kAppId, VELMONTRA_VERSION);
+    engine::Links::SetRecordOnly(settings.recordLinks);
+    if (!options.launchUrl.empty()) engine::AppEvents::SetLaunchUrl(options.launchUrl);
+    MenuManager::defaultMenuType =
+        options.olderMenus ? MenuManager::kOlderMenus : MenuManager::kNewMenus;
+
+    engine::DisplaySettings display_settings;
+    display_settings.width = options.width;
+    display_settings.height = options.height;
+    display_settings.fullscreen = options.fullscreen;
+    display_settings.headless = settings.headless;
+    display_settings.vsync = !settings.headless;
+    try {
+        display = std::make_unique<engine::Display>(display_settings);
+    } catch (const engine::DisplayError& e) {
+        return e.what();
+    }
+    renderer = std::make_unique<engine::Renderer>();
+    input = std::make_unique<engine::Input>();
+    input->SetWindowSize(display->Width(), display->Height(), display->Width(), display->Height());
+    ui = std::make_unique<engine::UiSystem>(*input);
+    ui->SetScreenSize(engine::Vec2(display->Width(), display->Height()));
+    physics = std::make_unique<engine::Physics>();
+    tweens = std::make_unique<engine::Tweens>();
+    engine::World& world = engine::World::Get();
+    world.AddSystem(input.get());
+    world.AddSystem(ui.get());
+    world.AddSystem(physics.get());
+    world.AddSystem(tweens.get());
+    MenuManager::isBackKeyDown = [this] { return input->BackPressed(); };
+
+    engine::AudioDevice::Open();  // without one the game plays on in silence
+
+    content::RegisterAll();
+    world.LoadScene(content::kFirstScene);
+    return std::nullopt;
+}
+
+bool Game::PumpEvents() {
+    engine::WindowEvents events = engine::PollWindowEvents(*display, input.get());
+    if (events.resized) ui->SetScreenSize(engine::Vec2(display->Width(), display->Height()));
+    if (events.minimised) SetBackground(true);
+    if (events.restored) SetBackground(false);
+    return !events.quit;
+}
+
+void Game::SetBackground(bool toBackground) {
+    if (toBackground == background) return;
+    background = toBackground;
+    if (background)
+        engine::AppEvents::Pause();
+    else
+        engine::AppEvents::Resume();
+}
+
+void Game::Step() {
+    if (engine::FullScreenVideo::Playing()) {
+        engine::FullScreenVideo::Advance(engine::kFrameSeconds);
+        return;
+    }
+    engine::World::Get().Step();
+}
+
+void Game::Draw() {
+    overlay.Clear();
+    int width = display->Width(), height = display->Height();
+    if (engine::FullScreenVideo::Playing())
+        engine::FullScreenVideo::Draw(overlay, width, height);
+    else
+        ui->BuildDrawList(overlay);
+    renderer->Draw(engine::World::Get(), &overlay);
+    if (!display->Headless()) display->Swap();
+}
+
+engine::Image Game::Capture() const {
+    return renderer->Capture();
+}
+
+}  // namespace app

@@ -1,0 +1,147 @@
+// Scenes and menu templates that later work fills in: each shows the mountain backdrop with its
+// title, so that the way from the dashboard through the menus into a level can already be walked.
+
+#include "content/scenes/Scenes.h"
+#include "content/sprites/Palette.h"
+#include "content/worlds/Backdrop.h"
+#include "content/worlds/TestTrack.h"
+#include "core/Constants.h"
+#include "core/GameManager.h"
+#include "core/LoadingScreen.h"
+#include "core/MenuManager.h"
+#include "core/SwitchScene.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+
+namespace content {
+namespace {
+
+using engine::Object;
+using engine::World;
+namespace pal = palette;
+
+Object& Title(World& world, Object& parent, const std::string& text, float y, float size,
+              engine::Color color) {
+    Object& o = world.CreateObject("Title", &parent);
+    auto& label = o.Add<engine::Label>();
+    label.text = text;
+    label.font = engine::kTitleFont;
+    label.weight = engine::FontWeight::Bold;
+    label.fontSize = size;
+    label.color = color;
+    label.align = engine::TextAlign::Center;
+    label.size = {1100, size * 1.3f};
+    label.SetPosition({0, y});
+    return o;
+}
+
+Object& Canvas(World& world, const std::string& name) {
+    Object& canvas = world.CreateObject(name);
+    canvas.Add<engine::Canvas>();
+    return canvas;
+}
+
+engine::Button& WideButton(World& world, Object& parent, const std::string& name,
+                           const std::string& text, float y) {
+    Object& o = world.CreateObject(name, &parent);
+    auto& button = o.Add<engine::Button>();
+    button.color = pal::kTaxiYellow;
+    button.size = {320, 88};
+    button.SetPosition({0, y});
+    button.pressedOffset = 4;
+    Object& caption = world.CreateObject("Label", &o);
+    auto& label = caption.Add<engine::Label>();
+    label.text = text;
+    label.font = engine::kTitleFont;
+    label.weight = engine::FontWeight::Bold;
+    label.fontSize = 40;
+    label.color = pal::kNavy;
+    label.align = engine::TextAlign::Center;
+    label.size = {320, 88};
+    return button;
+}
+
+void BuildDashboard(World& world) {
+    BuildMountainBackdrop(world);
+    Object& canvas = Canvas(world, "Canvas");
+    Title(world, canvas, "VELMONTRA", 170, 110, pal::kTaxiYellow);
+    auto& play = WideButton(world, canvas, "Play", "PLAY", -120);
+    play.onClick.Add([](Object&) {
+        GameManager::Instance().ChangeState(GameManager::SoundState::BUTTONCLICKSOUND,
+                                            GameManager::GameState::VEHICLESELECTIONMENU);
+        World::Get().LoadSceneAsync(Constants::SCENE_MENU);
+    });
+}
+
+void BuildMenusScene(World& world) {
+    BuildMountainBackdrop(world);
+    world.CreateObject("SwitchScene").Add<SwitchScene>();
+}
+
+void BuildEpisodeScene(World& world, const std::string& title) {
+    BuildMountainBackdrop(world);
+    Title(world, Canvas(world, "Canvas"), title, 240, 64, pal::kWhite);
+}
+
+// A menu template: a titled screen tagged with its template's name, so the menu manager can
+// remove it when it steps on.
+Object& TitledScreen(World& world, const std::string& path, const std::string& title) {
+    Object& root = Canvas(world, MenuManager::TemplateName(path));
+    root.AddTag(MenuManager::TemplateName(path));
+    Title(world, root, title, 240, 64, pal::kWhite);
+    return root;
+}
+
+void RegisterMenuTemplate(const std::string& path, const std::string& title) {
+    World::RegisterTemplate(path, [path, title](World& world) -> Object& {
+        Object& root = TitledScreen(world, path, title);
+        if (path == "MenusNew/VehicleSelectionMenu") {
+            auto& next = WideButton(world, root, "nextBtnFromSelection", "NEXT", -200);
+            next.onClick.Add([](Object&) { MenuManager::Instance().SwitchNextMenu(); });
+        } else if (path == "MenusNew/EpisodeMenu") {
+            auto& play = WideButton(world, root, "Episode1", "EPISODE 1", -200);
+            play.onClick.Add([](Object&) { MenuManager::Instance().SwitchNextMenu(); });
+        }
+        return root;
+    });
+}
+
+void RegisterLoadingTemplate(const std::string& path) {
+    World::RegisterTemplate(path, [path](World& world) -> Object& {
+        Object& root = TitledScreen(world, path, "Loading...");
+        root.Get<engine::Canvas>()->sortOrder = 10;
+        Object& panel = world.CreateObject("AdPanel", &root);
+        auto& backdrop = panel.Add<engine::Panel>();
+        backdrop.background = pal::kNavy;
+        backdrop.depth = -1;
+        root.Add<loadingsc>().panl = &panel;
+        return root;
+    });
+}
+
+}  // namespace
+
+void RegisterAll() {
+    World::RegisterScene(kFirstScene, BuildSplash);
+    World::RegisterScene("Plugins", BuildPlugins);
+    World::RegisterScene("UIDashboard", BuildDashboard);
+    World::RegisterScene(Constants::SCENE_MENU, BuildMenusScene);
+    World::RegisterScene(Constants::SCENE_EPISODE1,
+                         [](World& w) { BuildEpisodeScene(w, "Alpine"); });
+    World::RegisterScene(Constants::SCENE_EPISODE2,
+                         [](World& w) { BuildEpisodeScene(w, "Summer"); });
+    World::RegisterScene(Constants::SCENE_EPISODE3,
+                         [](World& w) { BuildEpisodeScene(w, "Tamsk"); });
+    World::RegisterScene(kTestTrackScene, BuildTestTrack);
+    RegisterMenuTemplate("MenusNew/MainMenu", "Main menu");
+    RegisterMenuTemplate("MenusNew/VehicleSelectionMenu", "Garage");
+    RegisterMenuTemplate("MenusNew/EpisodeMenu", "Episodes");
+    RegisterMenuTemplate("MenusNew/VehicleUpgradeMenu", "Upgrades");
+    RegisterLoadingTemplate("MenusNew/Loading");
+    RegisterLoadingTemplate("Menus/Loading");
+}
+
+}  // namespace content

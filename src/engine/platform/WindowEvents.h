@@ -1,0 +1,20 @@
+#pragma once
+/// Takes the window system's events: input goes to the Input, and what the app itself must act
+/// on comes back.
+
+namespace engine {
+
+class Display;
+class Input;
+
+struct WindowEvents {
+    bool quit = false;        // the window was closed
+    bool minimised = false;   // went to the background this time
+    bool restored = false;    // came back
+    bool resized = false;     // the drawable changed size
+};
+
+/// Drains the event queue; `input` may be null.
+WindowEvents PollWindowEvents(Display& display, Input* input);
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/render/GpuMesh.h"
+
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+uint32_t PackStraight(Vec4 rgba) {
+    auto channel = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
+    return channel(rgba.x) | channel(rgba.y) << 8 | channel(rgba.z) << 16 | channel(rgba.w) << 24;
+}
+
+void AppendVertices(const Mesh& mesh, const Mat4& transform, std::vector<GpuVertex>& vertices,
+                    std::vector<uint32_t>& indices) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(transform)));
+    const uint32_t white = PackStraight(Vec4(1));
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        GpuVertex v;
+        v.position = Vec3(transform * Vec4(mesh.positions[i], 1));
+        v.normal = i < mesh.normals.size() ? glm::normalize(normalMatrix * mesh.normals[i]) : kUp;
+        v.color = i < mesh.colors.size() ? PackStraight(mesh.colors[i]) : white;
+        v.uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
+        vertices.push_back(v);
+    }
+    for (uint32_t index : mesh.indices) indices.push_back(base + index);
+}
+
+GpuMesh::~GpuMesh() {
+    Release();
+}
+
+GpuMesh::GpuMesh(GpuMesh&& other) noexcept {
+    *this = std::move(other);
+}
+
+GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
+    if (this != &other) {
+        Release();
+        vao = std::exchange(other.vao, 0);
+        vbo = std::exchange(other.vbo, 0);
+        ibo = std::exchange(other.ibo, 0);
+        indexCount = std::exchange(other.indexCount, 0);
+        version = other.version;
+        lastUsed = other.lastUsed;
+    }
+    return *this;
+}
+
+void GpuMesh::Release() {
+    if (!vao) return;
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+    vao = vbo = ibo = 0;
+}
+
+void GpuMesh::Upload(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>& indices,
+                     bool dynamic) {
+    if (!vao) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+        auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              at(offsetof(GpuVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv)));
+    } else {
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    }
+    const GLenum usage = dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
+                 vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), usage);
+    indexCount = static_cast<uint32_t>(indices.size());
+    glBindVertexArray(0);
+}
+
+void GpuMesh::Draw(uint32_t first, uint32_t count) const {
+    if (!vao || indexCount == 0) return;
+    glBindVertexArray(vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count ? count : indexCount - first),
+                   GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+}
+
+}  // namespace engine

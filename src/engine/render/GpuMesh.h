@@ -1,0 +1,53 @@
+#pragma once
+/// Vertex and index buffers of a mesh on the GPU, in the renderer's one vertex layout.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Mesh;
+
+struct GpuVertex {
+    Vec3 position;
+    Vec3 normal;
+    uint32_t color;  // RGBA8, R in the lowest byte, alpha not premultiplied
+    Vec2 uv;
+};
+
+/// Packs 0..1 components into RGBA8 as they are, for vertex colours.
+uint32_t PackStraight(Vec4 rgba);
+
+/// Appends a mesh's vertices and indices, moved by `transform`, to a vertex list.
+void AppendVertices(const Mesh& mesh, const Mat4& transform, std::vector<GpuVertex>& vertices,
+                    std::vector<uint32_t>& indices);
+
+class GpuMesh {
+public:
+    GpuMesh() = default;
+    ~GpuMesh();
+    GpuMesh(GpuMesh&& other) noexcept;
+    GpuMesh& operator=(GpuMesh&& other) noexcept;
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    /// Replaces the buffers' contents; `dynamic` for what changes every picture.
+    void Upload(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>& indices,
+                bool dynamic = false);
+    /// Draws `count` indices from `first` (all when count is 0).
+    void Draw(uint32_t first = 0, uint32_t count = 0) const;
+    uint32_t IndexCount() const { return indexCount; }
+
+    uint32_t version = 0;   // of the mesh it holds
+    uint64_t lastUsed = 0;  // the picture that last drew it
+
+private:
+    void Release();
+
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    uint32_t indexCount = 0;
+};
+
+}  // namespace engine

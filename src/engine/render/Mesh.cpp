@@ -1,0 +1,58 @@
+#include "engine/render/Mesh.h"
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+
+uint64_t NextMeshId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+}  // namespace
+
+Mesh::Mesh() : id(NextMeshId()) {}
+
+Mesh::Mesh(const Mesh& other)
+    : positions(other.positions),
+      normals(other.normals),
+      colors(other.colors),
+      uvs(other.uvs),
+      indices(other.indices),
+      bounds(other.bounds),
+      id(NextMeshId()) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this == &other) return *this;
+    positions = other.positions;
+    normals = other.normals;
+    colors = other.colors;
+    uvs = other.uvs;
+    indices = other.indices;
+    bounds = other.bounds;
+    ++version;
+    return *this;
+}
+
+void Mesh::Changed() {
+    if (positions.empty()) {
+        bounds = {};
+    } else {
+        bounds.min = bounds.max = positions[0];
+        for (const Vec3& p : positions) bounds.Encapsulate(p);
+    }
+    ++version;
+}
+
+Bounds TransformBounds(const Bounds& local, const Mat4& transform) {
+    // The centre moves with the matrix; the half size spreads over the absolute axes.
+    const Vec3 center = Vec3(transform * Vec4(local.Center(), 1));
+    const Vec3 half = local.Size() * 0.5f;
+    Vec3 extent{0};
+    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(transform[axis])) * half[axis];
+    return {center - extent, center + extent};
+}
+
+}  // namespace engine

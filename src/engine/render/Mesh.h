@@ -1,0 +1,44 @@
+#pragma once
+/// Triangles with a position, normal, colour and uv per vertex, and their bounds. Content builds
+/// meshes once (mostly with MeshBuilder) and shares them; the renderer uploads a mesh when its
+/// version changes.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Mesh {
+public:
+    Mesh();
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;      // one per position
+    std::vector<Vec4> colors;       // one per position; white when empty
+    std::vector<Vec2> uvs;          // one per position; zero when empty
+    std::vector<uint32_t> indices;  // three per triangle, clockwise seen from the front
+
+    /// Call after changing the vertices: recomputes the bounds and asks for an upload.
+    void Changed();
+    const Bounds& LocalBounds() const { return bounds; }
+    size_t TriangleCount() const { return indices.size() / 3; }
+
+    /// Identifies the mesh to the renderer's caches; a copy gets an id of its own.
+    uint64_t Id() const { return id; }
+    uint32_t Version() const { return version; }
+
+private:
+    Bounds bounds;
+    uint64_t id;
+    uint32_t version = 1;
+};
+
+/// The box around `local` once moved by `transform`.
+Bounds TransformBounds(const Bounds& local, const Mat4& transform);
+
+}  // namespace engine

@@ -1,0 +1,786 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Gl.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Shaders.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+constexpr uint64_t kEvictAfterPictures = 180;  // GPU copies unused this long are freed
+constexpr float kChunkSize = 48;               // metres: static scenery merges per square
+constexpr float kShadowDepthRange = 300;       // metres towards and away from the sun
+constexpr float kShadowSlopeBias = 2.5f;
+constexpr float kShadowConstantBias = 8.0f;
+constexpr float kShadowNormalOffset = 1.5f;  // texels: receivers look up a little off their face
+constexpr float kShadowFocusAhead = 0.4f;    // of the shadow distance, in front of the camera
+constexpr float kShadowRadius = 0.6f;        // of the shadow distance
+constexpr Vec3 kNoCameraColor{0.08f, 0.13f, 0.24f};
+constexpr int kTextureUnitShadow = 1;
+
+/// The planes of a view, pointing inwards.
+struct Frustum {
+    std::array<Vec4, 6> planes;
+
+    explicit Frustum(const Mat4& m) {
+        auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                  row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    }
+    bool Overlaps(const Bounds& b) const {
+        for (const Vec4& p : planes) {
+            // The corner furthest along the plane's normal.
+            const Vec3 far(p.x >= 0 ? b.max.x : b.min.x, p.y >= 0 ? b.max.y : b.min.y,
+                           p.z >= 0 ? b.max.z : b.min.z);
+            if (glm::dot(Vec3(p), far) + p.w < 0) return false;
+        }
+        return true;
+    }
+};
+
+bool Hidden(const Object& object) {
+    for (const Object* o = &object; o; o = o->Parent())
+        if (o->hidden) return true;
+    return false;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+/// Something to draw this picture: a dynamic mesh or a chunk of static ones.
+struct DrawItem {
+    const GpuMesh* mesh;
+    Mat4 model;
+    Bounds bounds;
+    Material* material;
+    bool castShadows;
+    bool receiveShadows;
+    int triangles;
+    float distance = 0;  // to the camera, for sorting transparent ones
+};
+
+struct Chunk {
+    GpuMesh mesh;
+    Bounds bounds;
+    std::shared_ptr<Material> material;
+    bool castShadows;
+    bool receiveShadows;
+    int triangles;
+};
+
+struct CachedTexture {
+    std::weak_ptr<const Image> image;
+    GLuint id = 0;
+    uint32_t version = 0;
+    uint64_t lastUsed = 0;
+};
+
+struct Lamp {
+    Vec3 position;
+    float range;
+    Vec3 color;
+};
+
+}  // namespace
+
+struct Renderer::State {
+    ShaderProgram world{shaders::kWorldVertex, shaders::kWorldFragment};
+    ShaderProgram shadowed{shaders::kWorldVertex, shaders::kWorldFragment, "#define SHADOWS 1"};
+    ShaderProgram depth{shaders::kDepthVertex, shaders::kDepthFragment};
+    ShaderProgram sky{shaders::kSkyVertex, shaders::kSkyFragment};
+    ShaderProgram sprite{shaders::kSpriteVertex, shaders::kSpriteFragment};
+    ShaderProgram overlay{shaders::kOverlayVertex, shaders::kOverlayFragment};
+    ShaderProgram blend{shaders::kBlendVertex, shaders::kBlendFragment};
+
+    GLuint emptyVao = 0;  // for the shapes made from the vertex index alone
+    GLuint white = 0;     // the texture of untextured things
+    GLuint shadowMap = 0;
+    GLuint shadowFramebuffer = 0;
+    GLuint history = 0;  // the previous picture, for motion blur
+    Vec4 historyRect{0};
+    uint64_t historyPicture = 0;
+    GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
+    GpuMesh sprites;
+
+    std::unordered_map<uint64_t, GpuMesh> meshes;  // by mesh id
+    std::unordered_map<const Image*, CachedTexture> textures;
+    std::vector<Chunk> chunks;
+    uint64_t staticSignature = 0;
+
+    uint64_t picture = 0;
+    bool shadowsAllowed = true;
+    int width = 0, height = 0;
+    RenderStats stats;
+
+    // This picture's content.
+    std::vector<DrawItem> items;
+    const Light* sun = nullptr;
+    std::vector<Lamp> lamps;
+    std::vector<ParticleSystem*> particleSystems;
+    std::vector<LineRenderer*> lines;
+
+    State();
+    ~State();
+    void Gather(World& w);
+    void BuildChunks(const std::vector<MeshRenderer*>& statics);
+    const GpuMesh& MeshOnGpu(const Mesh& mesh);
+    GLuint TextureOf(const std::shared_ptr<const Image>& image, bool repeat);
+    void DrawCamera(Camera& camera);
+    void RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, Bounds& lightBox,
+                         Mat4& lightView);
+    void SetFrameUniforms(ShaderProgram& p, const Camera& camera, const Mat4& shadowMatrix);
+    void DrawItemWith(ShaderProgram& p, const DrawItem& item);
+    void DrawSky(const Camera& camera);
+    void DrawSprites(const Camera& camera);
+    void BlurMotion(const Camera& camera, const Vec4& rect);
+    void DrawOverlay(const DrawList2D& list);
+    void Evict();
+};
+
+Renderer::State::State() {
+    glGenVertexArrays(1, &emptyVao);
+
+    const uint32_t whitePixel = 0xffffffff;
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whitePixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenTextures(1, &shadowMap);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        log::Error("the shadow map cannot be drawn into; shadows are off");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    glGenTextures(1, &history);
+
+    glGenVertexArrays(1, &overlayVao);
+    glGenBuffers(1, &overlayVbo);
+    glGenBuffers(1, &overlayIbo);
+    glBindVertexArray(overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex2D, color)));
+    glBindVertexArray(0);
+
+    for (ShaderProgram* p : {&world, &shadowed}) {
+        p->Use();
+        p->Set("uTexture", 0);
+        p->Set("uShadowMap", kTextureUnitShadow);
+        p->Set("uShadowTexel", 1.0f / kShadowMapSize);
+    }
+    for (ShaderProgram* p : {&overlay, &blend}) {
+        p->Use();
+        p->Set("uTexture", 0);
+    }
+}
+
+Renderer::State::~State() {
+    for (auto& [image, texture] : textures) glDeleteTextures(1, &texture.id);
+    glDeleteTextures(1, &white);
+    glDeleteTextures(1, &shadowMap);
+    glDeleteTextures(1, &history);
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+    glDeleteVertexArrays(1, &emptyVao);
+    glDeleteVertexArrays(1, &overlayVao);
+    glDeleteBuffers(1, &overlayVbo);
+    glDeleteBuffers(1, &overlayIbo);
+}
+
+const GpuMesh& Renderer::State::MeshOnGpu(const Mesh& mesh) {
+    GpuMesh& gpu = meshes[mesh.Id()];
+    if (gpu.version != mesh.Version()) {
+        std::vector<GpuVertex> vertices;
+        std::vector<uint32_t> indices;
+        AppendVertices(mesh, Mat4(1), vertices, indices);
+        gpu.Upload(vertices, indices);
+        gpu.version = mesh.Version();
+    }
+    gpu.lastUsed = picture;
+    return gpu;
+}
+
+GLuint Renderer::State::TextureOf(const std::shared_ptr<const Image>& image, bool repeat) {
+    if (!image || image->width <= 0 || image->height <= 0) {
+        glBindTexture(GL_TEXTURE_2D, white);
+        return white;
+    }
+    CachedTexture& cached = textures[image.get()];
+    // The address may have been freed and reused by another image: the weak pointer tells.
+    if (cached.image.lock() != image) {
+        cached.image = image;
+        cached.version = 0;
+    }
+    if (!cached.id) glGenTextures(1, &cached.id);
+    glBindTexture(GL_TEXTURE_2D, cached.id);
+    if (cached.version != image->version) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image->rgba.data());
+        const GLint filter = image->smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        cached.version = image->version;
+    }
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    cached.lastUsed = picture;
+    return cached.id;
+}
+
+void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
+    using Key = std::tuple<Material*, bool, bool, int, int>;
+    struct Gathered {
+        std::vector<GpuVertex> vertices;
+        std::vector<uint32_t> indices;
+        Bounds bounds;
+        std::shared_ptr<Material> material;
+        bool cast, receive;
+    };
+    std::map<Key, Gathered> gathered;
+    for (MeshRenderer* r : statics) {
+        const Bounds b = r->WorldBounds();
+        const Vec3 c = b.Center();
+        const Key key{r->material.get(), r->castShadows, r->receiveShadows,
+                      static_cast<int>(std::floor(c.x / kChunkSize)),
+                      static_cast<int>(std::floor(c.z / kChunkSize))};
+        auto [it, fresh] = gathered.try_emplace(key);
+        Gathered& g = it->second;
+        if (fresh) {
+            g.bounds = b;
+            g.material = r->material;
+            g.cast = r->castShadows;
+            g.receive = r->receiveShadows;
+        }
+        g.bounds.Encapsulate(b.min);
+        g.bounds.Encapsulate(b.max);
+        AppendVertices(*r->mesh, r->GetTransform().LocalToWorld(), g.vertices, g.indices);
+    }
+    chunks.clear();
+    chunks.reserve(gathered.size());
+    for (auto& [key, g] : gathered) {
+        Chunk chunk{GpuMesh{}, g.bounds,  g.material,
+                    g.cast,    g.receive, static_cast<int>(g.indices.size() / 3)};
+        chunk.mesh.Upload(g.vertices, g.indices);
+        chunks.push_back(std::move(chunk));
+    }
+}
+
+void Renderer::State::Gather(World& w) {
+    items.clear();
+    std::vector<MeshRenderer*> statics;
+    uint64_t signature = 1469598103934665603ull;  // FNV offset basis
+    auto mix = [&signature](uint64_t v) { signature = (signature ^ v) * 1099511628211ull; };
+    for (MeshRenderer* r : w.FindAllOfType<MeshRenderer>()) {
+        if (!r->Enabled() || !r->mesh || !r->material || Hidden(r->GetObject())) continue;
+        if (r->isStatic) {
+            statics.push_back(r);
+            mix(r->SlotIndex());
+            mix(r->SlotGeneration());
+            mix(r->mesh->Id() << 20 ^ r->mesh->Version());
+            mix(r->GetTransform().Version());
+            mix(reinterpret_cast<uintptr_t>(r->material.get()));
+            continue;
+        }
+        const Mesh& mesh = *r->mesh;
+        items.push_back({&MeshOnGpu(mesh), r->GetTransform().LocalToWorld(), r->WorldBounds(),
+                         r->material.get(), r->castShadows, r->receiveShadows,
+                         static_cast<int>(mesh.TriangleCount())});
+    }
+    if (signature != staticSignature) {
+        BuildChunks(statics);
+        staticSignature = signature;
+    }
+    for (Chunk& c : chunks)
+        items.push_back({&c.mesh, Mat4(1), c.bounds, c.material.get(), c.castShadows,
+                         c.receiveShadows, c.triangles});
+
+    sun = nullptr;
+    lamps.clear();
+    for (Light* light : w.FindAllOfType<Light>()) {
+        if (!light->Enabled()) continue;
+        if (light->type == Light::Type::Sun) {
+            if (!sun) sun = light;
+        } else {
+            lamps.push_back({light->GetTransform().Position(), std::max(light->range, 0.01f),
+                             light->color * light->intensity});
+        }
+    }
+    particleSystems.clear();
+    for (ParticleSystem* p : w.FindAllOfType<ParticleSystem>())
+        if (p->Enabled() && !p->Particles().empty() && !Hidden(p->GetObject()))
+            particleSystems.push_back(p);
+    lines.clear();
+    for (LineRenderer* l : w.FindAllOfType<LineRenderer>())
+        if (l->Enabled() && l->points.size() >= 2 && !Hidden(l->GetObject())) lines.push_back(l);
+}
+
+void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, Bounds& lightBox,
+                                      Mat4& lightView) {
+    const RenderSettings& settings = RenderSettings::Active();
+    const Transform& t = camera.GetTransform();
+    const Vec3 focus = t.Position() + t.Forward() * settings.shadowDistance * kShadowFocusAhead;
+    const float radius = settings.shadowDistance * kShadowRadius;
+
+    const Vec3 travel = sun->GetTransform().Forward();
+    const Vec3 up = std::abs(travel.y) > 0.99f ? kForward : kUp;
+    lightView = glm::lookAtLH(Vec3(0), travel, up);
+    // Snapping the centre to whole texels keeps shadow edges still while the camera moves.
+    Vec3 center = Vec3(lightView * Vec4(focus, 1));
+    const float texel = 2 * radius / kShadowMapSize;
+    center.x = std::floor(center.x / texel) * texel;
+    center.y = std::floor(center.y / texel) * texel;
+    lightBox = {center - Vec3(radius, radius, kShadowDepthRange),
+                center + Vec3(radius, radius, kShadowDepthRange)};
+    const Mat4 projection = glm::orthoLH_NO(lightBox.min.x, lightBox.max.x, lightBox.min.y,
+                                            lightBox.max.y, lightBox.min.z, lightBox.max.z);
+    const Mat4 lightViewProjection = projection * lightView;
+    const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+    shadowMatrix = toTexture * lightViewProjection;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
+    glDisable(GL_CULL_FACE);  // thin things (signs, leaves) cast from both sides
+    depth.Use();
+    depth.Set("uViewProjection", lightViewProjection);
+    for (const DrawItem& item : items) {
+        if (!item.castShadows || item.material->transparent) continue;
+        if (!Overlap(TransformBounds(item.bounds, lightView), lightBox)) continue;
+        depth.Set("uModel", item.model);
+        item.mesh->Draw();
+        ++stats.shadowCasters;
+        ++stats.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::State::SetFrameUniforms(ShaderProgram& p, const Camera& camera,
+                                       const Mat4& shadowMatrix) {
+    const RenderSettings& s = RenderSettings::Active();
+    p.Use();
+    p.Set("uViewProjection", camera.ViewProjection());
+    p.Set("uShadowMatrix", shadowMatrix);
+    p.Set("uShadowNormalOffset", kShadowNormalOffset * 2 * s.shadowDistance * kShadowRadius /
+                                     static_cast<float>(kShadowMapSize));
+    p.Set("uCameraPosition", camera.GetTransform().Position());
+    const Vec3 sunColor = sun ? sun->color * sun->intensity : Vec3(0);
+    p.Set("uSunDirection", sun ? -sun->GetTransform().Forward() : kUp);
+    p.Set("uSunColor", sunColor);
+    p.Set("uAmbientSky", s.ambientSky);
+    p.Set("uAmbientGround", s.ambientGround);
+    const float span = std::max(s.fogEnd - s.fogStart, 0.01f);
+    p.Set("uFog", Vec4(s.fogStart, 1.0f / span, s.fog ? s.fogMax : 0.0f, 0));
+    p.Set("uFogColor", s.skyHorizon);
+    p.Set("uSunHaze", glm::mix(s.skyHorizon, sunColor, 0.35f));
+}
+
+void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item) {
+    const Material& m = *item.material;
+    p.Set("uModel", item.model);
+    p.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
+    p.Set("uColor", m.color);
+    p.Set("uEmission", m.secondColor);
+    p.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
+    p.Set("uUvTransform", Vec4(m.textureOffset, m.textureScale));
+
+    // The nearest lamps that reach this mesh.
+    std::array<std::pair<float, const Lamp*>, shaders::kMaxLamps> nearest;
+    int count = 0;
+    const Vec3 center = item.bounds.Center();
+    for (const Lamp& lamp : lamps) {
+        const Vec3 closest = glm::clamp(lamp.position, item.bounds.min, item.bounds.max);
+        if (glm::distance(closest, lamp.position) > lamp.range) continue;
+        const float d = glm::distance(center, lamp.position);
+        if (count < shaders::kMaxLamps) {
+            nearest[count++] = {d, &lamp};
+        } else {
+            auto worst = std::max_element(nearest.begin(), nearest.end());
+            if (d < worst->first) *worst = {d, &lamp};
+        }
+    }
+    std::array<Vec4, shaders::kMaxLamps> positions;
+    std::array<Vec3, shaders::kMaxLamps> colors;
+    for (int i = 0; i < count; ++i) {
+        positions[i] = Vec4(nearest[i].second->position, nearest[i].second->range);
+        colors[i] = nearest[i].second->color;
+    }
+    p.Set("uLampCount", count);
+    if (count > 0) {
+        p.SetArray("uLampPositions", positions.data(), count);
+        p.SetArray("uLampColors", colors.data(), count);
+    }
+
+    glActiveTexture(GL_TEXTURE0);
+    TextureOf(m.texture ? m.texture->image : nullptr, m.texture && m.texture->repeat);
+    item.mesh->Draw();
+    ++stats.drawCalls;
+    ++stats.objectsDrawn;
+    stats.triangles += item.triangles;
+}
+
+void Renderer::State::DrawSky(const Camera& camera) {
+    const RenderSettings& s = RenderSettings::Active();
+    sky.Use();
+    sky.Set("uInverseViewProjection", glm::inverse(camera.ViewProjection()));
+    sky.Set("uZenith", s.skyZenith);
+    sky.Set("uHorizon", s.skyHorizon);
+    sky.Set("uBelow", s.skyBelowHorizon);
+    sky.Set("uSunDirection", sun ? -sun->GetTransform().Forward() : kUp);
+    sky.Set("uSunColor", sun ? sun->color * sun->intensity : Vec3(0));
+    sky.Set("uSunGlow", s.sunGlow);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    ++stats.drawCalls;
+}
+
+void Renderer::State::DrawSprites(const Camera& camera) {
+    if (particleSystems.empty() && lines.empty()) return;
+    const Transform& t = camera.GetTransform();
+    const Vec3 eye = t.Position();
+    const Vec3 right = t.Right();
+    const Vec3 up = t.Up();
+    std::vector<GpuVertex> vertices;
+    std::vector<uint32_t> indices;
+    struct Range {
+        uint32_t first, count;
+        bool round, additive;
+    };
+    std::vector<Range> ranges;
+    auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, uint32_t color) {
+        const auto base = static_cast<uint32_t>(vertices.size());
+        vertices.push_back({a, kUp, color, {0, 0}});
+        vertices.push_back({b, kUp, color, {0, 1}});
+        vertices.push_back({c, kUp, color, {1, 1}});
+        vertices.push_back({d, kUp, color, {1, 0}});
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    };
+    for (ParticleSystem* system : particleSystems) {
+        const auto first = static_cast<uint32_t>(indices.size());
+        for (const Particle& p : system->Particles()) {
+            const float half = system->SizeOf(p) * 0.5f;
+            const Vec3 r = right * half, u = up * half;
+            quad(p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u,
+                 PackStraight(system->ColorOf(p)));
+        }
+        ranges.push_back({first, static_cast<uint32_t>(indices.size()) - first, true,
+                          system->settings.additive});
+    }
+    for (LineRenderer* line : lines) {
+        const auto first = static_cast<uint32_t>(indices.size());
+        const Transform& lt = line->GetTransform();
+        const uint32_t color = PackStraight(line->color);
+        for (size_t i = 0; i + 1 < line->points.size(); ++i) {
+            Vec3 a = line->points[i], b = line->points[i + 1];
+            if (!line->useWorldSpace) {
+                a = lt.TransformPoint(a);
+                b = lt.TransformPoint(b);
+            }
+            // A ribbon turned to face the eye.
+            Vec3 side = glm::cross(b - a, eye - a);
+            if (glm::length(side) < 1e-6f) continue;
+            side = glm::normalize(side) * (line->width * 0.5f);
+            quad(a - side, b - side, b + side, a + side, color);
+        }
+        ranges.push_back({first, static_cast<uint32_t>(indices.size()) - first, false, false});
+    }
+    if (indices.empty()) return;
+    sprites.Upload(vertices, indices, true);
+
+    const RenderSettings& s = RenderSettings::Active();
+    sprite.Use();
+    sprite.Set("uViewProjection", camera.ViewProjection());
+    sprite.Set("uCameraPosition", eye);
+    const float span = std::max(s.fogEnd - s.fogStart, 0.01f);
+    sprite.Set("uFog", Vec4(s.fogStart, 1.0f / span, s.fog ? s.fogMax : 0.0f, 0));
+    sprite.Set("uFogColor", s.skyHorizon);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (const Range& r : ranges) {
+        if (r.count == 0) continue;
+        sprite.Set("uRound", r.round ? 1.0f : 0.0f);
+        sprite.Set("uAdditive", r.additive ? 1.0f : 0.0f);
+        sprites.Draw(r.first, r.count);
+        ++stats.drawCalls;
+    }
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::State::BlurMotion(const Camera& camera, const Vec4& rect) {
+    const GLint x = static_cast<GLint>(rect.x), y = static_cast<GLint>(rect.y);
+    const GLsizei w = static_cast<GLsizei>(rect.z), h = static_cast<GLsizei>(rect.w);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, history);
+    // Only a picture of the same place from the picture before is laid over.
+    if (historyRect == rect && historyPicture + 1 == picture) {
+        blend.Use();
+        blend.Set("uUvRect", Vec4(0, 0, 1, 1));
+        blend.Set("uAmount", Clamp01(camera.motionBlurAmount));
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        ++stats.drawCalls;
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
+    } else {
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, x, y, w, h, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    historyRect = rect;
+    historyPicture = picture;
+}
+
+void Renderer::State::DrawCamera(Camera& camera) {
+    const Vec4 rect = camera.PixelRect();
+    if (rect.z < 1 || rect.w < 1) return;
+    ++stats.cameras;
+    const Mat4 viewProjection = camera.ViewProjection();
+    const Frustum frustum(viewProjection);
+    const Vec3 eye = camera.GetTransform().Position();
+
+    Mat4 shadowMatrix(0);  // maps everything outside the map: no shadow
+    Bounds lightBox;
+    Mat4 lightView(1);
+    const bool withShadows = shadowsAllowed && sun && sun->shadows && camera.drawShadows;
+    if (withShadows) RenderShadowMap(camera, shadowMatrix, lightBox, lightView);
+
+    const GLint x = static_cast<GLint>(rect.x), y = static_cast<GLint>(rect.y);
+    const GLsizei w = static_cast<GLsizei>(rect.z), h = static_cast<GLsizei>(rect.w);
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (camera.clear) {
+        case Camera::Clear::Sky:
+        case Camera::Clear::Color: {
+            const Vec3 c = camera.clear == Camera::Clear::Sky ? RenderSettings::Active().skyHorizon
+                                                              : camera.background;
+            glClearColor(c.x, c.y, c.z, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case Camera::Clear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case Camera::Clear::Nothing: break;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    std::vector<const DrawItem*> solid, transparent;
+    for (DrawItem& item : items) {
+        if (!frustum.Overlaps(item.bounds)) {
+            ++stats.objectsCulled;
+            continue;
+        }
+        item.distance = glm::distance(eye, item.bounds.Center());
+        (item.material->transparent ? transparent : solid).push_back(&item);
+    }
+    // Near things first, so that the depth test spares the pixels behind them.
+    std::sort(solid.begin(), solid.end(),
+              [](const DrawItem* a, const DrawItem* b) { return a->distance < b->distance; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
+
+    glActiveTexture(GL_TEXTURE0 + kTextureUnitShadow);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    SetFrameUniforms(world, camera, shadowMatrix);
+    if (withShadows) SetFrameUniforms(shadowed, camera, shadowMatrix);
+    ShaderProgram* current = nullptr;
+    auto drawAll = [&](const std::vector<const DrawItem*>& list) {
+        for (const DrawItem* item : list) {
+            // Only what lies in the shadow map reads it.
+            const bool sampled = withShadows && item->receiveShadows &&
+                                 Overlap(TransformBounds(item->bounds, lightView), lightBox);
+            ShaderProgram* p = sampled ? &shadowed : &world;
+            if (p != current) {
+                p->Use();
+                current = p;
+            }
+            DrawItemWith(*p, *item);
+        }
+    };
+    drawAll(solid);
+    if (camera.clear == Camera::Clear::Sky) DrawSky(camera);
+    current = nullptr;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawAll(transparent);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    DrawSprites(camera);
+    if (camera.motionBlur) BlurMotion(camera, rect);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::State::DrawOverlay(const DrawList2D& list) {
+    if (list.commands.empty()) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied
+    glEnable(GL_SCISSOR_TEST);
+    overlay.Use();
+    overlay.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+    glBindVertexArray(overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex2D)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    constexpr float kLargest = 1 << 20;  // clip rectangles default to "everything"
+    for (const DrawCommand2D& command : list.commands) {
+        if (command.indexCount == 0) continue;
+        const Vec4 clip = glm::clamp(command.clip, Vec4(-kLargest), Vec4(kLargest));
+        glScissor(static_cast<GLint>(std::floor(clip.x)), static_cast<GLint>(std::floor(clip.y)),
+                  static_cast<GLsizei>(std::max(0.0f, std::ceil(clip.z))),
+                  static_cast<GLsizei>(std::max(0.0f, std::ceil(clip.w))));
+        TextureOf(command.image, false);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
+        ++stats.drawCalls;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::State::Evict() {
+    std::erase_if(meshes, [this](const auto& entry) {
+        return entry.second.lastUsed + kEvictAfterPictures < picture;
+    });
+    std::erase_if(textures, [this](auto& entry) {
+        const bool stale =
+            entry.second.image.expired() || entry.second.lastUsed + kEvictAfterPictures < picture;
+        if (stale) glDeleteTextures(1, &entry.second.id);
+        return stale;
+    });
+}
+
+Renderer::Renderer() {
+    if (!Display::Current()) throw DisplayError("the renderer needs an open display");
+    state = std::make_unique<State>();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(World& world, DrawList2D* overlay) {
+    State& s = *state;
+    ++s.picture;
+    s.stats = {};
+    s.width = Display::Current() ? Display::Current()->Width() : Camera::ScreenWidth();
+    s.height = Display::Current() ? Display::Current()->Height() : Camera::ScreenHeight();
+    Camera::SetScreenSize(s.width, s.height);
+
+    s.Gather(world);
+    s.stats.chunks = static_cast<int>(s.chunks.size());
+
+    std::vector<Camera*> cameras;
+    for (Camera* c : world.FindAllOfType<Camera>())
+        if (c->Enabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    glViewport(0, 0, s.width, s.height);
+    glDisable(GL_SCISSOR_TEST);
+    if (cameras.empty()) {
+        glClearColor(kNoCameraColor.x, kNoCameraColor.y, kNoCameraColor.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    s.shadowsAllowed = shadows;
+    for (Camera* camera : cameras) s.DrawCamera(*camera);
+    if (overlay) s.DrawOverlay(*overlay);
+    s.Evict();
+}
+
+Image Renderer::Capture() const {
+    Image image;
+    image.width = state->width;
+    image.height = state->height;
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(image.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgba.resize(bottomUp.size());
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(bottomUp.data() + row * static_cast<size_t>(image.height - 1 - y), row,
+                    image.rgba.data() + row * static_cast<size_t>(y));
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the picture is opaque
+    return image;
+}
+
+const RenderStats& Renderer::Stats() const {
+    return state->stats;
+}
+
+}  // namespace engine

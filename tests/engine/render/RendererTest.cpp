@@ -1,0 +1,122 @@
+#include "engine/render/Renderer.h"
+
+#include "RenderFixture.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine::testing {
+namespace {
+
+TEST_F(RenderTest, SunlitBoxCastsShadowUnderGradientSky) {
+    BuildBoxScene();
+    const Image image = DrawAndCapture();
+
+    // The sky is lighter towards the horizon than overhead.
+    const float skyHigh = Luma(image, {kWidth / 2.0f, kHeight - 2.0f});
+    const float skyLow = Luma(image, Screen({0, 0, 2000}) + Vec2(0, 4));
+    EXPECT_GT(skyLow, skyHigh + 10);
+
+    // Ground in the box's shadow, ground in the sun, and the box's sunlit top.
+    const Vec3 shaded = Vec3(0.5f, 1.5f, -0.5f) + kSunTravel * (1.5f / -kSunTravel.y);
+    const float inShadow = Luma(image, Screen(shaded));
+    const float inSun = Luma(image, Screen({-3.5f, 0, -2}));
+    const float top = Luma(image, Screen({0, 2, 0}));
+    EXPECT_GT(inSun, inShadow + 40) << "no shadow behind the box";
+    EXPECT_GT(top, inShadow + 40);
+    EXPECT_GT(renderer->Stats().shadowCasters, 0);
+}
+
+TEST_F(RenderTest, ShadowsOffLeavesTheGroundLit) {
+    BuildBoxScene();
+    renderer->shadows = false;
+    const Image image = DrawAndCapture();
+    const Vec3 shaded = Vec3(0.5f, 1.5f, -0.5f) + kSunTravel * (1.5f / -kSunTravel.y);
+    EXPECT_NEAR(Luma(image, Screen(shaded)), Luma(image, Screen({-3.5f, 0, -2})), 6);
+    EXPECT_EQ(renderer->Stats().shadowCasters, 0);
+}
+
+TEST_F(RenderTest, CullingKeepsWhatTheViewTouches) {
+    AddSun();
+    camera = &AddCamera({0, 0, 0}, {0, 0, 1});
+    camera->farClip = 100;
+    struct Case {
+        const char* name;
+        Vec3 position;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 10}, true},
+        {"behind", {0, 0, -10}, false},
+        {"far beside", {30, 0, 10}, false},
+        {"across the edge", {9.2f, 0, 10}, true},  // the view's edge is 9.1 m aside at 10 m
+        {"beyond far", {0, 0, 120}, false},
+    };
+    std::vector<MeshRenderer*> boxes;
+    for (const Case& c : cases)
+        boxes.push_back(&AddMesh(c.name, BoxMesh({2, 2, 2}), Vec4(1), c.position));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        for (size_t j = 0; j < boxes.size(); ++j) boxes[j]->SetEnabled(i == j);
+        renderer->Draw(World::Get(), nullptr);
+        EXPECT_EQ(renderer->Stats().objectsDrawn, cases[i].drawn ? 1 : 0) << cases[i].name;
+        EXPECT_EQ(renderer->Stats().objectsCulled, cases[i].drawn ? 0 : 1) << cases[i].name;
+    }
+}
+
+TEST_F(RenderTest, ProjectedPointsAndRaysAgreeWithThePicture) {
+    AddSun();
+    camera = &AddCamera({3, 6, -12}, {0, 1, 0});
+    camera->viewport = {0.25f, 0.1f, 0.7f, 0.8f};  // off centre and not the screen's shape
+    const Vec3 marker{-1.5f, 2.2f, 3};
+    auto& box = AddMesh("Marker", BoxMesh({0.4f, 0.4f, 0.4f}), {1, 0, 0, 1}, marker);
+    box.material->unlit = true;
+    const Image image = DrawAndCapture();
+
+    const Vec3 screen = camera->WorldToScreenPoint(marker + Vec3(0, 0.2f, 0));
+    EXPECT_NEAR(screen.z, glm::distance(camera->GetTransform().Position(), marker), 2.0f);
+    const Vec4 seen = PixelAt(image, Vec2(screen));
+    EXPECT_GT(seen.x, 0.9f);
+    EXPECT_LT(seen.y, 0.1f);
+
+    // A ray through any pixel passes through the points that project onto it.
+    for (Vec3 p : {marker, Vec3(4, 0, 20), Vec3(-30, 10, 80)}) {
+        const Ray ray = camera->ScreenPointToRay(Vec2(camera->WorldToScreenPoint(p)));
+        const Vec3 toPoint = p - ray.origin;
+        const Vec3 offRay = toPoint - ray.direction * glm::dot(toPoint, ray.direction);
+        EXPECT_LT(glm::length(offRay), 1e-3f * glm::length(toPoint));
+        EXPECT_GT(glm::dot(toPoint, ray.direction), 0);
+    }
+    const Vec3 behind = camera->WorldToScreenPoint({3, 6, -20});
+    EXPECT_LT(behind.z, 0);
+}
+
+TEST_F(RenderTest, OverlayBlendsPremultipliedAndClips) {
+    // No camera: the picture is cleared and the overlay alone is drawn.
+    renderer->Draw(World::Get(), nullptr);
+    const Vec4 backdrop = PixelAt(renderer->Capture(), {10, 10});
+
+    DrawList2D list;
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 whole[4] = {{0, 0}, {200, 0}, {200, 100}, {0, 100}};
+    list.AddQuad(nullptr, whole, uvs, PackColor({1, 1, 1, 0.5f}), {0, 0, 100, 1e9f});
+    auto image = std::make_shared<Image>();
+    image->width = image->height = 2;
+    image->rgba.assign(16, 0);
+    for (int i = 0; i < 4; ++i) image->rgba[i * 4 + 1] = image->rgba[i * 4 + 3] = 255;  // green
+    const Vec2 small[4] = {{250, 20}, {270, 20}, {270, 40}, {250, 40}};
+    list.AddQuad(image, small, uvs, PackColor({1, 1, 1, 1}));
+    ASSERT_EQ(list.commands.size(), 2u);
+
+    renderer->Draw(World::Get(), &list);
+    const Image picture = renderer->Capture();
+    const Vec4 half = PixelAt(picture, {50, 50});
+    EXPECT_NEAR(half.x, 0.5f + backdrop.x * 0.5f, 0.02f);
+    EXPECT_NEAR(half.z, 0.5f + backdrop.z * 0.5f, 0.02f);
+    EXPECT_NEAR(PixelAt(picture, {150, 50}).x, backdrop.x, 0.01f) << "not clipped";
+    EXPECT_NEAR(PixelAt(picture, {50, 150}).x, backdrop.x, 0.01f) << "drawn above the quad";
+    const Vec4 green = PixelAt(picture, {260, 30});
+    EXPECT_GT(green.y, 0.95f);
+    EXPECT_LT(green.x, 0.05f);
+}
+
+}  // namespace
+}  // namespace engine::testing

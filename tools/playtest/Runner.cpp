@@ -1,0 +1,334 @@
+#include "playtest/Runner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdlib>
+
+#include "core/GameManager.h"
+#include "core/UserPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Links.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kFramesAfterAction = 2;
+constexpr float kTapWaitSeconds = 5;
+constexpr float kUntilDefaultSeconds = 30;
+constexpr int kMonkeyFinger = 90;
+
+bool ParseFloat(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return end && *end == '\0' && !text.empty();
+}
+
+// The state without making a game manager where there is none yet (before "Plugins").
+std::string StateNow() {
+    auto* manager = engine::World::Get().FindOfType<GameManager>();
+    return std::string(GameManager::StateName(manager ? manager->currentGameState
+                                                      : GameManager::GameState::INTRO));
+}
+
+engine::Object* PlayerNow() {
+    auto* manager = engine::World::Get().FindOfType<GameManager>();
+    return manager ? manager->CurrentPlayer() : nullptr;
+}
+
+int SecondsToFrames(float seconds) {
+    return static_cast<int>(seconds * kFramesPerSecond + 0.5f);
+}
+
+bool MeshDrawnAtOrBelow(engine::Object& object) {
+    std::vector<engine::MeshRenderer*> renderers;
+    object.GetAllInChildren(renderers);
+    for (auto* r : renderers)
+        if (r->Enabled()) return true;
+    return false;
+}
+
+}  // namespace
+
+Runner::Runner(app::Game& g, uint64_t seed, bool windowed)
+    : game(g), window(windowed), monkeyRandom(seed) {}
+
+bool Runner::Fail(std::string why) {
+    if (failure.empty()) failure = std::move(why);
+    return false;
+}
+
+bool Runner::Frames(int count) {
+    engine::World& world = engine::World::Get();
+    for (int i = 0; i < count; ++i) {
+        if (window) {
+            if (!game.PumpEvents()) quit = true;
+        }
+        if (quit || world.QuitRequested()) {
+            quit = true;
+            return true;
+        }
+        game.Step();
+        if (window) game.Draw();
+        if (world.Faults() > 0) return Fail("engine fault (see the log above)");
+    }
+    return true;
+}
+
+bool Runner::Holds(const Condition& c) const {
+    engine::World& world = engine::World::Get();
+    using K = Condition::Kind;
+    switch (c.kind) {
+        case K::State: return StateNow() == c.value;
+        case K::Scene: return world.ActiveScene() == c.value;
+        case K::Visible:
+        case K::Hidden: {
+            engine::Object* o = world.Find(c.value);
+            bool drawn = o && (game.Ui().DrawsAtOrBelow(*o) || MeshDrawnAtOrBelow(*o));
+            return c.kind == K::Visible ? drawn : !drawn;
+        }
+        case K::Text:
+            for (const auto& text : game.Ui().Texts())
+                if (text.find(c.value) != std::string::npos) return true;
+            return false;
+    }
+    return false;
+}
+
+bool Runner::FindControl(const std::string& name, Vec2& centre) const {
+    for (const auto& control : game.Ui().Tappables())
+        if (control.name == name) {
+            centre = Vec2(control.rect.x + control.rect.z / 2, control.rect.y + control.rect.w / 2);
+            return true;
+        }
+    return false;
+}
+
+bool Runner::Tap(Vec2 at) {
+    engine::Input& input = game.GetInput();
+    int finger = nextFinger++;
+    input.InjectTouch(finger, engine::Input::Action::Down, at);
+    if (!Frames(1)) return false;
+    input.InjectTouch(finger, engine::Input::Action::Up, at);
+    return Frames(kFramesAfterAction);
+}
+
+bool Runner::Monkey(int actions) {
+    engine::Input& input = game.GetInput();
+    Vec2 screen = input.ScreenSize();
+    std::uniform_real_distribution<float> unit(0, 1);
+    static const char* kKeys[] = {"W", "S", "A", "D", "R", "N", "F", "Left", "Right", "Space"};
+    for (int i = 0; i < actions && !quit; ++i) {
+        float roll = unit(monkeyRandom);
+        auto controls = game.Ui().Tappables();
+        Vec2 at(unit(monkeyRandom) * screen.x, unit(monkeyRandom) * screen.y);
+        if (!controls.empty() && roll < 0.6f) {
+            const auto& c = controls[static_cast<size_t>(unit(monkeyRandom) * controls.size()) %
+                                     controls.size()];
+            at = Vec2(c.rect.x + c.rect.z / 2, c.rect.y + c.rect.w / 2);
+        }
+        if (roll < 0.75f) {
+            if (!Tap(at)) return false;
+        } else if (roll < 0.85f) {  // a hold
+            input.InjectTouch(kMonkeyFinger, engine::Input::Action::Down, at);
+            if (!Frames(1 + static_cast<int>(unit(monkeyRandom) * 90))) return false;
+            input.InjectTouch(kMonkeyFinger, engine::Input::Action::Up, at);
+        } else if (roll < 0.92f) {  // a drag
+            Vec2 to(unit(monkeyRandom) * screen.x, unit(monkeyRandom) * screen.y);
+            input.InjectTouch(kMonkeyFinger, engine::Input::Action::Down, at);
+            for (int s = 1; s <= 10; ++s) {
+                input.InjectTouch(kMonkeyFinger, engine::Input::Action::Move,
+                                  at + (to - at) * (s / 10.0f));
+                if (!Frames(1)) return false;
+            }
+            input.InjectTouch(kMonkeyFinger, engine::Input::Action::Up, to);
+        } else {
+            const char* key = kKeys[static_cast<size_t>(unit(monkeyRandom) * std::size(kKeys)) %
+                                    std::size(kKeys)];
+            input.InjectKey(key, true);
+            if (!Frames(1 + static_cast<int>(unit(monkeyRandom) * 30))) return false;
+            input.InjectKey(key, false);
+        }
+        if (!Frames(kFramesAfterAction + static_cast<int>(unit(monkeyRandom) * 20))) return false;
+        engine::World::Get().QuitRequested();  // a quit is ignored: the script goes on
+    }
+    return true;
+}
+
+bool Runner::Execute(const Command& c) {
+    const auto& a = c.args;
+    engine::Input& input = game.GetInput();
+    auto need = [&](size_t n) { return a.size() >= n || Fail("too few arguments"); };
+    if (c.verb == "wait") {
+        float s = 0;
+        if (!need(1) || !ParseFloat(a[0], s)) return Fail("wait takes seconds");
+        return Frames(SecondsToFrames(s));
+    }
+    if (c.verb == "expect" || c.verb == "until") {
+        Condition cond;
+        size_t used = ParseCondition(a, 0, cond);
+        if (!used) return Fail("unknown condition");
+        if (c.verb == "expect") return Holds(cond) || Fail("the condition does not hold");
+        float limit = kUntilDefaultSeconds;
+        if (a.size() > used && !ParseFloat(a[used], limit)) return Fail("until takes seconds");
+        for (int frame = 0; frame <= SecondsToFrames(limit); ++frame) {
+            if (Holds(cond)) return true;
+            if (!Frames(1) || quit) return false;
+        }
+        return Fail("still not so after " + a[used > 0 && a.size() > used ? used : 0] + " s");
+    }
+    if (c.verb == "tap" || c.verb == "tap?") {
+        if (!need(1)) return false;
+        Vec2 at;
+        if (c.verb == "tap?") return !FindControl(a[0], at) || Tap(at);
+        for (int frame = 0; frame <= SecondsToFrames(kTapWaitSeconds); ++frame) {
+            if (FindControl(a[0], at)) return Tap(at);
+            if (!Frames(1) || quit) return false;
+        }
+        return Fail("no tappable control named " + a[0] + " on screen");
+    }
+    if (c.verb == "press" || c.verb == "release") {
+        if (!need(1)) return false;
+        if (c.verb == "release") {
+            auto it = heldFingers.find(a[0]);
+            if (it == heldFingers.end()) return Fail(a[0] + " is not held");
+            Vec2 at = input.FindTouch(it->second) ? input.FindTouch(it->second)->position : Vec2(0);
+            input.InjectTouch(it->second, engine::Input::Action::Up, at);
+            heldFingers.erase(it);
+            return Frames(kFramesAfterAction);
+        }
+        Vec2 at;
+        if (!FindControl(a[0], at)) return Fail("no tappable control named " + a[0] + " on screen");
+        int finger = nextFinger++;
+        heldFingers[a[0]] = finger;
+        input.InjectTouch(finger, engine::Input::Action::Down, at);
+        return Frames(kFramesAfterAction);
+    }
+    if (c.verb == "touch") {
+        float x, y;
+        if (!need(2) || !ParseFloat(a[0], x) || !ParseFloat(a[1], y))
+            return Fail("touch takes X Y");
+        return Tap(Vec2(x, y));
+    }
+    if (c.verb == "drag") {
+        float x1, y1, x2, y2, s;
+        if (!need(5) || !ParseFloat(a[0], x1) || !ParseFloat(a[1], y1) || !ParseFloat(a[2], x2) ||
+            !ParseFloat(a[3], y2) || !ParseFloat(a[4], s))
+            return Fail("drag takes X1 Y1 X2 Y2 S");
+        int finger = nextFinger++;
+        int frames = std::max(1, SecondsToFrames(s));
+        input.InjectTouch(finger, engine::Input::Action::Down, Vec2(x1, y1));
+        for (int i = 1; i <= frames; ++i) {
+            float t = float(i) / frames;
+            input.InjectTouch(finger, engine::Input::Action::Move,
+                              Vec2(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t));
+            if (!Frames(1)) return false;
+        }
+        input.InjectTouch(finger, engine::Input::Action::Up, Vec2(x2, y2));
+        return Frames(kFramesAfterAction);
+    }
+    if (c.verb == "key" || c.verb == "keydown" || c.verb == "keyup") {
+        if (!need(1)) return false;
+        if (c.verb != "keyup") input.InjectKey(a[0], true);
+        if (c.verb == "key" && !Frames(1)) return false;
+        if (c.verb != "keydown") input.InjectKey(a[0], false);
+        return Frames(kFramesAfterAction);
+    }
+    if (c.verb == "type") {
+        if (!need(1)) return false;
+        input.InjectText(a[0]);
+        if (!Frames(1)) return false;
+        input.InjectKey("Return", true);
+        if (!Frames(1)) return false;
+        input.InjectKey("Return", false);
+        return Frames(kFramesAfterAction);
+    }
+    if (c.verb == "tilt") {
+        float x;
+        if (!need(1) || !ParseFloat(a[0], x)) return Fail("tilt takes a number");
+        input.SetTilt(x);
+        return Frames(kFramesAfterAction);
+    }
+    if (c.verb == "background" || c.verb == "foreground") {
+        game.SetBackground(c.verb == "background");
+        return Frames(kFramesAfterAction);
+    }
+    if (c.verb == "monkey") {
+        int n = 0;
+        if (!need(1) ||
+            std::from_chars(a[0].data(), a[0].data() + a[0].size(), n).ec != std::errc())
+            return Fail("monkey takes a count");
+        return Monkey(n);
+    }
+    if (c.verb == "shot") {
+        if (!need(1)) return false;
+        game.Draw();
+        return engine::SavePng(game.Capture(), a[0]) || Fail("cannot write " + a[0]);
+    }
+    if (c.verb == "status") {
+        std::printf("%s\n", Status().c_str());
+        std::fflush(stdout);
+        return Frames(kFramesAfterAction);
+    }
+    if (c.verb == "level" || c.verb == "drive" || c.verb == "crash")
+        return Fail(c.verb + " needs the levels, which this build does not have yet");
+    return Fail("unknown command " + c.verb);
+}
+
+bool Runner::Run(const std::vector<Command>& commands) {
+    for (const Command& c : commands) {
+        if (!Execute(c)) {
+            std::fprintf(stderr, "playtest: line %d: %s\n  %s\nstatus: %s\n", c.line,
+                         c.text.c_str(), failure.c_str(), Status().c_str());
+            return false;
+        }
+        if (quit) return true;
+    }
+    return true;
+}
+
+std::string Runner::Status() const {
+    engine::World& world = engine::World::Get();
+    nlohmann::json s;
+    s["scene"] = world.ActiveScene();
+    s["state"] = StateNow();
+    s["episode"] = UserPrefs::currentEpisode;
+    s["level"] = UserPrefs::currentLevel;
+    s["vehicle"] = UserPrefs::currentVehicle;
+    s["coins"] = UserPrefs::totalCoins;
+    s["fuel"] = std::atoi(UserPrefs::remainingtTimeForCurrentLevel.c_str());
+    s["timeScale"] = engine::Time::TimeScale();
+    float speed = 0;
+    engine::Vec3 position(0);
+    if (engine::Object* player = PlayerNow()) {
+        position = player->GetTransform().Position();
+        if (auto* body = player->GetInChildren<engine::RigidBody>())
+            speed = glm::length(body->Velocity());
+    }
+    s["speed"] = speed;
+    s["position"] = {position.x, position.y, position.z};
+    s["faults"] = world.Faults();
+    s["texts"] = game.Ui().Texts();
+    nlohmann::json buttons = nlohmann::json::array();
+    for (const auto& control : game.Ui().Tappables())
+        buttons.push_back({{"name", control.name},
+                           {"x", control.rect.x},
+                           {"y", control.rect.y},
+                           {"w", control.rect.z},
+                           {"h", control.rect.w}});
+    s["buttons"] = buttons;
+    s["links"] = engine::Links::Opened();
+    s["notifications"] = nlohmann::json::array();
+    s["behaviours"] = world.CreatedTypeNames();
+    return s.dump();
+}
+
+}  // namespace playtest

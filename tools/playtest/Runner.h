@@ -1,0 +1,44 @@
+#pragma once
+/// Plays a script against the running game, acting only as a player can: through the engine's
+/// input. Fails on a line that does not hold or on any engine fault.
+
+#include <map>
+#include <random>
+#include <string>
+
+#include "app/Game.h"
+#include "playtest/Script.h"
+
+namespace playtest {
+
+class Runner {
+public:
+    Runner(app::Game& game, uint64_t seed, bool window);
+
+    /// Runs every command; false on the first that fails (see Failure()).
+    bool Run(const std::vector<Command>& commands);
+    const std::string& Failure() const { return failure; }
+    /// One line of JSON describing the game now.
+    std::string Status() const;
+
+private:
+    bool Execute(const Command& c);
+    bool Fail(std::string why);
+    /// Runs frames; false (and a failure) on an engine fault or when the game quit.
+    bool Frames(int count);
+    bool Holds(const Condition& condition) const;
+    /// The middle of a tappable control, once it is on screen and uncovered.
+    bool FindControl(const std::string& name, engine::Vec2& centre) const;
+    bool Tap(engine::Vec2 at);
+    bool Monkey(int actions);
+
+    app::Game& game;
+    bool window;
+    std::mt19937_64 monkeyRandom;  // apart from the game's own random source
+    std::map<std::string, int> heldFingers;
+    int nextFinger = 1;
+    std::string failure;
+    bool quit = false;
+};
+
+}  // namespace playtest
