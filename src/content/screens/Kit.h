@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "content/sprites/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -26,12 +27,12 @@ using engine::Color;
 using engine::Ref;
 using engine::Vec2;
 
-inline constexpr Color kNavy = engine::Hex("#14213d");
-inline constexpr Color kYellow = engine::Hex("#ffc21a");
-inline constexpr Color kGreen = engine::Hex("#2fd37a");
-inline constexpr Color kRed = engine::Hex("#ff6b5e");
-inline constexpr Color kMuted = engine::Hex("#b8c2d9");
-inline constexpr Color kWhite = engine::kWhite;
+inline constexpr Color kNavy = content::palette::kNavy;
+inline constexpr Color kYellow = content::palette::kTaxiYellow;
+inline constexpr Color kGreen = content::palette::kGoGreen;
+inline constexpr Color kRed = content::palette::kStopRed;
+inline constexpr Color kMuted = content::palette::kMuted;
+inline constexpr Color kWhite = content::palette::kWhite;
 
 inline constexpr float kGrid = 8;
 inline constexpr float kTouchTarget = 64;  // the least height or width of a control

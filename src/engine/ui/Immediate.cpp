@@ -121,7 +121,7 @@ void Immediate::EndFrame() {
         for (const ImDrawVert& v : list->VtxBuffer) {
             ImVec4 c = ImGui::ColorConvertU32ToFloat4(v.col);
             vertices.push_back({Vec2(v.pos.x, screen.y - v.pos.y), Vec2(v.uv.x, v.uv.y),
-                                UiBatch::Pack(Color(c.x, c.y, c.z, c.w))});
+                                PackColor(Color(c.x, c.y, c.z, c.w))});
         }
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
             if (cmd.UserCallback) continue;
