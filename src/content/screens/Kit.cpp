@@ -133,7 +133,7 @@ ButtonParts Button(Object& parent, std::string name, std::string text, Style sty
     button.color = Color(Vec3(face) * 0.7f, 1);  // the lip
     button.size = glm::max(size, Vec2(kTouchTarget));
     button.pressedOffset = kLip;
-    button.pressedTint = Color(1);
+    button.pressedTint = kClear;  // the face has sunk onto the lip, which no longer shows
     Sprite& top = Make<Sprite>(button.GetObject(), "Face");
     top.sprite = kRounded;
     top.color = face;
