@@ -1,6 +1,7 @@
 #include "engine/ui/Immediate.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <string>
 
@@ -156,6 +157,17 @@ bool Immediate::WantsPointer() const {
     bool wants = ImGui::GetIO().WantCaptureMouse;
     ImGui::SetCurrentContext(previous);
     return wants;
+}
+
+bool Immediate::Covers(Vec2 pixel) const {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    auto* own = static_cast<ImGuiContext*>(context);
+    ImVec2 at(pixel.x, screen.y - pixel.y);
+    bool covered = false;
+    for (ImGuiWindow* window : own->Windows)
+        if (window->WasActive && !window->Hidden && window->Rect().Contains(at)) covered = true;
+    ImGui::SetCurrentContext(previous);
+    return covered;
 }
 
 bool Immediate::Begin(std::string_view title, Vec2 position, Vec2 size) {

@@ -36,6 +36,9 @@ public:
     void BuildDrawList(DrawList2D& list) const;
     /// True while a finger or the pointer is over a window or using one of its controls.
     bool WantsPointer() const;
+    /// Whether one of last frame's windows covers the pixel (from the bottom left); the widgets
+    /// under it then get no touch there.
+    bool Covers(Vec2 pixel) const;
 
     // Game code's calls. Position and size are canvas units from the top left of the screen.
     /// Returns false when the window is collapsed; End must be called either way.

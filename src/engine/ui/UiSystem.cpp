@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Immediate.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 
@@ -136,6 +137,7 @@ void UiSystem::BuildDrawList(DrawList2D& list) {
 }
 
 Widget* UiSystem::WidgetAt(Vec2 pixel) {
+    if (Immediate::Exists() && Immediate::Instance().Covers(pixel)) return nullptr;
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
         Widget* w = *it;
         if (w->layout.touchable && w->layout.alpha > kInvisibleAlpha && w->TakesTouches() &&

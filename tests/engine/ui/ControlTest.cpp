@@ -101,6 +101,9 @@ TEST_F(Controls, ImmediateScreensClickAndDrawWithTheirFont) {
         }
     };
     Panel& panel = World::Get().CreateObject("Debug").Add<Panel>();
+    Button& under = Make<Button>("Under", Vec2(20, 650), Vec2(64, 64));
+    engine::testing::Counts counts;
+    counts.Watch(under);
     Frames(2);
     DrawList2D list;
     screens.BuildDrawList(list);
@@ -111,6 +114,7 @@ TEST_F(Controls, ImmediateScreensClickAndDrawWithTheirFont) {
     Tap(Vec2(20, 720 - 70));
     Frames();
     EXPECT_EQ(panel.clicks, 1);
+    EXPECT_EQ(counts.press, 0);  // the window covers the widget under it
     World::Get().RemoveSystem(&screens);
 }
 
