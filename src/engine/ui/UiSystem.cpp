@@ -57,7 +57,8 @@ void UiSystem::SetScreenSize(Vec2 pixels) {
 }
 
 void UiSystem::LayOut() {
-    for (Widget* w : drawOrder) w->layout.visible = false;
+    // Widgets not reached by this pass read as hidden; some of last pass's may be gone.
+    ++Widget::layoutPass;
     drawOrder.clear();
     std::vector<Canvas*> canvases;
     for (Canvas* c : World::Get().FindAllOfType<Canvas>()) {
@@ -77,7 +78,8 @@ void UiSystem::LayOut() {
                           .alpha = alpha,
                           .visible = canvas->Enabled(),
                           .touchable = canvas->touchable,
-                          .order = 0};
+                          .order = 0,
+                          .pass = Widget::layoutPass};
         if (!canvas->Enabled() || canvas->GetObject().hidden) continue;
         drawOrder.push_back(canvas);
         LayOutChildren(canvas->GetObject(), canvas->layout, Vec2(0));
@@ -113,6 +115,7 @@ void UiSystem::LayOutTree(Object& object, const WidgetLayout& parent, Vec2 offse
         placed.alpha *= std::max(w->alpha, 0.0f);
         placed.touchable = parent.touchable && w->touchable;
         placed.visible = w->Enabled();
+        placed.pass = Widget::layoutPass;
         placed.order = uint32_t(drawOrder.size());
         w->layout = placed;
     } else {
