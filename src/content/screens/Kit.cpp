@@ -350,9 +350,10 @@ void DialogParts::Fit() {
                    (bodyHeight > 0 && buttonCount > 0 ? kGap : 0) + buttonsHeight + kPadding;
     auto* w = window->Get<Widget>();
     w->size = Vec2(kWindowWidth, height);
+    w->SetPosition(Vec2(0, kBannerStrip / 2));
     auto* shadow = root->Child("Shadow")->Get<Widget>();
     shadow->size = w->size;
-    shadow->SetPosition(Vec2(0, -kShadowDrop));
+    shadow->SetPosition(Vec2(0, kBannerStrip / 2 - kShadowDrop));
 }
 
 }  // namespace kit

@@ -40,6 +40,9 @@ inline constexpr float kMinText = 18;
 inline constexpr float kCorner = 3 * kGrid;
 inline constexpr Vec2 kButtonSize{36 * kGrid, 10 * kGrid};
 inline constexpr float kIconButtonSize = 11 * kGrid;
+/// The strip at the bottom that stays free for the banner (a phone's 50-point banner is about
+/// 100 units high on the canvas).
+inline constexpr float kBannerStrip = 13 * kGrid;
 
 enum Style { Primary, Secondary, Danger };
 
@@ -80,7 +83,7 @@ ToggleParts Toggle(engine::Object& parent, std::string name, std::string text, b
 
 /// A popup: a dim backdrop that blocks the screen, a rounded navy window with a yellow title
 /// header and the chequer band, a body of text and rows, and a row of buttons at the bottom.
-/// The window grows with what is added and stays centred.
+/// The window grows with what is added and stays centred above the banner strip.
 struct DialogParts {
     Ref<engine::Object> root;    // the backdrop, named after the dialog
     Ref<engine::Object> window;  // the navy panel

@@ -71,6 +71,7 @@ TEST_F(Kit, DialogsFitWithoutOverlapFromFourThreeToTwentyOneNine) {
             Vec4 screen(0, 0, s.w, s.h);
             Vec4 window = d.window->Get<Widget>()->PixelRect();
             EXPECT_TRUE(Inside(window, screen)) << where;
+            EXPECT_GE(window.y, kit::kBannerStrip * ppu - 0.5f) << where << ": over the banner";
 
             std::vector<Widget*> parts;
             std::vector<Label*> labels;
