@@ -79,6 +79,11 @@ Vec2 Input::ToPixels(float x, float y) const {
     return Vec2(x * sx, float(pixelHeight) - y * sy);
 }
 
+void Input::OpenAccelerometer() {
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) return;
+}
+
 void Input::Feed(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -114,6 +119,13 @@ void Input::Feed(const SDL_Event& e) {
         case SDL_TEXTINPUT: InjectText(e.text.text); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InjectFocusLost();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // Positions arrive in points; what is drawn may have more pixels than that.
+                int w = e.window.data1, h = e.window.data2;
+                if (SDL_Window* window = SDL_GetWindowFromID(e.window.windowID))
+                    SDL_GL_GetDrawableSize(window, &w, &h);
+                SetWindowSize(e.window.data1, e.window.data2, w, h);
+            }
             break;
         case SDL_SENSORUPDATE: {
             SDL_Sensor* sensor = SDL_SensorFromInstanceID(e.sensor.which);
@@ -162,6 +174,14 @@ void Input::InjectFocusLost() {
                        .position = {},
                        .name = {},
                        .down = false});
+}
+
+void Input::WantText(bool want) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (want)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void Input::SetTilt(float x) {
@@ -223,6 +243,7 @@ bool Input::Apply(const Pending& e) {
             return true;
         case Pending::TextEvent: text += e.name; return true;
         case Pending::FocusLost:
+            focusLost = true;
             for (const std::string& key : held) keysUp.insert(key);
             held.clear();
             for (Touch& t : touches) t.phase = TouchPhase::Cancelled;
@@ -243,6 +264,7 @@ void Input::BeginFrame() {
     keysUp.clear();
     text.clear();
     releasedThisFrame = false;
+    focusLost = false;
     while (!pending.empty() && Apply(pending.front())) pending.pop_front();
     UpdateAxes();
     UpdateTilt();

@@ -7,10 +7,10 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <regex>
 
 #include "engine/platform/Log.h"
 
@@ -109,6 +109,10 @@ float Advance(cairo_t* cr, const std::string& text) {
 
 }  // namespace
 
+std::string FontFile(const std::string& family, FontWeight weight) {
+    return FindFontFile(family, weight);
+}
+
 TextLayout LayOutText(std::string_view text, const TextStyle& style) {
     cairo_t* cr = MeasureContext();
     UseFont(cr, style);
@@ -189,12 +193,18 @@ unsigned long IconGlyphIndex(FT_Face face, std::string_view name) {
             std::map<std::string, unsigned long> map;
             std::ifstream file(
                 "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss");
-            std::regex entry("\"([a-z0-9_]+)\": ([0-9a-f]+)");
+            // Lines such as:  "pause": e034,
             std::string line;
-            std::smatch m;
-            while (std::getline(file, line))
-                if (std::regex_search(line, m, entry))
-                    map[m[1]] = std::stoul(m[2].str(), nullptr, 16);
+            while (std::getline(file, line)) {
+                size_t open = line.find('"'), close = line.find('"', open + 1);
+                size_t colon = line.find(':', close);
+                if (open == std::string::npos || close == std::string::npos ||
+                    colon == std::string::npos)
+                    continue;
+                char* end = nullptr;
+                unsigned long code = std::strtoul(line.c_str() + colon + 1, &end, 16);
+                if (code != 0) map[line.substr(open + 1, close - open - 1)] = code;
+            }
             return map;
         }();
         if (auto it = codepoints.find(key); it != codepoints.end())

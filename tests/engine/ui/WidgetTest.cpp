@@ -197,11 +197,19 @@ TEST_F(Fingers, AKeyIsOneMoreFinger) {
     EXPECT_FALSE(pedal.IsPressed());
     EXPECT_EQ(counts.release, 1);
     EXPECT_EQ(counts.click, 2);  // the thumb's lift and the key's
+    // Losing the focus lets the key go without a click.
+    input.InjectKey("W", true);
+    Frames();
+    input.InjectFocusLost();
+    Frames();
+    EXPECT_FALSE(pedal.IsPressed());
+    EXPECT_EQ(counts.release, 2);
+    EXPECT_EQ(counts.click, 2);
     // A hidden control does not hear its key.
     pedal.GetObject().SetActive(false);
     input.InjectKey("W", true);
     Frames();
-    EXPECT_EQ(counts.press, 1);
+    EXPECT_EQ(counts.press, 2);
 }
 
 using Queries = UiWorld;
