@@ -80,7 +80,6 @@ std::optional<std::string> Game::Start(const Settings& settings) {
     world.AddSystem(ui.get());
     world.AddSystem(physics.get());
     world.AddSystem(tweens.get());
-    MenuManager::isBackKeyDown = [this] { return input->BackPressed(); };
 
     engine::AudioDevice::Open();  // without one the game plays on in silence
 
