@@ -2,6 +2,7 @@
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
 #include "content/scenes/Scenes.h"
+#include "content/screens/Hud.h"
 #include "content/screens/Kit.h"
 #include "content/sprites/Palette.h"
 #include "content/worlds/Backdrop.h"
@@ -130,6 +131,7 @@ void RegisterAll() {
     RegisterMenuTemplate("MenusNew/VehicleUpgradeMenu", "Upgrades");
     RegisterLoadingTemplate("MenusNew/Loading");
     RegisterLoadingTemplate("Menus/Loading");
+    RegisterHud();
 }
 
 }  // namespace content
