@@ -19,7 +19,7 @@ constexpr float kLowest = -55;
 constexpr float kDialEnd = 145;
 }  // namespace
 
-void RMPNeedleController::OnCreate() {
+void RMPNeedleController::OnStart() {
     needle = &GetObject();
     StartRoutine(WaitForPlayer());
 }

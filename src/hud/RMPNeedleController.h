@@ -14,7 +14,7 @@ public:
     engine::Ref<engine::VehicleController> CarMain;
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     engine::Routine WaitForPlayer();
 };

@@ -38,6 +38,7 @@ constexpr float kPillHeight = 8 * kGrid;
 constexpr float kFuelPillWidth = 22 * kGrid;
 constexpr float kCoinPillWidth = 19 * kGrid;
 constexpr float kTopTextSize = 34;
+constexpr float kFigureDrop = 2;
 constexpr float kSignTextSize = 26;
 constexpr float kCounterTextSize = 96;
 // Each thumb cluster is this wide; with less room than two of them and the banner, the clusters
@@ -139,7 +140,6 @@ void DefineHudSprites() {
 }
 
 struct Hud {
-    World& world;
     Object& root;
     HudMenuLocalize& labels;
     Object& panels;
@@ -183,7 +183,9 @@ struct Hud {
         icon.raycastTarget = false;
         Place(icon, Anchor::Left, Vec2(kGap, 0), Vec2(5 * kGrid));
         Label& label = Text(pill->GetObject(), labelName, text, kTopTextSize, color);
-        Place(label, Anchor::Right, Vec2(-kGap, 0), Vec2(width - 8 * kGrid, kPillHeight));
+        // Figures sit a little high in their line; this centres them in the pill.
+        Place(label, Anchor::Right, Vec2(-kGap, -kFigureDrop),
+              Vec2(width - 8 * kGrid, kPillHeight));
         return label;
     }
 
@@ -389,7 +391,7 @@ Object& BuildDrivingHud(World& world) {
                                            UiSystem::Instance().ScreenSize().y
                                      : kCanvasHeight * 16 / 9;
     bool bannerFits = width >= kLeftClusterWidth + kBannerWidth + kRightClusterWidth;
-    Hud hud{world, root, labels, panels, bannerFits ? kMargin : kit::kBannerStrip + kGrid};
+    Hud hud{root, labels, panels, bannerFits ? kMargin : kit::kBannerStrip + kGrid};
     hud.TopBar();
     hud.TopRight();
     hud.LeftCluster();
