@@ -11,7 +11,7 @@ namespace {
 
 Input* current = nullptr;
 
-// Unity-like analogue easing of the keyboard axes: units per second towards the held value.
+// The keyboard axes ease like an analogue stick: units per second towards the held value.
 constexpr float kAxisSensitivity = 3.0f;
 // The simulated accelerometer: how far the arrows tilt it (in g) and how fast.
 constexpr float kSimulatedTiltMax = 0.5f;
