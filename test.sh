@@ -9,4 +9,15 @@ preset=default
 velmontra_install_packages
 velmontra_build "$preset"
 export SDL_AUDIODRIVER=dummy
-ctest --preset "$preset" -j "${VELMONTRA_JOBS:-$(nproc)}"
+export LSAN_OPTIONS="suppressions=$VELMONTRA_ROOT/tests/leaks.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+jobs=${VELMONTRA_JOBS:-$(nproc)}
+if [ "$preset" = sanitize ]; then
+    # The software GL driver is unloaded before the leak check runs, so what it keeps cannot be
+    # told from ours: the tests that draw are checked for everything but leaks.
+    drawing='RenderTest|Picture|OpalineScreen|scenario\.|window\.'
+    ctest --preset "$preset" -j "$jobs" -E "$drawing"
+    ASAN_OPTIONS=detect_leaks=0 ctest --preset "$preset" -j "$jobs" -R "$drawing"
+else
+    ctest --preset "$preset" -j "$jobs"
+fi

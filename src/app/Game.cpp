@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -83,6 +84,7 @@ std::optional<std::string> Game::Start(const Settings& settings) {
 
     engine::AudioDevice::Open();  // without one the game plays on in silence
 
+    engine::Localization::Load(AssetFolder::File("texts"));
     content::RegisterAll();
     world.LoadScene(content::kFirstScene);
     return std::nullopt;

@@ -4,6 +4,9 @@
 /// store product identifiers. Per-level tables are indexed [episode - 1][level - 1].
 
 #include <array>
+#include <string>
+
+#include "core/LinkSettings.h"
 
 class Constants {
 public:
@@ -46,9 +49,9 @@ public:
     static constexpr const char* SCENE_EPISODE3 = "Tamsk_Env_Final";
     static constexpr const char* SCENE_MENU = "MenusScene";
 
-    static constexpr const char* ANDROID_RATEUS_LINK = "market://details?id=com.quorvane.velmontra";
-    static constexpr const char* AMAZON_RATEUS_LINK =
-        "amzn://apps/android?p=com.quorvane.velmontra";
+    /// The game's page in the two stores: settings (LinkSettings), not compiled in.
+    static const std::string& ANDROID_RATEUS_LINK() { return LinkSettings::Get().rateUs; }
+    static const std::string& AMAZON_RATEUS_LINK() { return LinkSettings::Get().rateUsSecondStore; }
 
     static constexpr int LEVELCOMPLETEREWARD = 250;
     static constexpr int COINSTOSKIPLEVEL = 100;

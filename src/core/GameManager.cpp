@@ -6,7 +6,9 @@
 #include "core/SoundManager.h"
 #include "core/UserPrefs.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Localization.h"
 #include "hud/SubMenuManagerPrent.h"
 #include "services/bridge/AdsManager.h"
 #include "services/bridge/OpalineManager.h"
@@ -165,6 +167,9 @@ void GameManager::SubmitScore(long vehiclesParked, long coinsCollected) {
 void GameManager::OnStart() {
     // Cleared, not saved: the next save writes it.
     if (UserPrefs::isAppFirstLaunch) UserPrefs::isAppFirstLaunch = false;
+    // Only the two languages the game has texts for; any other leaves the toolkit as it is.
+    std::string language = engine::DeviceInfo::SystemLanguage();
+    if (language == "French" || language == "English") engine::Localization::SetLanguage(language);
 }
 
 void GameManager::OnFrame() {

@@ -77,7 +77,7 @@ struct CastFilter {
 };
 
 /// One pair of colliders touching in a step, seen from `a` (the one registered first).
-struct Touch {
+struct ContactPair {
     Collider* a = nullptr;
     Collider* b = nullptr;
     bool trigger = false;
@@ -110,8 +110,8 @@ struct PhysicsImpl {
     Vec3 gravity{0, -9.81f, 0};
 
     using PairKey = std::pair<uint64_t, uint64_t>;
-    std::map<PairKey, Touch> touching;  // as last reported
-    std::map<PairKey, Touch> fresh;     // found by the step just taken
+    std::map<PairKey, ContactPair> touching;  // as last reported
+    std::map<PairKey, ContactPair> fresh;     // found by the step just taken
 
     void Register(Collider& c);
     void Unregister(Collider& c);

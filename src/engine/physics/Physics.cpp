@@ -196,7 +196,7 @@ Collision CollisionWith(Collider& other, Vec3 point, Vec3 normal, Vec3 relativeV
 }
 
 /// Reports one pair to both sides.
-void Send(const Touch& t, Phase phase, bool toA, bool toB) {
+void Send(const ContactPair& t, Phase phase, bool toA, bool toB) {
     if (t.trigger) {
         if (toA) SendTrigger(*t.a, *t.b, phase);
         if (toB) SendTrigger(*t.b, *t.a, phase);
@@ -621,7 +621,7 @@ void PhysicsImpl::Gather() {
             const PairKey key = swap ? PairKey{c1->state->id, c0->state->id}
                                      : PairKey{c0->state->id, c1->state->id};
             auto [it, inserted] = fresh.try_emplace(key);
-            Touch& t = it->second;
+            ContactPair& t = it->second;
             if (inserted) {
                 t.a = swap ? c1 : c0;
                 t.b = swap ? c0 : c1;
@@ -642,7 +642,7 @@ void PhysicsImpl::Gather() {
 void PhysicsImpl::Deliver() {
     struct Event {
         PairKey key;
-        Touch touch;
+        ContactPair touch;
         Phase phase;
     };
     std::vector<Event> events;
@@ -661,7 +661,7 @@ void PhysicsImpl::Deliver() {
 }
 
 void PhysicsImpl::SendExits(Collider& c) {
-    std::vector<Touch> ended;
+    std::vector<ContactPair> ended;
     for (auto it = touching.begin(); it != touching.end();) {
         if (it->second.a == &c || it->second.b == &c) {
             ended.push_back(it->second);
@@ -672,7 +672,7 @@ void PhysicsImpl::SendExits(Collider& c) {
     }
     std::erase_if(fresh, [&](const auto& kv) { return kv.second.a == &c || kv.second.b == &c; });
     // The leaving side is on its way out; only the one that stays hears of it.
-    for (const Touch& t : ended) Send(t, Phase::Exit, t.b == &c, t.a == &c);
+    for (const ContactPair& t : ended) Send(t, Phase::Exit, t.b == &c, t.a == &c);
 }
 
 bool PhysicsImpl::Cast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,

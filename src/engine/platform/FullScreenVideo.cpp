@@ -24,7 +24,9 @@ void FullScreenVideo::Play(const std::string& path) {
     s.playing = s.player.Open(path) && !s.player.Done();
 }
 
-bool FullScreenVideo::Playing() { return Get().playing; }
+bool FullScreenVideo::Playing() {
+    return Get().playing;
+}
 
 void FullScreenVideo::Advance(float seconds) {
     State& s = Get();
@@ -33,11 +35,14 @@ void FullScreenVideo::Advance(float seconds) {
     if (s.player.Done()) s.playing = false;
 }
 
-int FullScreenVideo::FramesShown() { return Get().player.FramesShown(); }
+int FullScreenVideo::FramesShown() {
+    return Get().player.FramesShown();
+}
 
 void FullScreenVideo::Draw(DrawList2D& list, int width, int height) {
     State& s = Get();
-    const Vec2 full[4] = {{0, 0}, {float(width), 0}, {float(width), float(height)}, {0, float(height)}};
+    const Vec2 full[4] = {
+        {0, 0}, {float(width), 0}, {float(width), float(height)}, {0, float(height)}};
     const Vec2 none[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     list.AddQuad(nullptr, full, none, kBlack);
     auto frame = s.player.Frame();

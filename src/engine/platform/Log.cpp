@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -53,6 +54,7 @@ void Open(const std::string& file, bool verbose) {
             s.file = spdlog::rotating_logger_mt("velmontra-file", file, kLogFileBytes, kLogFiles);
             s.file->set_level(spdlog::level::debug);
             s.file->flush_on(spdlog::level::warn);
+            spdlog::flush_every(std::chrono::seconds(1));  // so a crash loses at most a second
         } catch (const spdlog::spdlog_ex& e) {
             s.terminal->warn("cannot open the log file {}: {}", file, e.what());
         }

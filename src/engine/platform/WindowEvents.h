@@ -8,10 +8,10 @@ class Display;
 class Input;
 
 struct WindowEvents {
-    bool quit = false;        // the window was closed
-    bool minimised = false;   // went to the background this time
-    bool restored = false;    // came back
-    bool resized = false;     // the drawable changed size
+    bool quit = false;       // the window was closed
+    bool minimised = false;  // went to the background this time
+    bool restored = false;   // came back
+    bool resized = false;    // the drawable changed size
 };
 
 /// Drains the event queue; `input` may be null.

@@ -392,6 +392,7 @@ void World::BuildScene(const std::string& name) {
         BuildGuard guard(*this);
         it->second(*this);
     }
+    log::Info("Scene \"{}\" loaded", name);
     if (onSceneLoaded) onSceneLoaded(name);
 }
 

@@ -1,0 +1,48 @@
+#include "services/native/Worker.h"
+
+namespace opaline {
+
+void Worker::Post(std::function<void()> task) {
+    std::lock_guard guard(lock);
+    if (stopping) return;
+    tasks.push_back(std::move(task));
+    if (!thread.joinable()) {
+        thread = std::thread([this] { Run(); });
+        threadId = thread.get_id();
+    }
+    wake.notify_one();
+}
+
+void Worker::Stop() {
+    std::thread running;
+    {
+        std::lock_guard guard(lock);
+        stopping = true;
+        tasks.clear();
+        running = std::move(thread);
+        wake.notify_all();
+    }
+    if (running.joinable() && running.get_id() != std::this_thread::get_id()) running.join();
+    if (running.joinable()) running.detach();
+}
+
+bool Worker::Stopping() const {
+    std::lock_guard guard(lock);
+    return stopping;
+}
+
+void Worker::Run() {
+    std::unique_lock guard(lock);
+    for (;;) {
+        wake.wait(guard, [this] { return stopping || !tasks.empty(); });
+        if (stopping) return;
+        auto task = std::move(tasks.front());
+        tasks.pop_front();
+        guard.unlock();
+        task();
+        task = nullptr;  // its captures go before the lock is taken again
+        guard.lock();
+    }
+}
+
+}  // namespace opaline

@@ -1,0 +1,40 @@
+#pragma once
+/// A thread of the library's own with a first-in-first-out queue of tasks: callbacks to the game
+/// and downloads run here, never on the caller's thread.
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace opaline {
+
+class Worker {
+public:
+    Worker() = default;
+    ~Worker() { Stop(); }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    /// Queues a task; the thread starts with the first one. Dropped once stopped.
+    void Post(std::function<void()> task);
+    /// Drops what is still queued and waits for the running task to end. Final.
+    void Stop();
+    bool OnThisThread() const { return std::this_thread::get_id() == threadId.load(); }
+    bool Stopping() const;
+
+private:
+    void Run();
+
+    mutable std::mutex lock;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> tasks;
+    std::thread thread;
+    std::atomic<std::thread::id> threadId{};
+    bool stopping = false;
+};
+
+}  // namespace opaline

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The game in a real window under Xvfb, driven by real mouse and key events: it shows the
+# splash and then the dashboard, a click on Play opens the garage, the back key returns to the
+# dashboard, and a request to close ends the game cleanly.
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 400))
+cleanup() {
+    [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$game" --data-dir "$work/data" --size 1280x720 >"$work/game.log" 2>&1 &
+game_pid=$!
+
+# Waits until the game's log says that scene has been loaded (the n-th time).
+wait_for_scene() {
+    local scene=$1 times=${2:-1}
+    for _ in $(seq 300); do
+        local seen
+        seen=$(grep -c "Scene \"$scene\" loaded" "$work/data/velmontra.log" 2>/dev/null || true)
+        if [ "${seen:-0}" -ge "$times" ]; then
+            return 0
+        fi
+        kill -0 "$game_pid" 2>/dev/null || { echo "the game ended early"; cat "$work/game.log"; exit 1; }
+        sleep 0.1
+    done
+    echo "no scene $scene after 30 s"; cat "$work/game.log"; exit 1
+}
+
+wait_for_scene Splash
+wait_for_scene UIDashboard
+sleep 1
+window=$(xdotool search --sync --name Velmontra | head -n 1)
+# Play sits in the middle of the screen, a little below the centre.
+xdotool mousemove --window "$window" 640 480 click 1
+wait_for_scene MenusScene
+sleep 0.5
+xdotool key --window "$window" Escape
+wait_for_scene UIDashboard 2
+# Without a window manager there is no close button: a terminate signal is the same request.
+kill -TERM "$game_pid"
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not close"; exit 1; fi
+wait "$game_pid" || { echo "the game ended with status $?"; cat "$work/game.log"; exit 1; }
+echo "dashboard in a window: passed"
