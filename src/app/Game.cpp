@@ -5,6 +5,7 @@
 #include "content/scenes/Scenes.h"
 #include "core/AssetFolder.h"
 #include "core/MenuManager.h"
+#include "core/VehicleDatabase.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
@@ -57,6 +58,10 @@ std::optional<std::string> Game::Start(const Settings& settings) {
     MenuManager::defaultMenuType =
         options.olderMenus ? MenuManager::kOlderMenus : MenuManager::kNewMenus;
 
+    // The assets every screen needs: without them the game cannot run at all.
+    if (!engine::Localization::Load(AssetFolder::File("texts")) || !VehicleDatabase::Instance())
+        return "broken assets in " + AssetFolder::Path() + ": " + engine::log::LastError();
+
     engine::DisplaySettings display_settings;
     display_settings.width = options.width;
     display_settings.height = options.height;
@@ -80,11 +85,9 @@ std::optional<std::string> Game::Start(const Settings& settings) {
     world.AddSystem(ui.get());
     world.AddSystem(physics.get());
     world.AddSystem(tweens.get());
-    MenuManager::isBackKeyDown = [this] { return input->BackPressed(); };
 
     engine::AudioDevice::Open();  // without one the game plays on in silence
 
-    engine::Localization::Load(AssetFolder::File("texts"));
     content::RegisterAll();
     world.LoadScene(content::kFirstScene);
     return std::nullopt;
