@@ -119,13 +119,6 @@ void Input::Feed(const SDL_Event& e) {
         case SDL_TEXTINPUT: InjectText(e.text.text); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InjectFocusLost();
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                // Positions arrive in points; what is drawn may have more pixels than that.
-                int w = e.window.data1, h = e.window.data2;
-                if (SDL_Window* window = SDL_GetWindowFromID(e.window.windowID))
-                    SDL_GL_GetDrawableSize(window, &w, &h);
-                SetWindowSize(e.window.data1, e.window.data2, w, h);
-            }
             break;
         case SDL_SENSORUPDATE: {
             SDL_Sensor* sensor = SDL_SensorFromInstanceID(e.sensor.which);
