@@ -101,8 +101,9 @@ TEST_F(Anchors, EdgesHoldAtEveryShape) {
 }
 
 TEST_F(Anchors, ScaleAndAlphaPassDownTheTree) {
-    Sprite& parent = Make<Sprite>("Parent", Vec2(640, 360), Vec2(1, 1));
-    parent.SetScale(Vec2(200, 100));  // a unit widget scaled to a size, as game code does
+    // A fresh widget scaled to (200, 100, 1) by game code is 200 by 100 units.
+    Sprite& parent = World::Get().CreateObject("Parent", &canvas->GetObject()).Add<Sprite>();
+    parent.GetTransform().SetLocalScale(Vec3(200, 100, 1));
     parent.alpha = 0.5f;
     Sprite& child = Make<Sprite>("Child", Vec2(0), Vec2(0), &parent.GetObject());
     child.SetAnchor(Anchor::Stretch);
