@@ -206,6 +206,17 @@ TEST_F(Fingers, AKeyIsOneMoreFinger) {
     EXPECT_FALSE(pedal.IsPressed());
     EXPECT_EQ(counts.release, 2);
     EXPECT_EQ(counts.click, 2);
+    // Under a popup's backdrop the key reaches the pedal no more than a finger would.
+    Panel& popup = Make<Panel>("Popup", Vec2(0), Vec2(0));
+    popup.SetAnchor(Anchor::Stretch);
+    popup.background = Color(0, 0, 0, 0.6f);
+    input.InjectKey("W", true);
+    Frames();
+    EXPECT_FALSE(pedal.IsPressed());
+    input.InjectKey("W", false);
+    Frames();
+    EXPECT_EQ(counts.click, 2);
+    popup.GetObject().SetActive(false);
     // A hidden control does not hear its key.
     pedal.GetObject().SetActive(false);
     input.InjectKey("W", true);
