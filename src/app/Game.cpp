@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Immediate.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
 
@@ -78,11 +79,14 @@ std::optional<std::string> Game::Start(const Settings& settings) {
     input->SetWindowSize(display->Width(), display->Height(), display->Width(), display->Height());
     ui = std::make_unique<engine::UiSystem>(*input);
     ui->SetScreenSize(engine::Vec2(display->Width(), display->Height()));
+    immediate = std::make_unique<engine::Immediate>(*input);
+    immediate->SetScreenSize(engine::Vec2(display->Width(), display->Height()));
     physics = std::make_unique<engine::Physics>();
     tweens = std::make_unique<engine::Tweens>();
     engine::World& world = engine::World::Get();
     world.AddSystem(input.get());
     world.AddSystem(ui.get());
+    world.AddSystem(immediate.get());
     world.AddSystem(physics.get());
     world.AddSystem(tweens.get());
 
@@ -95,7 +99,11 @@ std::optional<std::string> Game::Start(const Settings& settings) {
 
 bool Game::PumpEvents() {
     engine::WindowEvents events = engine::PollWindowEvents(*display, input.get());
-    if (events.resized) ui->SetScreenSize(engine::Vec2(display->Width(), display->Height()));
+    if (events.resized) {
+        engine::Vec2 size(display->Width(), display->Height());
+        ui->SetScreenSize(size);
+        immediate->SetScreenSize(size);
+    }
     if (events.minimised) SetBackground(true);
     if (events.restored) SetBackground(false);
     return !events.quit;
@@ -123,8 +131,10 @@ void Game::Draw() {
     int width = display->Width(), height = display->Height();
     if (engine::FullScreenVideo::Playing())
         engine::FullScreenVideo::Draw(overlay, width, height);
-    else
+    else {
         ui->BuildDrawList(overlay);
+        immediate->BuildDrawList(overlay);
+    }
     renderer->Draw(engine::World::Get(), &overlay);
     if (!display->Headless()) display->Swap();
 }

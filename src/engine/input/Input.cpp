@@ -11,7 +11,7 @@ namespace {
 
 Input* current = nullptr;
 
-// Unity-like analogue easing of the keyboard axes: units per second towards the held value.
+// The keyboard axes ease like an analogue stick: units per second towards the held value.
 constexpr float kAxisSensitivity = 3.0f;
 // The simulated accelerometer: how far the arrows tilt it (in g) and how fast.
 constexpr float kSimulatedTiltMax = 0.5f;
@@ -119,13 +119,6 @@ void Input::Feed(const SDL_Event& e) {
         case SDL_TEXTINPUT: InjectText(e.text.text); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InjectFocusLost();
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                // Positions arrive in points; what is drawn may have more pixels than that.
-                int w = e.window.data1, h = e.window.data2;
-                if (SDL_Window* window = SDL_GetWindowFromID(e.window.windowID))
-                    SDL_GL_GetDrawableSize(window, &w, &h);
-                SetWindowSize(e.window.data1, e.window.data2, w, h);
-            }
             break;
         case SDL_SENSORUPDATE: {
             SDL_Sensor* sensor = SDL_SensorFromInstanceID(e.sensor.which);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "engine/platform/Log.h"
@@ -34,14 +35,22 @@ int FontconfigWeight(FontWeight weight) {
     return FC_WEIGHT_REGULAR;
 }
 
+/// A font configuration of our own, released at exit: the library's shared default lives on.
+FcConfig* FontConfig() {
+    static std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(),
+                                                                 FcConfigDestroy);
+    return config.get();
+}
+
 std::string FindFontFile(const std::string& family, FontWeight weight) {
+    FcConfig* config = FontConfig();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, FontconfigWeight(weight));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::string file;
     if (match) {
         FcChar8* path = nullptr;

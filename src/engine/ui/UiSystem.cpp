@@ -226,6 +226,8 @@ void UiSystem::RouteKeys() {
         auto* c = dynamic_cast<Control*>(w);
         if (!c || c->key.empty() || !input.KeyDown(c->key)) continue;
         if (!c->IsVisible() || !c->interactable || c->Holds(Control::kKeyFinger)) continue;
+        // The key is a finger at the control's middle: a popup's backdrop over it blocks it too.
+        if (ControlAt(c->PixelCenter()) != c) continue;
         keyHeld.push_back(c);
         c->PointerDown(Control::kKeyFinger, c->PixelCenter());
     }

@@ -55,7 +55,7 @@ public:
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};
-    Vec2 size{100, 100};
+    Vec2 size{1, 1};             // so that a scale set by game code is the size, as it means it
     int depth = 0;               // drawn above siblings of lower depth
     float alpha = 1;             // multiplies everything drawn at and below it
     bool raycastTarget = false;  // its rectangle takes touches (and hides what is under it)

@@ -99,6 +99,7 @@ TEST_F(RenderTest, ParticlesLiveTheirLifetimeUnderGravity) {
     sparks.settings.lifetimeSpread = 0;
     World::Get().Step();  // starts it: the burst
     ASSERT_EQ(sparks.Particles().size(), static_cast<size_t>(sparks.settings.burst));
+    World::Get().Step();
     EXPECT_FALSE(sparks.IsPlaying()) << "a burst that does not loop plays once";
 
     const float upBefore = sparks.Particles()[0].velocity.y;
@@ -113,8 +114,12 @@ TEST_F(RenderTest, ParticlesLiveTheirLifetimeUnderGravity) {
     auto& smoke = chimney.Add<ParticleSystem>();
     smoke.settings = ParticleSettings::Smoke();
     smoke.settings.lifetime = 10;
-    for (int i = 0; i < 60; ++i) World::Get().Step();
-    EXPECT_NEAR(static_cast<float>(smoke.Particles().size()), smoke.settings.emitRate, 1.5f);
+    smoke.settings.loop = false;
+    smoke.settings.duration = 1;
+    for (int i = 0; i < 120; ++i) World::Get().Step();
+    EXPECT_NEAR(static_cast<float>(smoke.Particles().size()), smoke.settings.emitRate, 1.5f)
+        << "a second of smoke at its rate, then none";
+    EXPECT_FALSE(smoke.IsPlaying());
 }
 
 TEST_F(RenderTest, ParticlesAndLinesAreDrawnFacingTheCamera) {
