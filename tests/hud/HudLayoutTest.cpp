@@ -78,8 +78,7 @@ TEST_P(HudLayout, NothingOverlapsOrLeavesTheScreenAndTheBannerStripStaysFree) {
     engine::DrawList2D overlay;
     ui.BuildDrawList(overlay);
     renderer.Draw(engine::World::Get(), &overlay);
-    const char* folder = std::getenv("VELMONTRA_SHOTS");
-    engine::SavePng(renderer.Capture(), std::string(folder ? folder : ".") + "/hud-" +
+    engine::SavePng(renderer.Capture(), std::string(VELMONTRA_SHOT_DIR) + "/hud-" +
                                             std::to_string(screen.width) + "x" +
                                             std::to_string(screen.height) + ".png");
 }
