@@ -35,16 +35,19 @@ const Vec4 kArchDark{0.07f, 0.07f, 0.08f, 1};
 const Vec4 kChequerDark{0.08f, 0.08f, 0.09f, 1};
 const Vec4 kPlate{0.93f, 0.93f, 0.88f, 1};
 const Vec4 kHeadlamp{1.0f, 0.96f, 0.82f, 1};
-const Vec4 kTailLamp{0.85f, 0.08f, 0.06f, 1};
+const Vec4 kTailLamp{0.8f, 0.03f, 0.03f, 1};
 const Vec4 kIndicator{1.0f, 0.55f, 0.1f, 1};
 const Vec4 kSignYellow{1.0f, 0.76f, 0.10f, 1};
 const Vec4 kDestination{1.0f, 0.62f, 0.12f, 1};
+const Vec4 kCoachBand{0.93f, 0.93f, 0.9f, 1};
 const Vec3 kHeadlampGlowOff{0.15f};
 const Vec3 kHeadlampGlowOn{0.9f};
 const Vec3 kTailGlow{0.35f};
 const Vec3 kHeadlightColour{1.0f, 0.95f, 0.8f};
 constexpr float kHeadlightRange = 16;
 constexpr float kHeadlightIntensity = 1.2f;
+constexpr float kHeadlightReach = 5;  // metres ahead of the nose
+constexpr float kHeadlightHeight = 0.6f;
 
 constexpr int kTyreSides = 14;
 constexpr int kHubSides = 16;
@@ -56,6 +59,7 @@ constexpr float kDoorLift = 0.014f;
 constexpr float kPillar = 0.06f;  // metres of paint between panes
 constexpr float kDoorSwing = 70;  // degrees, wide open
 constexpr float kChequerSquare = 0.07f;
+constexpr float kBezel = 0.03f;
 
 struct Frame {
     float halfL, halfW, floor, belt, roof, roofRear, roofFront, axleY, archR;
@@ -350,8 +354,23 @@ void BuildBodyTrim(MeshBuilder& trim, MeshBuilder& lamps, MeshBuilder& headLamps
         float tailY = s.coach ? f.belt - 0.3f : f.belt - s.tailDrop - 0.14f;
         float tailH = s.coach ? 0.5f : 0.14f;
         lamps.Box({side * (f.halfW - 0.16f), tailY, -f.halfL - 0.01f}, {0.26f, tailH, 0.04f});
+        // A dark bezel, so the lamp stands out from any paint, red included.
+        trim.color = kArchDark;
+        trim.Box({side * (f.halfW - 0.16f), tailY, -f.halfL - 0.005f},
+                 {0.26f + 2 * kBezel, tailH + 2 * kBezel, 0.03f});
+        trim.Box({side * (f.halfW - 0.24f), lampY, f.halfL + 0.005f},
+                 {0.34f + 2 * kBezel, 0.13f + 2 * kBezel, 0.03f});
     }
     if (s.coach) {
+        // A light band under the windows and a dark skirt between the arches, so the long sides
+        // do not read as one slab.
+        for (float side : {-1.0f, 1.0f}) {
+            float x = side * (f.halfW + kLift);
+            trim.color = kCoachBand;
+            Face(trim, {x, f.belt - 0.2f, -f.halfL + 0.05f}, {x, f.belt - 0.08f, -f.halfL + 0.05f},
+                 {x, f.belt - 0.08f, f.halfL - 0.05f}, {x, f.belt - 0.2f, f.halfL - 0.05f},
+                 {side, 0, 0});
+        }
         // The destination board over the windscreen.
         lamps.color = kDestination;
         lamps.Box({0, f.roof - 0.16f, s.cabinFront + 0.02f - s.frontRake},
@@ -510,7 +529,9 @@ engine::Object& BuildCar(engine::World& world, const std::string& name, const Ca
     for (float side : {-1.0f, 1.0f}) {
         engine::Object& lamp =
             world.CreateObject(side < 0 ? "HeadlightLeft" : "HeadlightRight", &lights);
-        lamp.GetTransform().SetLocalPosition({side * (f.halfW - 0.3f), f.belt, f.halfL + 1.5f});
+        // Well ahead of the nose: the lamp lights all round, and the road is what it should light.
+        lamp.GetTransform().SetLocalPosition(
+            {side * (f.halfW - 0.3f), kHeadlightHeight, f.halfL + kHeadlightReach});
         auto& light = lamp.Add<engine::Light>();
         light.type = engine::Light::Type::Lamp;
         light.color = kHeadlightColour;

@@ -144,11 +144,12 @@ VehicleDescription AlpineCoach() {
     s.bonnetDrop = 0;
     s.tailDrop = 0;
     s.tumblehome = 0.08f;
-    s.wheelRadius = 0.5f;
-    s.wheelWidth = 0.32f;
+    s.wheelRadius = 0.56f;
+    s.wheelWidth = 0.34f;
     s.wheelbase = 6.2f;
     s.track = 2.2f;
-    s.archGap = 0.06f;
+    s.archGap = 0.07f;
+    s.archFlare = 0.09f;
     s.sideWindows = 7;
     s.coach = true;
     VehicleTuning& t = d.tuning;
