@@ -57,6 +57,7 @@ protected:
         engine::World::Get().AddSystem(&physics);
         content::RegisterAll();
     }
+    void TearDown() override { EXPECT_EQ(engine::World::Get().Faults(), 0); }
     Drive Load() {
         engine::World::Get().LoadScene(content::kTestTrackScene);
         engine::World::Get().Step();
