@@ -60,6 +60,7 @@ constexpr float kPillar = 0.06f;  // metres of paint between panes
 constexpr float kDoorSwing = 70;  // degrees, wide open
 constexpr float kChequerSquare = 0.07f;
 constexpr float kBezel = 0.03f;
+constexpr float kBedWall = 0.07f;
 
 struct Frame {
     float halfL, halfW, floor, belt, roof, roofRear, roofFront, axleY, archR;
@@ -96,8 +97,16 @@ std::vector<Vec2> LowerOutline(const CarShape& s, const Frame& f, std::vector<in
     std::vector<Vec2> p;
     p.push_back({-f.halfL + kCorner, f.floor});
     p.push_back({-f.halfL, f.floor + kCorner});
-    p.push_back({-f.halfL, f.belt - s.tailDrop - kCorner / 2});
-    p.push_back({-f.halfL + kCorner, f.belt - s.tailDrop});
+    if (s.bedDepth > 0) {
+        // The body steps down behind the cab; the bed's walls and tailgate stand on the step.
+        float bedFloor = f.belt - s.bedDepth, cabBack = s.cabinRear - kBedWall;
+        p.push_back({-f.halfL, bedFloor});
+        p.push_back({cabBack, bedFloor});
+        p.push_back({cabBack, f.belt});
+    } else {
+        p.push_back({-f.halfL, f.belt - s.tailDrop - kCorner / 2});
+        p.push_back({-f.halfL + kCorner, f.belt - s.tailDrop});
+    }
     if (s.cabinRear > -f.halfL + 2 * kCorner) p.push_back({s.cabinRear, f.belt});
     if (s.cabinFront < f.halfL - 2 * kCorner) p.push_back({s.cabinFront, f.belt});
     p.push_back({f.halfL - kCorner, f.belt - s.bonnetDrop});
@@ -159,7 +168,7 @@ std::vector<DoorSpan> DoorSpans(const CarShape& s, const Frame& f) {
     float rearLimit = std::max(s.cabinRear + 0.1f, f.rearAxle + ArchHalfOpening(f) + 0.04f);
     float split =
         s.doorsPerSide == 2 ? (front + rearLimit) / 2 + 0.08f : glm::mix(rearLimit, front, 0.3f);
-    if (s.bedLength > 0) split = s.cabinRear + 0.1f;
+    if (s.bedDepth > 0) split = s.cabinRear + 0.1f;
     for (float side : {-1.0f, 1.0f}) {
         const char* sideName = side < 0 ? "Left" : "Right";
         doors.push_back(
@@ -265,7 +274,7 @@ DoorMeshes BuildDoor(const DoorSpan& d, const CarShape& s, const Frame& f) {
 }
 
 void BuildBodyTrim(MeshBuilder& trim, MeshBuilder& lamps, MeshBuilder& headLamps, const CarShape& s,
-                   const Frame& f, const std::vector<DoorSpan>& doors) {
+                   const Frame& f, const std::vector<DoorSpan>& doors, const engine::Mesh& spare) {
     float noseTop = f.belt - s.bonnetDrop;
     // Bumpers, a grille and the plate.
     trim.color = kTrimGrey;
@@ -318,12 +327,19 @@ void BuildBodyTrim(MeshBuilder& trim, MeshBuilder& lamps, MeshBuilder& headLamps
                       (f.roofRear + f.roofFront) / 2},
                      {0.05f, 0.06f, (f.roofFront - f.roofRear) * 0.9f});
     }
-    if (s.bedLength > 0) {
-        // The load bed: a dark floor sunk inside the rails.
+    if (s.bedDepth > 0) {
+        // The load bed: a dark floor on the step, inside the walls.
         trim.color = kArchDark;
-        float z0 = -f.halfL + 0.1f, z1 = s.cabinRear - 0.08f, x = f.halfW - 0.07f;
-        float y = f.belt - s.tailDrop + kLift;
+        float z0 = -f.halfL + kBedWall, z1 = s.cabinRear - kBedWall, x = f.halfW - kBedWall;
+        float y = f.belt - s.bedDepth + kLift;
         Face(trim, {-x, y, z0}, {-x, y, z1}, {x, y, z1}, {x, y, z0}, {0, 1, 0});
+    }
+    if (s.spareWheel) {
+        // On the tailgate, lying about z.
+        engine::Mat4 where = glm::translate(engine::Mat4(1), {0, (f.floor + f.belt) / 2 + 0.1f,
+                                                              -f.halfL - s.wheelWidth / 2}) *
+                             glm::mat4_cast(engine::AngleAxis(90, engine::kUp));
+        trim.Merge(spare, where);
     }
     if (s.chequer) {
         // The band along the sides, where no door covers it.
@@ -388,16 +404,38 @@ CarMeshes BuildCarMeshes(const CarShape& s) {
     std::vector<int> archEdges;
     lowpoly::Silhouette(paint, LowerOutline(s, f, archEdges), -f.halfW, f.halfW, archEdges,
                         kArchDark);
+    if (s.bedDepth > 0) {
+        // The bed's walls and tailgate, on the step in the body.
+        float bedFloor = f.belt - s.bedDepth, z0 = -f.halfL, z1 = s.cabinRear - kBedWall;
+        float height = f.belt - bedFloor, y = (f.belt + bedFloor) / 2;
+        for (float side : {-1.0f, 1.0f})
+            paint.Box({side * (f.halfW - kBedWall / 2), y, (z0 + z1) / 2},
+                      {kBedWall, height, z1 - z0});
+        paint.Box({0, y, z0 + kBedWall / 2}, {s.width - 2 * kBedWall, height, kBedWall});
+        // Humps over the rear wheels, which reach up into the bed.
+        float archTop = f.axleY + f.archR + s.archFlare;
+        if (archTop > bedFloor) {
+            float humpWidth = f.halfW - kBedWall - (s.track / 2 - s.wheelWidth / 2 - 0.05f);
+            for (float side : {-1.0f, 1.0f})
+                paint.Box({side * (f.halfW - kBedWall - humpWidth / 2), (bedFloor + archTop) / 2,
+                           f.rearAxle},
+                          {humpWidth, archTop - bedFloor, 2 * (f.archR + s.archFlare)});
+        }
+    }
     BuildGlassHouse(paint, trim, s, f);
-    std::vector<DoorSpan> doors = DoorSpans(s, f);
-    BuildBodyTrim(trim, lamps, headLamps, s, f, doors);
-    for (const DoorSpan& d : doors) meshes.doors.push_back(BuildDoor(d, s, f));
-
     MeshBuilder tyre;
     // Built upright about y, then laid on its side about x.
     tyre.transform = glm::mat4_cast(engine::AngleAxis(90, engine::kForward));
     tyre.color = kRubber;
     tyre.Cylinder({0, -s.wheelWidth / 2, 0}, s.wheelRadius, s.wheelWidth, kTyreSides);
+    tyre.color = kTrimGrey;
+    tyre.Cylinder({0, -s.wheelWidth / 2 - 0.004f, 0}, s.wheelRadius * kHubShare * 1.08f,
+                  s.wheelWidth + 0.008f, kTyreSides);
+    meshes.tyre = tyre.Build();
+
+    std::vector<DoorSpan> doors = DoorSpans(s, f);
+    BuildBodyTrim(trim, lamps, headLamps, s, f, doors, *meshes.tyre);
+    for (const DoorSpan& d : doors) meshes.doors.push_back(BuildDoor(d, s, f));
 
     MeshBuilder hub;
     float hubR = s.wheelRadius * kHubShare;
@@ -424,7 +462,6 @@ CarMeshes BuildCarMeshes(const CarShape& s) {
     meshes.trim = trim.Build();
     meshes.lamps = lamps.Build();
     meshes.headLamps = headLamps.Build();
-    meshes.tyre = tyre.Build();
     meshes.hub = hub.Build();
     return meshes;
 }
@@ -477,7 +514,7 @@ void AddPoints(engine::World& world, engine::Object& car, const CarShape& s) {
     } else {
         seats.push_back({-driverX, seatY, frontRow});
         float rearRow = frontRow - 0.85f;
-        if (s.bedLength <= 0 && rearRow > s.cabinRear + 0.2f) {
+        if (s.bedDepth <= 0 && rearRow > s.cabinRear + 0.2f) {
             seats.push_back({driverX, seatY, rearRow});
             seats.push_back({-driverX, seatY, rearRow});
         }

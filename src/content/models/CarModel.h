@@ -47,11 +47,12 @@ struct CarShape {
     float archFlare = 0.06f;  // the dark lip round each arch
     int doorsPerSide = 2;
     int sideWindows = 3;    // panes along each side of the glass house
-    float bedLength = 0;    // an open load bed behind the cab, as on a pickup
+    float bedDepth = 0;     // an open load bed this deep behind the cab, as on a pickup
     bool coach = false;     // two passenger doors on the right, a tall driver's seat, rows of seats
     bool roofSign = false;  // the taxi's sign
     bool chequer = false;   // the taxi's chequered band along the sides
     bool roofRails = false;
+    bool spareWheel = false;  // on the tailgate
 };
 
 /// A door's own meshes, in the space of its pivot, which stands at the door's front edge.

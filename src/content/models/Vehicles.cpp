@@ -75,7 +75,7 @@ VehicleDescription Ridge() {
     s.archFlare = 0.1f;
     s.doorsPerSide = 1;
     s.sideWindows = 1;
-    s.bedLength = 1.9f;
+    s.bedDepth = 0.42f;
     VehicleTuning& t = d.tuning;
     t.mass = 1900;
     t.centerOfMass = {0, -0.45f, 0.2f};
@@ -114,6 +114,7 @@ VehicleDescription Summit() {
     s.track = 1.84f;
     s.archFlare = 0.1f;
     s.roofRails = true;
+    s.spareWheel = true;
     VehicleTuning& t = d.tuning;
     t.mass = 2100;
     t.centerOfMass = {0, -0.5f, 0};
