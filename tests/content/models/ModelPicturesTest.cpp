@@ -67,13 +67,15 @@ protected:
         camera->Add<engine::Camera>().fieldOfView = 40;
     }
 
-    engine::Image Shoot(Vec3 from, Vec3 at, const std::string& name) {
+    /// A picture from `from` towards `at`, saved under `name` unless that is empty.
+    engine::Image Shoot(Vec3 from, Vec3 at, const std::string& name = "") {
         camera->GetTransform().SetPosition(from);
         camera->GetTransform().LookAt(at);
         renderer->Draw(world, nullptr);
         engine::Image shot = renderer->Capture();
         const char* folder = std::getenv("VELMONTRA_SHOTS");
-        engine::SavePng(shot, std::string(folder ? folder : ".") + "/" + name + ".png");
+        if (!name.empty())
+            engine::SavePng(shot, std::string(folder ? folder : ".") + "/" + name + ".png");
         return shot;
     }
     void Frames(int n) {
@@ -113,7 +115,7 @@ TEST_F(ModelPictures, EveryVehicleFillsItsPicturesFromBehindAndTheSide) {
         Vec3 at{float(i) * kSpacing, shape.clearance + shape.bodyHeight * 0.7f, 0};
         for (const View& view : views) {
             Vec3 from = at + view.offset * std::max(shape.length, 4.4f);
-            engine::Image empty = Shoot(from, at, "empty");
+            engine::Image empty = Shoot(from, at);
             engine::Object& car = content::BuildVehicle(world, i, kPaints[i], i);
             car.GetTransform().SetPosition({at.x, 0.15f, 0});
             content::SetHeadlights(car, true);
@@ -134,14 +136,13 @@ TEST_F(ModelPictures, EveryVehicleFillsItsPicturesFromBehindAndTheSide) {
 
 TEST_F(ModelPictures, AGroupOfPeopleAtTheStop) {
     Vec3 centre{0, 0, 0};
-    engine::Image empty =
-        Shoot(centre + Vec3(1.5f, 1.6f, 5.5f), centre + Vec3(0, 0.9f, 0), "empty");
+    engine::Image empty = Shoot(centre + Vec3(1.5f, 1.6f, 5.5f), centre + Vec3(0, 0.9f, 0));
     struct Pose {
         const char* parameter;
         float x, z, yaw;
     };
     const Pose poses[] = {{"", -1.6f, 0.4f, -20},      {"IsWave", -0.8f, 0.0f, 0},
-                          {"IsWalk", 0.0f, -0.6f, 90}, {"", 0.8f, 0.2f, 20},
+                          {"IsWalk", -0.2f, 1.1f, 90}, {"", 0.8f, 0.2f, 20},
                           {"IsSit", 1.6f, -0.2f, 0},   {"", 2.4f, 0.3f, 30}};
     int n = 0;
     for (const Pose& p : poses) {
