@@ -1,6 +1,7 @@
 // Scenes and menu templates that later work fills in: each shows the mountain backdrop with its
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
+#include "content/models/VehicleTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
 #include "content/screens/Kit.h"
@@ -12,6 +13,10 @@
 #include "core/LoadingScreen.h"
 #include "core/MenuManager.h"
 #include "core/SwitchScene.h"
+#include "driving/cameras/SmoothFollow.h"
+#include "driving/level/LevelSetup.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -70,9 +75,41 @@ void BuildMenusScene(World& world) {
     world.CreateObject("SwitchScene").Add<SwitchScene>();
 }
 
-void BuildEpisodeScene(World& world, const std::string& title) {
+// Twelve level roots along the backdrop's road, each with its start marker, until the episode's
+// own world is built.
+void BuildLevelRoots(World& world) {
+    constexpr float kFirstStart = 10;
+    constexpr float kStartSpacing = 15;
+    auto& levels = world.CreateObject("Levels").Add<LevelSpawing>();
+    for (int level = 1; level <= int(levels.levelsArray.size()); ++level) {
+        Object& root = world.CreateObject("Level" + std::to_string(level));
+        world.CreateObject("CarPos", &root)
+            .GetTransform()
+            .SetPosition({0, 0.6f, kFirstStart + kStartSpacing * float(level - 1)});
+        root.SetActive(false);
+        levels.levelsArray[level - 1] = &root;
+    }
+}
+
+void BuildEpisodeScene(World& world) {
     BuildMountainBackdrop(world);
-    Title(world, Canvas(world, "Canvas"), title, 240, 64, pal::kWhite);
+    // Firm ground under the backdrop's road, in tiles: very large boxes make the wheels' rays
+    // imprecise.
+    constexpr float kTile = 50;
+    for (int i = 0; i < 6; ++i) {
+        auto& ground = world.CreateObject("Ground").Add<engine::BoxCollider>();
+        ground.center = {0, -0.5f, -25 + kTile * float(i)};
+        ground.size = {kTile, 1, kTile};
+    }
+    BuildLevelRoots(world);
+    Object* camera = world.Find("Main Camera");
+    Object& snow = world.CreateObject("Snow", camera);
+    auto& flakes = snow.Add<engine::ParticleSystem>();
+    flakes.settings = engine::ParticleSettings::Snow();
+    snow.SetActive(false);
+    auto& follow = camera->Add<SmoothFollow>();
+    follow.snow = &snow;
+    world.Instantiate(kHudTemplate);
 }
 
 // A menu template: a titled screen tagged with its template's name, so the menu manager can
@@ -118,12 +155,10 @@ void RegisterAll() {
     World::RegisterScene("Plugins", BuildPlugins);
     World::RegisterScene("UIDashboard", BuildDashboard);
     World::RegisterScene(Constants::SCENE_MENU, BuildMenusScene);
-    World::RegisterScene(Constants::SCENE_EPISODE1,
-                         [](World& w) { BuildEpisodeScene(w, "Alpine"); });
-    World::RegisterScene(Constants::SCENE_EPISODE2,
-                         [](World& w) { BuildEpisodeScene(w, "Summer"); });
-    World::RegisterScene(Constants::SCENE_EPISODE3,
-                         [](World& w) { BuildEpisodeScene(w, "Tamsk"); });
+    World::RegisterScene(Constants::SCENE_EPISODE1, BuildEpisodeScene);
+    World::RegisterScene(Constants::SCENE_EPISODE2, BuildEpisodeScene);
+    World::RegisterScene(Constants::SCENE_EPISODE3, BuildEpisodeScene);
+    RegisterVehicleTemplates();
     World::RegisterScene(kTestTrackScene, BuildTestTrack);
     RegisterMenuTemplate("MenusNew/MainMenu", "Main menu");
     RegisterMenuTemplate("MenusNew/VehicleSelectionMenu", "Garage");
