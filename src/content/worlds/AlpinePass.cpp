@@ -16,7 +16,7 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-constexpr float kFarClip = 650;   // the horizon's peaks stand just inside it
+constexpr float kFarClip = 600;   // the horizon's peaks stand just inside it
 constexpr float kSnowAbove = 12;  // metres above the camera where flakes start
 constexpr float kCameraBehind = 9, kCameraAbove = 4;
 
@@ -30,7 +30,7 @@ void Air() {
     air.ambientSky = {0.56f, 0.64f, 0.82f};
     air.ambientGround = {0.52f, 0.52f, 0.56f};
     air.fogStart = 60;
-    air.fogEnd = 820;
+    air.fogEnd = 760;
     air.fogMax = 0.85f;
     air.shadowDistance = 60;
 }
@@ -65,10 +65,11 @@ void BuildAlpinePass(engine::World& world, const std::string& roadFile) {
     snow.GetTransform().SetEulerAngles({180, 0, 0});  // the emitter's up points down
     auto& flakes = snow.Add<engine::ParticleSystem>();
     flakes.settings = engine::ParticleSettings::Snow();
-    flakes.settings.emitBox = {46, 2, 46};
+    flakes.settings.emitBox = {32, 2, 32};
+    flakes.settings.startSize = flakes.settings.endSize = 0.2f;
     flakes.settings.gravity = {0.4f, -0.6f, 0.2f};
-    flakes.settings.emitRate = 160;
-    flakes.settings.maxParticles = 1100;
+    flakes.settings.emitRate = 220;
+    flakes.settings.maxParticles = 1400;
     snow.Add<FollowMainCamera>().offset = {0, kSnowAbove, 0};
 }
 

@@ -26,8 +26,10 @@ constexpr float kGorgeDepth = 30;
 constexpr float kGorgeReach = 320;  // the gorge fades out this far up and down the mountain
 constexpr float kRidgeHeight = 18;  // the rock over the tunnel, above the road
 constexpr float kRidgeFade = 40;    // metres before and after the tunnel where the ridge rises
-constexpr float kTunnelRockHalfWidth = 11;
-constexpr float kPassTop = 1550;      // beyond this far uphill the mountain levels to the pass
+constexpr float kTunnelRockHalfWidth = 10.5f;
+constexpr float kPortalInset = 4;  // metres into the tunnel where the ground closes over the road
+constexpr float kPortalOpen = 3;   // and out of it where the ground is left open
+constexpr float kPassTop = 1550;   // beyond this far uphill the mountain levels to the pass
 constexpr float kValleyFloor = -260;  // and below this it levels to the valley
 constexpr float kLakeSize = 0.2f;     // radius, as a share of the lake's stretch of road
 constexpr float kLakeRim = 1.25f;     // radii: the bank, and the shelf's outer edge
@@ -125,7 +127,10 @@ float Terrain::Height(Vec2 xz) const {
 
         // The ridge the tunnel goes through: over the tunnel, and rising beside the road before
         // and after it, which makes a cutting up to each portal.
-        float outside = std::max(design.tunnel.at - n.along, n.along - design.tunnel.End());
+        // The ridge closes over the road only well inside the rock, so that no facet of ground
+        // leans across a portal.
+        float outside = std::max(design.tunnel.at + kPortalInset - n.along,
+                                 n.along - design.tunnel.End() + kPortalInset);
         float alongRidge = 1 - Smooth(0, kRidgeFade, outside);
         float beside = outside > 0
                            ? Smooth(design.roadWidth / 2 + 3, design.roadWidth / 2 + 14, n.distance)
@@ -159,7 +164,7 @@ float Terrain::Height(Vec2 xz) const {
 
 bool Terrain::InTunnelRock(Vec2 xz) const {
     Near n = Nearest(xz);
-    return n.distance < kTunnelRockHalfWidth && design.tunnel.Contains(n.along, -1);
+    return n.distance < kTunnelRockHalfWidth && design.tunnel.Contains(n.along, kPortalOpen);
 }
 
 }  // namespace content

@@ -311,13 +311,16 @@ void WorldBuilder::BuildTerrain() {
 }
 
 void WorldBuilder::Pine(MeshBuilder& b, Vec3 base, float height) {
-    constexpr int kSides = 5, kTiers = 3;
+    constexpr int kSides = 5;
+    constexpr float kTallPine = 9;  // metres: taller pines get a third tier
+    const int tiers = height > kTallPine ? 3 : 2;
     b.color = kTrunk;
     b.Cylinder(base - Vec3(0, 0.3f, 0), 0.06f * height, 0.3f * height, 4, false);
-    for (int t = 0; t < kTiers; ++t) {
-        float y = height * (0.18f + 0.25f * float(t));
-        float radius = height * 0.3f * (1 - 0.24f * float(t));
-        float tall = height * 0.42f;
+    const float step = 0.75f / float(tiers);  // share of the height between tiers
+    for (int t = 0; t < tiers; ++t) {
+        float y = height * (0.18f + step * float(t));
+        float radius = height * 0.3f * (1 - 0.96f * step * float(t));
+        float tall = height * (0.92f - step * float(tiers - 1));  // the top reaches 1.1 H
         Vec3 foot = base + Vec3(0, y, 0);
         // Green below, snow lying on the upper half of each tier.
         b.color = kPine;
@@ -337,7 +340,7 @@ bool WorldBuilder::Busy(Vec3 p, float along) const {
 }
 
 void WorldBuilder::BuildTrees() {
-    constexpr float kNearSpacing = 13, kFarSpacing = 22;
+    constexpr float kNearSpacing = 14, kFarSpacing = 22;
     Vec2 lo(1e9f), hi(-1e9f);
     for (const Section& s : sections) {
         lo = glm::min(lo, Vec2(s.position.x, s.position.z));

@@ -43,7 +43,7 @@ constexpr float kLampSpacing = 32;
 constexpr float kKerbToLamp = 1.9f;
 constexpr float kLandmarkSpacing = 100;
 constexpr int kHorizonPeaks = 44;
-constexpr float kHorizonRadius = 560, kHorizonBelow = 170;
+constexpr float kHorizonRadius = 510, kHorizonBelow = 160;
 
 /// The frame of something standing at `base`, facing `yaw` degrees (0 along +z).
 Mat4 Frame(Vec3 base, float yaw) {

@@ -158,6 +158,8 @@ TEST_F(AlpinePass, PicturesAlongThePass) {
     struct Shot {
         const char* name;
         float along;
+        float above = 3.2f;  // metres over the road
+        float ahead = 18;    // where it looks
     };
     float hairpin = 0, sharpest = 0;
     for (float s = 30; s < road->Length() - 30; s += 5) {
@@ -167,14 +169,14 @@ TEST_F(AlpinePass, PicturesAlongThePass) {
     const Shot shots[] = {{"start", 0},
                           {"hairpin", hairpin - 40},
                           {"village", road->village.Middle() - 60},
-                          {"bridge", road->bridge.at - 22},
-                          {"lake", road->lake.Middle() - 30},
+                          {"bridge", road->bridge.at - 30, 9, 45},
+                          {"lake", road->lake.at, 16, 70},
                           {"tunnel", road->tunnel.at - 30},
                           {"top", road->Length() - 200}};
     for (const Shot& shot : shots) {
         content::RoadSample r = road->At(shot.along);
-        content::RoadSample ahead = road->At(shot.along + 18);
-        camera->GetTransform().SetPosition(r.position - r.forward * 7.0f + Vec3(0, 3.2f, 0));
+        content::RoadSample ahead = road->At(shot.along + shot.ahead);
+        camera->GetTransform().SetPosition(r.position - r.forward * 7.0f + Vec3(0, shot.above, 0));
         camera->GetTransform().LookAt(ahead.position + Vec3(0, 1.2f, 0));
         for (int i = 0; i < 30; ++i) engine::World::Get().Step();
         renderer.Draw(engine::World::Get(), nullptr);
