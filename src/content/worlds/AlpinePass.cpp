@@ -16,8 +16,9 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-constexpr float kFarClip = 600;   // the horizon's peaks stand just inside it
-constexpr float kSnowAbove = 12;  // metres above the camera where flakes start
+constexpr float kFarClip = 600;  // the horizon's peaks stand just inside it
+constexpr float kSnowAbove = 5;  // metres from the camera up to the middle of the falling snow
+constexpr float kSnowDepth = 14;
 constexpr float kCameraBehind = 9, kCameraAbove = 4;
 
 void Air() {
@@ -65,7 +66,8 @@ void BuildAlpinePass(engine::World& world, const std::string& roadFile) {
     snow.GetTransform().SetEulerAngles({180, 0, 0});  // the emitter's up points down
     auto& flakes = snow.Add<engine::ParticleSystem>();
     flakes.settings = engine::ParticleSettings::Snow();
-    flakes.settings.emitBox = {32, 2, 32};
+    // Flakes start all round the camera, so that the first picture already has them.
+    flakes.settings.emitBox = {32, kSnowDepth, 32};
     flakes.settings.startSize = flakes.settings.endSize = 0.2f;
     flakes.settings.gravity = {0.4f, -0.6f, 0.2f};
     flakes.settings.emitRate = 220;

@@ -330,8 +330,9 @@ void WorldBuilder::Pine(MeshBuilder& b, Vec3 base, float height) {
     }
 }
 
-bool WorldBuilder::Busy(Vec3 p, float along) const {
-    if (design.village.Contains(along, 30)) return true;
+bool WorldBuilder::Busy(Vec3 p, float along, float fromRoad) const {
+    constexpr float kVillageStreet = 45;  // metres either side kept clear of woods
+    if (design.village.Contains(along, 30) && fromRoad < kVillageStreet) return true;
     float lake = glm::length(Vec2(p.x, p.z) - Vec2(terrain->lakeCentre.x, terrain->lakeCentre.z));
     if (lake < terrain->lakeRadius * 1.7f) return true;
     for (Vec3 o : occupied)
@@ -369,7 +370,7 @@ void WorldBuilder::BuildTrees() {
                 float dx = terrain->Height(p + Vec2(2, 0)) - base.y;
                 float dz = terrain->Height(p + Vec2(0, 2)) - base.y;
                 if (std::sqrt(dx * dx + dz * dz) / 2 > kRockSlope) continue;
-                if (Busy(base, road.along) || terrain->InTunnelRock(p)) continue;
+                if (Busy(base, road.along, d) || terrain->InTunnelRock(p)) continue;
                 if (design.bridge.Contains(road.along, 20) && d < 40) continue;
                 float height = 6 + 6 * Scatter01(n * 7);
                 MeshBuilder& b = lit.At(base);

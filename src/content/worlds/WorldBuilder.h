@@ -76,7 +76,7 @@ private:
     void Lamp(engine::Vec3 base, engine::Vec3 towardsRoad);
     void Pine(engine::MeshBuilder& b, engine::Vec3 base, float height);
     void Boulder(engine::Object& parent, engine::Vec3 at, float radius, uint32_t seed);
-    bool Busy(engine::Vec3 p, float along) const;  // kept free of trees and houses
+    bool Busy(engine::Vec3 p, float along, float fromRoad) const;  // kept free of trees
 
     engine::World& world;
     RoadDesign design;

@@ -429,8 +429,13 @@ void WorldBuilder::BuildHairpinSigns() {
             b.Box({0, 0.6f, 0}, {0.08f, 1.2f, 0.08f});
             b.color = kSignRed;
             b.Box({0, 1.5f, 0.05f}, {1.1f, 0.7f, 0.06f});
+            // A white chevron on the board's face, pointing the way the road bends: the
+            // board faces the road, so the road runs along its -x for a bend to the right.
             b.color = kSignWhite;
-            b.Box({-0.1f * bendsRight, 1.5f, -0.0f}, {0.22f, 0.5f, 0.06f});
+            auto at = [&](float x, float y) { return Vec3(-bendsRight * x, y, 0.09f); };
+            for (float arm : {1.0f, -1.0f})
+                Face(b, at(0.25f, 1.5f), at(-0.2f, 1.5f + 0.26f * arm),
+                     at(-0.36f, 1.5f + 0.26f * arm), at(0.09f, 1.5f), {0, 0, 1});
             b.transform = Mat4(1);
         }
         // A warning triangle before it.

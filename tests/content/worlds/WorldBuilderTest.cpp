@@ -180,17 +180,20 @@ TEST_F(AlpinePass, PicturesAlongThePass) {
         camera->GetTransform().LookAt(ahead.position + Vec3(0, 1.2f, 0));
         for (int i = 0; i < 30; ++i) engine::World::Get().Step();
         renderer.Draw(engine::World::Get(), nullptr);
-        auto begin = std::chrono::steady_clock::now();
-        constexpr int kTimed = 5;
-        for (int i = 0; i < kTimed; ++i) renderer.Draw(engine::World::Get(), nullptr);
+        auto timed = [&](bool shadows) {
+            constexpr int kTimed = 5;
+            renderer.shadows = shadows;
+            auto begin = std::chrono::steady_clock::now();
+            for (int i = 0; i < kTimed; ++i) renderer.Draw(engine::World::Get(), nullptr);
+            std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - begin;
+            return took.count() / kTimed;
+        };
+        double plain = timed(false), shadowed = timed(true);
         engine::Image picture = renderer.Capture();
-        double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
-                .count() /
-            kTimed;
         const engine::RenderStats& stats = renderer.Stats();
-        std::printf("%-8s %6.0f m: %6d triangles, %4d draws, %3d chunks, %6.1f ms\n", shot.name,
-                    shot.along, stats.triangles, stats.drawCalls, stats.chunks, ms);
+        std::printf("%-8s %6.0f m: %6d triangles, %4d draws, %5.1f ms, %5.1f ms with shadows\n",
+                    shot.name, shot.along, stats.triangles, stats.drawCalls, plain, shadowed);
         EXPECT_TRUE(engine::SavePng(
             picture, std::string(folder ? folder : "/tmp") + "/pass-" + shot.name + ".png"));
     }
