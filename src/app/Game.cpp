@@ -5,6 +5,7 @@
 #include "content/scenes/Scenes.h"
 #include "core/AssetFolder.h"
 #include "core/MenuManager.h"
+#include "core/VehicleDatabase.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Immediate.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
 
@@ -57,6 +59,10 @@ std::optional<std::string> Game::Start(const Settings& settings) {
     MenuManager::defaultMenuType =
         options.olderMenus ? MenuManager::kOlderMenus : MenuManager::kNewMenus;
 
+    // The assets every screen needs: without them the game cannot run at all.
+    if (!engine::Localization::Load(AssetFolder::File("texts")) || !VehicleDatabase::Instance())
+        return "broken assets in " + AssetFolder::Path() + ": " + engine::log::LastError();
+
     engine::DisplaySettings display_settings;
     display_settings.width = options.width;
     display_settings.height = options.height;
@@ -73,18 +79,19 @@ std::optional<std::string> Game::Start(const Settings& settings) {
     input->SetWindowSize(display->Width(), display->Height(), display->Width(), display->Height());
     ui = std::make_unique<engine::UiSystem>(*input);
     ui->SetScreenSize(engine::Vec2(display->Width(), display->Height()));
+    immediate = std::make_unique<engine::Immediate>(*input);
+    immediate->SetScreenSize(engine::Vec2(display->Width(), display->Height()));
     physics = std::make_unique<engine::Physics>();
     tweens = std::make_unique<engine::Tweens>();
     engine::World& world = engine::World::Get();
     world.AddSystem(input.get());
     world.AddSystem(ui.get());
+    world.AddSystem(immediate.get());
     world.AddSystem(physics.get());
     world.AddSystem(tweens.get());
-    MenuManager::isBackKeyDown = [this] { return input->BackPressed(); };
 
     engine::AudioDevice::Open();  // without one the game plays on in silence
 
-    engine::Localization::Load(AssetFolder::File("texts"));
     content::RegisterAll();
     world.LoadScene(content::kFirstScene);
     return std::nullopt;
@@ -92,7 +99,11 @@ std::optional<std::string> Game::Start(const Settings& settings) {
 
 bool Game::PumpEvents() {
     engine::WindowEvents events = engine::PollWindowEvents(*display, input.get());
-    if (events.resized) ui->SetScreenSize(engine::Vec2(display->Width(), display->Height()));
+    if (events.resized) {
+        engine::Vec2 size(display->Width(), display->Height());
+        ui->SetScreenSize(size);
+        immediate->SetScreenSize(size);
+    }
     if (events.minimised) SetBackground(true);
     if (events.restored) SetBackground(false);
     return !events.quit;
@@ -120,8 +131,10 @@ void Game::Draw() {
     int width = display->Width(), height = display->Height();
     if (engine::FullScreenVideo::Playing())
         engine::FullScreenVideo::Draw(overlay, width, height);
-    else
+    else {
         ui->BuildDrawList(overlay);
+        immediate->BuildDrawList(overlay);
+    }
     renderer->Draw(engine::World::Get(), &overlay);
     if (!display->Headless()) display->Swap();
 }

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Display;
+class Immediate;
 class Input;
 class Physics;
 class Renderer;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::Input> input;
     std::unique_ptr<engine::UiSystem> ui;
+    std::unique_ptr<engine::Immediate> immediate;  // developer screens
     std::unique_ptr<engine::Physics> physics;
     std::unique_ptr<engine::Tweens> tweens;
     engine::DrawList2D overlay;

@@ -7,6 +7,7 @@
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "hud/SubMenusNew.h"
 #include "services/bridge/OpalineManager.h"
@@ -185,7 +186,7 @@ engine::Routine MenuManager::LoadScene(float /*waitTime*/) {
 }
 
 void MenuManager::OnFrame() {
-    if (isBackKeyDown && isBackKeyDown()) BackButtonHandling();
+    if (engine::Input::Exists() && engine::Input::Instance().BackPressed()) BackButtonHandling();
 }
 
 void MenuManager::BackButtonHandling() {

@@ -25,8 +25,6 @@ public:
     static constexpr int kOlderMenus = 1;
     /// The menu type a new manager takes; the app sets kOlderMenus for the first generation.
     static inline int defaultMenuType = kNewMenus;
-    /// Whether the back key went down this frame; set by the app from its input.
-    static inline std::function<bool()> isBackKeyDown;
     /// The balance when the level scene started loading; the level-complete popup counts from it.
     static inline int BK_COINS_AT_LEVEL_START = 0;
 

@@ -33,7 +33,7 @@ public:
     std::vector<Clip> policeWireless;
     Clip vehicleEngineSound;
     Clip fireWorks, rocketSound, ExplSound, indicatorStartSound, indicatorSound, hornSound,
-        reverseSound, nextUsound, addCoinSound, CoinsDeductSound;
+        reverseSound, nextUsound, waitSound, addCoinSound, CoinsDeductSound;
 
     // State.
     Source audio;                  // the music and loop source, taken from the object at start

@@ -34,6 +34,7 @@ engine::Routine playMovie::PlaySplash(std::string file) {
 }
 
 void playMovie::ShowFakeSplash() {
+    engine::log::Info("Still splash shown");
     if (FakeSplash) FakeSplash->SetActive(true);
     if (blackBg) blackBg->SetActive(false);
     Invoke(kStillSplash, [this] { ActivateScene(); });

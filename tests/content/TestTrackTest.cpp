@@ -57,6 +57,7 @@ protected:
         engine::World::Get().AddSystem(&physics);
         content::RegisterAll();
     }
+    void TearDown() override { EXPECT_EQ(engine::World::Get().Faults(), 0); }
     Drive Load() {
         engine::World::Get().LoadScene(content::kTestTrackScene);
         engine::World::Get().Step();
@@ -173,8 +174,7 @@ TEST_F(TestTrack, PictureShowsLitShadowedGroundAndSharpText) {
     ui.BuildDrawList(overlay);
     renderer.Draw(engine::World::Get(), &overlay);
     engine::Image shot = renderer.Capture();
-    const char* folder = std::getenv("VELMONTRA_SHOTS");
-    engine::SavePng(shot, std::string(folder ? folder : ".") + "/test-track.png");
+    engine::SavePng(shot, std::string(VELMONTRA_SHOT_DIR) + "/test-track.png");
 
     // The caption's white letters stand against the sky with hard edges: full white within two
     // pixels of something far darker.

@@ -38,6 +38,8 @@ wait_for_scene() {
 
 wait_for_scene Splash
 wait_for_scene UIDashboard
+grep -q "Full-screen video played: [1-9][0-9]* frames" "$work/data/velmontra.log" || { echo "no splash video"; exit 1; }
+grep -q "Still splash shown" "$work/data/velmontra.log" || { echo "no still splash"; exit 1; }
 sleep 1
 window=$(xdotool search --sync --name Velmontra | head -n 1)
 # Play sits in the middle of the screen, a little below the centre.

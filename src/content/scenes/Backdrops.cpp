@@ -2,6 +2,8 @@
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
 #include "content/scenes/Scenes.h"
+#include "content/screens/Hud.h"
+#include "content/screens/Kit.h"
 #include "content/sprites/Palette.h"
 #include "content/worlds/Backdrop.h"
 #include "content/worlds/TestTrack.h"
@@ -44,24 +46,11 @@ Object& Canvas(World& world, const std::string& name) {
     return canvas;
 }
 
-engine::Button& WideButton(World& world, Object& parent, const std::string& name,
-                           const std::string& text, float y) {
-    Object& o = world.CreateObject(name, &parent);
-    auto& button = o.Add<engine::Button>();
-    button.color = pal::kTaxiYellow;
-    button.size = {320, 88};
-    button.SetPosition({0, y});
-    button.pressedOffset = 4;
-    Object& caption = world.CreateObject("Label", &o);
-    auto& label = caption.Add<engine::Label>();
-    label.text = text;
-    label.font = engine::kTitleFont;
-    label.weight = engine::FontWeight::Bold;
-    label.fontSize = 40;
-    label.color = pal::kNavy;
-    label.align = engine::TextAlign::Center;
-    label.size = {320, 88};
-    return button;
+engine::Button& WideButton(World&, Object& parent, const std::string& name, const std::string& text,
+                           float y) {
+    kit::ButtonParts parts = kit::Button(parent, name, text, kit::Primary);
+    engine::Widget::Of(*parts.root)->SetPosition({0, y});
+    return *parts.button;
 }
 
 void BuildDashboard(World& world) {
@@ -142,6 +131,7 @@ void RegisterAll() {
     RegisterMenuTemplate("MenusNew/VehicleUpgradeMenu", "Upgrades");
     RegisterLoadingTemplate("MenusNew/Loading");
     RegisterLoadingTemplate("Menus/Loading");
+    RegisterHud();
 }
 
 }  // namespace content

@@ -11,7 +11,7 @@ namespace {
 
 Input* current = nullptr;
 
-// Unity-like analogue easing of the keyboard axes: units per second towards the held value.
+// The keyboard axes ease like an analogue stick: units per second towards the held value.
 constexpr float kAxisSensitivity = 3.0f;
 // The simulated accelerometer: how far the arrows tilt it (in g) and how fast.
 constexpr float kSimulatedTiltMax = 0.5f;
@@ -77,6 +77,11 @@ Vec2 Input::ToPixels(float x, float y) const {
     float sx = float(pixelWidth) / float(windowWidth);
     float sy = float(pixelHeight) / float(windowHeight);
     return Vec2(x * sx, float(pixelHeight) - y * sy);
+}
+
+void Input::OpenAccelerometer() {
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) return;
 }
 
 void Input::Feed(const SDL_Event& e) {
@@ -164,6 +169,14 @@ void Input::InjectFocusLost() {
                        .down = false});
 }
 
+void Input::WantText(bool want) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (want)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 void Input::SetTilt(float x) {
     tiltFixed = true;
     acceleration.x = x;
@@ -223,6 +236,7 @@ bool Input::Apply(const Pending& e) {
             return true;
         case Pending::TextEvent: text += e.name; return true;
         case Pending::FocusLost:
+            focusLost = true;
             for (const std::string& key : held) keysUp.insert(key);
             held.clear();
             for (Touch& t : touches) t.phase = TouchPhase::Cancelled;
@@ -243,6 +257,7 @@ void Input::BeginFrame() {
     keysUp.clear();
     text.clear();
     releasedThisFrame = false;
+    focusLost = false;
     while (!pending.empty() && Apply(pending.front())) pending.pop_front();
     UpdateAxes();
     UpdateTilt();

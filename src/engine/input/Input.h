@@ -51,6 +51,9 @@ public:
     void SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
     Vec2 ScreenSize() const { return Vec2(pixelWidth, pixelHeight); }
 
+    /// Opens the device's accelerometer, if it has one, so that its readings arrive as events.
+    /// Needs SDL's sensor subsystem; the app calls it once after SDL_Init.
+    void OpenAccelerometer();
     /// One SDL event; anything it does not take is ignored.
     void Feed(const SDL_Event& event);
 
@@ -92,6 +95,10 @@ public:
 
     /// Text typed this frame.
     const std::string& Text() const { return text; }
+    /// Asks for typed text (a phone shows its keyboard) while a field is focused.
+    void WantText(bool want);
+    /// The focus went this frame: what was let go was not meant.
+    bool FocusLostThisFrame() const { return focusLost; }
 
     // Swipes: the latest press and release of any finger.
     Vec2 PressPosition() const { return pressPosition; }
@@ -127,6 +134,7 @@ private:
     bool hasSensor = false;
     bool tiltFixed = false;
     bool releasedThisFrame = false;
+    bool focusLost = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/Log.h"
+
 namespace engine {
 namespace {
 
@@ -32,7 +34,11 @@ void FullScreenVideo::Advance(float seconds) {
     State& s = Get();
     if (!s.playing) return;
     s.player.Advance(seconds);
-    if (s.player.Done()) s.playing = false;
+    if (s.player.Done()) {
+        s.playing = false;
+        log::Info("Full-screen video played: {} frames in {:.2f} s", s.player.FramesShown(),
+                  s.player.Time());
+    }
 }
 
 int FullScreenVideo::FramesShown() {

@@ -19,6 +19,8 @@ struct DisplaySettings {
     /// No window: SDL's offscreen driver, drawn by Mesa's software rasteriser.
     bool headless = false;
     bool vsync = true;
+    /// Samples per pixel for smooth edges: worth it on a real GPU, too slow on a software one.
+    int multisample = 0;
 };
 
 /// Raised when no display (or no GL ES 3.0) can be had; the message says why in one line.

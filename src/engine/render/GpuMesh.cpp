@@ -89,14 +89,22 @@ void GpuMesh::Upload(const std::vector<GpuVertex>& vertices, const std::vector<u
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), usage);
     indexCount = static_cast<uint32_t>(indices.size());
+    // Flat-shaded meshes list every corner once, in order: drawing them without the indices
+    // takes the software rasteriser's quicker path.
+    sequential = indices.size() == vertices.size();
+    for (size_t i = 0; sequential && i < indices.size(); ++i) sequential = indices[i] == i;
     glBindVertexArray(0);
 }
 
 void GpuMesh::Draw(uint32_t first, uint32_t count) const {
     if (!vao || indexCount == 0) return;
     glBindVertexArray(vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count ? count : indexCount - first),
-                   GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+    const auto n = static_cast<GLsizei>(count ? count : indexCount - first);
+    if (sequential)
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), n);
+    else
+        glDrawElements(GL_TRIANGLES, n, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(uint32_t)));
 }
 
 }  // namespace engine

@@ -48,6 +48,7 @@ private:
 
     unsigned vao = 0, vbo = 0, ibo = 0;
     uint32_t indexCount = 0;
+    bool sequential = false;  // the indices count 0, 1, 2...: drawn without them
 };
 
 }  // namespace engine

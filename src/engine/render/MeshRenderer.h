@@ -14,6 +14,9 @@ class MeshRenderer : public Behaviour {
 public:
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<Material> material;
+    /// A simpler shape shown beyond farDistance metres (one cone for a far tree).
+    std::shared_ptr<const Mesh> farMesh;
+    float farDistance = 60;
     bool castShadows = true;
     bool receiveShadows = true;
     bool isStatic = false;  // set before the first picture; a static object must not move

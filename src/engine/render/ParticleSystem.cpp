@@ -80,6 +80,7 @@ ParticleSettings ParticleSettings::Splash() {
 void ParticleSystem::Play() {
     playing = true;
     emitDebt = 0;
+    playedFor = 0;
     Emit(settings.burst);
 }
 
@@ -123,12 +124,13 @@ void ParticleSystem::OnStart() {
 
 void ParticleSystem::OnFrame() {
     const float dt = Time::DeltaTime();
+    if (playing && !settings.loop && playedFor >= settings.duration) playing = false;
     if (playing) {
+        playedFor += dt;
         emitDebt += settings.emitRate * dt;
         const int due = static_cast<int>(emitDebt);
         emitDebt -= static_cast<float>(due);
         Emit(due);
-        if (!settings.loop && settings.emitRate <= 0) playing = false;
     }
     const float keep = std::max(0.0f, 1 - settings.drag * dt);
     for (Particle& p : particles) {

@@ -25,7 +25,8 @@ struct ParticleSettings {
     Vec3 gravity{0};            // metres per second squared
     float drag = 0;             // share of the speed lost per second
     bool additive = false;      // glows: sparks and fire add light instead of covering
-    bool loop = true;           // keeps emitting; otherwise stops after the burst
+    bool loop = true;           // keeps emitting; otherwise stops after `duration`
+    float duration = 0;         // seconds of emitting when not looping: 0 for the burst alone
     int maxParticles = 400;
 
     static ParticleSettings Snow();
@@ -63,7 +64,8 @@ private:
     void OnFrame() override;
 
     std::vector<Particle> particles;
-    float emitDebt = 0;  // fractional particles owed to the rate
+    float emitDebt = 0;   // fractional particles owed to the rate
+    float playedFor = 0;  // seconds since Play
     bool playing = false;
 };
 

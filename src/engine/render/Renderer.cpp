@@ -32,7 +32,7 @@ constexpr float kShadowConstantBias = 8.0f;
 constexpr float kShadowNormalOffset = 1.5f;  // texels: receivers look up a little off their face
 constexpr float kShadowFocusAhead = 0.4f;    // of the shadow distance, in front of the camera
 constexpr float kShadowRadius = 0.6f;        // of the shadow distance
-constexpr Vec3 kNoCameraColor{0.08f, 0.13f, 0.24f};
+constexpr Vec3 kNoCameraColor{0.08f, 0.13f, 0.24f};  // the screens' navy, behind start-up screens
 constexpr int kTextureUnitShadow = 1;
 
 /// The planes of a view, pointing inwards.
@@ -65,25 +65,43 @@ bool Overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
+/// A mesh on the GPU and the number of its triangles.
+struct Shape {
+    const GpuMesh* mesh = nullptr;
+    int triangles = 0;
+};
+
 /// Something to draw this picture: a dynamic mesh or a chunk of static ones.
 struct DrawItem {
-    const GpuMesh* mesh;
+    Shape near;
+    Shape far;  // none: the near shape at any distance
+    float farDistance;
     Mat4 model;
+    bool inWorldSpace;  // merged chunks: the model matrix is the identity
     Bounds bounds;
     Material* material;
     bool castShadows;
     bool receiveShadows;
-    int triangles;
-    float distance = 0;  // to the camera, for sorting transparent ones
+    float distance = 0;  // from the current camera to the bounds' centre, for sorting
+    Shape shown{};       // the shape the current camera sees
+
+    void Choose(Vec3 eye) {
+        distance = glm::distance(eye, bounds.Center());
+        const float gap = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+        shown = far.mesh && gap > farDistance ? far : near;
+    }
 };
 
 struct Chunk {
-    GpuMesh mesh;
+    GpuMesh near;
+    GpuMesh far;
+    int nearTriangles;
+    int farTriangles;
+    float farDistance;
     Bounds bounds;
     std::shared_ptr<Material> material;
     bool castShadows;
     bool receiveShadows;
-    int triangles;
 };
 
 struct CachedTexture {
@@ -102,8 +120,18 @@ struct Lamp {
 }  // namespace
 
 struct Renderer::State {
-    ShaderProgram world{shaders::kWorldVertex, shaders::kWorldFragment};
-    ShaderProgram shadowed{shaders::kWorldVertex, shaders::kWorldFragment, "#define SHADOWS 1"};
+    // The world's programs, one for each mix of shadow map, texture and lamps: a software
+    // rasteriser pays for every instruction of a vertex, even one a branch skips.
+    // Each is built when first needed and given the view's uniforms once per view.
+    enum Feature { kShadows = 1, kTextured = 2, kLamps = 4, kWorldSpace = 8, kFeatureMixes = 16 };
+    struct WorldProgram {
+        std::unique_ptr<ShaderProgram> program;
+        uint64_t pass = 0;  // the view whose uniforms it holds
+    };
+    std::array<WorldProgram, kFeatureMixes> worldPrograms;
+    uint64_t pass = 0;  // counts views drawn
+    const Camera* passCamera = nullptr;
+    Mat4 passShadowMatrix{0};
     ShaderProgram depth{shaders::kDepthVertex, shaders::kDepthFragment};
     ShaderProgram sky{shaders::kSkyVertex, shaders::kSkyFragment};
     ShaderProgram sprite{shaders::kSpriteVertex, shaders::kSpriteFragment};
@@ -147,7 +175,15 @@ struct Renderer::State {
     void RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, Bounds& lightBox,
                          Mat4& lightView);
     void SetFrameUniforms(ShaderProgram& p, const Camera& camera, const Mat4& shadowMatrix);
-    void DrawItemWith(ShaderProgram& p, const DrawItem& item);
+    ShaderProgram& WorldProgramFor(int mix);
+    /// The lamps nearest to a box that reach into it, at most as many as a program takes.
+    struct NearLamps {
+        int count = 0;
+        std::array<Vec4, shaders::kMaxLamps> positions;  // xyz, range
+        std::array<Vec3, shaders::kMaxLamps> colors;
+    };
+    NearLamps NearestLamps(const Bounds& bounds) const;
+    void DrawItemWith(ShaderProgram& p, const DrawItem& item, const NearLamps& lit);
     void DrawSky(const Camera& camera);
     void DrawSprites(const Camera& camera);
     void BlurMotion(const Camera& camera, const Vec4& rect);
@@ -202,12 +238,6 @@ Renderer::State::State() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex2D, color)));
     glBindVertexArray(0);
 
-    for (ShaderProgram* p : {&world, &shadowed}) {
-        p->Use();
-        p->Set("uTexture", 0);
-        p->Set("uShadowMap", kTextureUnitShadow);
-        p->Set("uShadowTexel", 1.0f / kShadowMapSize);
-    }
     for (ShaderProgram* p : {&overlay, &blend}) {
         p->Use();
         p->Set("uTexture", 0);
@@ -269,21 +299,27 @@ GLuint Renderer::State::TextureOf(const std::shared_ptr<const Image>& image, boo
 }
 
 void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
-    using Key = std::tuple<Material*, bool, bool, int, int>;
+    // Meshes with a far shape only share a chunk with others that switch at the same distance.
+    using Key = std::tuple<Material*, bool, bool, int, int, int>;
     struct Gathered {
-        std::vector<GpuVertex> vertices;
-        std::vector<uint32_t> indices;
+        std::vector<GpuVertex> vertices, farVertices;
+        std::vector<uint32_t> indices, farIndices;
         Bounds bounds;
         std::shared_ptr<Material> material;
         bool cast, receive;
+        float farDistance;
     };
     std::map<Key, Gathered> gathered;
     for (MeshRenderer* r : statics) {
         const Bounds b = r->WorldBounds();
         const Vec3 c = b.Center();
-        const Key key{r->material.get(), r->castShadows, r->receiveShadows,
+        const float farDistance = r->farMesh ? r->farDistance : -1;
+        const Key key{r->material.get(),
+                      r->castShadows,
+                      r->receiveShadows,
                       static_cast<int>(std::floor(c.x / kChunkSize)),
-                      static_cast<int>(std::floor(c.z / kChunkSize))};
+                      static_cast<int>(std::floor(c.z / kChunkSize)),
+                      static_cast<int>(std::round(farDistance))};
         auto [it, fresh] = gathered.try_emplace(key);
         Gathered& g = it->second;
         if (fresh) {
@@ -291,18 +327,27 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
             g.material = r->material;
             g.cast = r->castShadows;
             g.receive = r->receiveShadows;
+            g.farDistance = farDistance;
         }
         g.bounds.Encapsulate(b.min);
         g.bounds.Encapsulate(b.max);
-        AppendVertices(*r->mesh, r->GetTransform().LocalToWorld(), g.vertices, g.indices);
+        const Mat4& where = r->GetTransform().LocalToWorld();
+        AppendVertices(*r->mesh, where, g.vertices, g.indices);
+        if (r->farMesh) AppendVertices(*r->farMesh, where, g.farVertices, g.farIndices);
     }
     chunks.clear();
     chunks.reserve(gathered.size());
     for (auto& [key, g] : gathered) {
-        Chunk chunk{GpuMesh{}, g.bounds,  g.material,
-                    g.cast,    g.receive, static_cast<int>(g.indices.size() / 3)};
-        chunk.mesh.Upload(g.vertices, g.indices);
-        chunks.push_back(std::move(chunk));
+        Chunk& chunk = chunks.emplace_back();
+        chunk.near.Upload(g.vertices, g.indices);
+        chunk.nearTriangles = static_cast<int>(g.indices.size() / 3);
+        if (!g.farIndices.empty()) chunk.far.Upload(g.farVertices, g.farIndices);
+        chunk.farTriangles = static_cast<int>(g.farIndices.size() / 3);
+        chunk.farDistance = g.farDistance;
+        chunk.bounds = g.bounds;
+        chunk.material = g.material;
+        chunk.castShadows = g.cast;
+        chunk.receiveShadows = g.receive;
     }
 }
 
@@ -318,22 +363,33 @@ void Renderer::State::Gather(World& w) {
             mix(r->SlotIndex());
             mix(r->SlotGeneration());
             mix(r->mesh->Id() << 20 ^ r->mesh->Version());
+            if (r->farMesh) mix(r->farMesh->Id() << 20 ^ r->farMesh->Version());
             mix(r->GetTransform().Version());
             mix(reinterpret_cast<uintptr_t>(r->material.get()));
             continue;
         }
-        const Mesh& mesh = *r->mesh;
-        items.push_back({&MeshOnGpu(mesh), r->GetTransform().LocalToWorld(), r->WorldBounds(),
-                         r->material.get(), r->castShadows, r->receiveShadows,
-                         static_cast<int>(mesh.TriangleCount())});
+        auto shape = [this](const Mesh* mesh) {
+            return mesh ? Shape{&MeshOnGpu(*mesh), static_cast<int>(mesh->TriangleCount())}
+                        : Shape{};
+        };
+        items.push_back({shape(r->mesh.get()), shape(r->farMesh.get()), r->farDistance,
+                         r->GetTransform().LocalToWorld(), false, r->WorldBounds(),
+                         r->material.get(), r->castShadows, r->receiveShadows});
     }
     if (signature != staticSignature) {
         BuildChunks(statics);
         staticSignature = signature;
     }
     for (Chunk& c : chunks)
-        items.push_back({&c.mesh, Mat4(1), c.bounds, c.material.get(), c.castShadows,
-                         c.receiveShadows, c.triangles});
+        items.push_back({{&c.near, c.nearTriangles},
+                         c.farTriangles ? Shape{&c.far, c.farTriangles} : Shape{},
+                         c.farDistance,
+                         Mat4(1),
+                         true,
+                         c.bounds,
+                         c.material.get(),
+                         c.castShadows,
+                         c.receiveShadows});
 
     sun = nullptr;
     lamps.clear();
@@ -394,13 +450,35 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
         if (!item.castShadows || item.material->transparent) continue;
         if (!Overlap(TransformBounds(item.bounds, lightView), lightBox)) continue;
         depth.Set("uModel", item.model);
-        item.mesh->Draw();
+        // A far shape casts nearly the same shadow for a fraction of the corners.
+        (item.far.mesh ? item.far : item.shown).mesh->Draw();
         ++stats.shadowCasters;
         ++stats.drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+ShaderProgram& Renderer::State::WorldProgramFor(int mix) {
+    WorldProgram& entry = worldPrograms[mix];
+    if (!entry.program) {
+        std::string defines;
+        if (mix & kShadows) defines += "#define SHADOWS 1\n";
+        if (mix & kTextured) defines += "#define TEXTURED 1\n";
+        if (mix & kLamps) defines += "#define LAMPS 1\n";
+        if (mix & kWorldSpace) defines += "#define WORLD_SPACE 1\n";
+        entry.program = std::make_unique<ShaderProgram>(shaders::kWorldVertex,
+                                                        shaders::kWorldFragment, defines);
+        entry.program->Use();
+        entry.program->Set("uTexture", 0);
+        entry.program->Set("uShadowMap", kTextureUnitShadow);
+    }
+    if (entry.pass != pass) {
+        SetFrameUniforms(*entry.program, *passCamera, passShadowMatrix);
+        entry.pass = pass;
+    }
+    return *entry.program;
 }
 
 void Renderer::State::SetFrameUniforms(ShaderProgram& p, const Camera& camera,
@@ -423,21 +501,12 @@ void Renderer::State::SetFrameUniforms(ShaderProgram& p, const Camera& camera,
     p.Set("uSunHaze", glm::mix(s.skyHorizon, sunColor, 0.35f));
 }
 
-void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item) {
-    const Material& m = *item.material;
-    p.Set("uModel", item.model);
-    p.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
-    p.Set("uColor", m.color);
-    p.Set("uEmission", m.secondColor);
-    p.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
-    p.Set("uUvTransform", Vec4(m.textureOffset, m.textureScale));
-
-    // The nearest lamps that reach this mesh.
+Renderer::State::NearLamps Renderer::State::NearestLamps(const Bounds& bounds) const {
     std::array<std::pair<float, const Lamp*>, shaders::kMaxLamps> nearest;
     int count = 0;
-    const Vec3 center = item.bounds.Center();
+    const Vec3 center = bounds.Center();
     for (const Lamp& lamp : lamps) {
-        const Vec3 closest = glm::clamp(lamp.position, item.bounds.min, item.bounds.max);
+        const Vec3 closest = glm::clamp(lamp.position, bounds.min, bounds.max);
         if (glm::distance(closest, lamp.position) > lamp.range) continue;
         const float d = glm::distance(center, lamp.position);
         if (count < shaders::kMaxLamps) {
@@ -447,24 +516,36 @@ void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item) {
             if (d < worst->first) *worst = {d, &lamp};
         }
     }
-    std::array<Vec4, shaders::kMaxLamps> positions;
-    std::array<Vec3, shaders::kMaxLamps> colors;
+    NearLamps near;
+    near.count = count;
     for (int i = 0; i < count; ++i) {
-        positions[i] = Vec4(nearest[i].second->position, nearest[i].second->range);
-        colors[i] = nearest[i].second->color;
+        near.positions[i] = Vec4(nearest[i].second->position, nearest[i].second->range);
+        near.colors[i] = nearest[i].second->color;
     }
-    p.Set("uLampCount", count);
-    if (count > 0) {
-        p.SetArray("uLampPositions", positions.data(), count);
-        p.SetArray("uLampColors", colors.data(), count);
+    return near;
+}
+
+void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item, const NearLamps& lit) {
+    const Material& m = *item.material;
+    p.Set("uModel", item.model);
+    p.Set("uNormalMatrix", glm::transpose(glm::inverse(Mat3(item.model))));
+    p.Set("uColor", m.color);
+    p.Set("uEmission", m.secondColor);
+    p.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
+    p.Set("uUvTransform", Vec4(m.textureOffset, m.textureScale));
+
+    if (lit.count > 0) {
+        p.Set("uLampCount", lit.count);
+        p.SetArray("uLampPositions", lit.positions.data(), lit.count);
+        p.SetArray("uLampColors", lit.colors.data(), lit.count);
     }
 
     glActiveTexture(GL_TEXTURE0);
     TextureOf(m.texture ? m.texture->image : nullptr, m.texture && m.texture->repeat);
-    item.mesh->Draw();
+    item.shown.mesh->Draw();
     ++stats.drawCalls;
     ++stats.objectsDrawn;
-    stats.triangles += item.triangles;
+    stats.triangles += item.shown.triangles;
 }
 
 void Renderer::State::DrawSky(const Camera& camera) {
@@ -602,6 +683,7 @@ void Renderer::State::DrawCamera(Camera& camera) {
     const Frustum frustum(viewProjection);
     const Vec3 eye = camera.GetTransform().Position();
 
+    for (DrawItem& item : items) item.Choose(eye);
     Mat4 shadowMatrix(0);  // maps everything outside the map: no shadow
     Bounds lightBox;
     Mat4 lightView(1);
@@ -639,7 +721,6 @@ void Renderer::State::DrawCamera(Camera& camera) {
             ++stats.objectsCulled;
             continue;
         }
-        item.distance = glm::distance(eye, item.bounds.Center());
         (item.material->transparent ? transparent : solid).push_back(&item);
     }
     // Near things first, so that the depth test spares the pixels behind them.
@@ -650,20 +731,24 @@ void Renderer::State::DrawCamera(Camera& camera) {
 
     glActiveTexture(GL_TEXTURE0 + kTextureUnitShadow);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
-    SetFrameUniforms(world, camera, shadowMatrix);
-    if (withShadows) SetFrameUniforms(shadowed, camera, shadowMatrix);
+    ++pass;
+    passCamera = &camera;
+    passShadowMatrix = shadowMatrix;
     ShaderProgram* current = nullptr;
     auto drawAll = [&](const std::vector<const DrawItem*>& list) {
         for (const DrawItem* item : list) {
             // Only what lies in the shadow map reads it.
             const bool sampled = withShadows && item->receiveShadows &&
                                  Overlap(TransformBounds(item->bounds, lightView), lightBox);
-            ShaderProgram* p = sampled ? &shadowed : &world;
+            const NearLamps near = NearestLamps(item->bounds);
+            const int mix = (sampled ? kShadows : 0) | (item->material->texture ? kTextured : 0) |
+                            (near.count ? kLamps : 0) | (item->inWorldSpace ? kWorldSpace : 0);
+            ShaderProgram* p = &WorldProgramFor(mix);
             if (p != current) {
                 p->Use();
                 current = p;
             }
-            DrawItemWith(*p, *item);
+            DrawItemWith(*p, *item, near);
         }
     };
     drawAll(solid);
@@ -730,6 +815,7 @@ void Renderer::State::Evict() {
 Renderer::Renderer() {
     if (!Display::Current()) throw DisplayError("the renderer needs an open display");
     state = std::make_unique<State>();
+    Camera::SetScreenSize(Display::Current()->Width(), Display::Current()->Height());
 }
 
 Renderer::~Renderer() = default;
@@ -753,7 +839,12 @@ void Renderer::Draw(World& world, DrawList2D* overlay) {
 
     glViewport(0, 0, s.width, s.height);
     glDisable(GL_SCISSOR_TEST);
-    if (cameras.empty()) {
+    // What no camera clears would show the picture before; start from navy instead.
+    const bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return c->viewport == Vec4(0, 0, 1, 1) &&
+               (c->clear == Camera::Clear::Sky || c->clear == Camera::Clear::Color);
+    });
+    if (!covered) {
         glClearColor(kNoCameraColor.x, kNoCameraColor.y, kNoCameraColor.z, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }

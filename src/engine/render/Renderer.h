@@ -27,6 +27,7 @@ struct RenderStats {
     int chunks = 0;  // merged static meshes
 };
 
+/// Made after the Display and destroyed before it: its GPU objects live in the display's context.
 class Renderer {
 public:
     static constexpr int kShadowMapSize = 1024;

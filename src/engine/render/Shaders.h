@@ -33,20 +33,30 @@ uniform vec4 uColor;
 uniform vec4 uUvTransform;  // offset, scale
 uniform float uUnlit;
 
-out vec4 vAlbedo;
-out vec3 vAmbient;  // light that shadows do not take away
-out vec3 vSun;
-out vec4 vFog;  // colour, amount
+// Few varyings: the software rasteriser sets each up per triangle.
+out vec4 vColor;  // lit colour and alpha; without the sun where shadows may fall
+out vec4 vFog;    // colour, amount
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef SHADOWS
+out vec3 vSun;  // what the sun adds where it is not shadowed
 out vec3 vShadowPosition;
+#endif
 
 void main() {
+#ifdef WORLD_SPACE
+    vec4 world = vec4(aPosition, 1.0);
+    vec3 n = aNormal;
+#else
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
-    vAlbedo = aColor * uColor;
+#endif
+    vec4 albedo = aColor * uColor;
 
     // Cool light from the sky above, warmer bounce from the ground below.
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#ifdef LAMPS
     for (int i = 0; i < uLampCount; ++i) {
         vec3 toLamp = uLampPositions[i].xyz - world.xyz;
         float distance = length(toLamp);
@@ -54,17 +64,27 @@ void main() {
         float facing = max(dot(n, toLamp / max(distance, 0.001)), 0.0) * 0.75 + 0.25;
         ambient += uLampColors[i] * falloff * falloff * facing;
     }
-    vAmbient = mix(ambient, vec3(1.0), uUnlit);
-    vSun = uSunColor * max(dot(n, uSunDirection), 0.0) * (1.0 - uUnlit);
+#endif
+    ambient = mix(ambient, vec3(1.0), uUnlit);
+    vec3 sun = uSunColor * max(dot(n, uSunDirection), 0.0) * (1.0 - uUnlit);
+#ifdef SHADOWS
+    vColor = vec4(albedo.rgb * ambient, albedo.a);
+    vSun = albedo.rgb * sun;
+    vShadowPosition = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+#else
+    vColor = vec4(albedo.rgb * (ambient + sun), albedo.a);
+#endif
 
     vec3 toVertex = world.xyz - uCameraPosition;
     float distance = length(toVertex);
     // The haze warms where one looks towards the sun.
-    float sunward = pow(max(dot(toVertex / max(distance, 0.001), uSunDirection), 0.0), 6.0);
+    float sunward = max(dot(toVertex, uSunDirection) / max(distance, 0.001), 0.0);
+    sunward *= sunward * sunward;
     vFog = vec4(mix(uFogColor, uSunHaze, sunward),
                 clamp((distance - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z);
+#ifdef TEXTURED
     vUv = aUv * uUvTransform.zw + uUvTransform.xy;
-    vShadowPosition = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -76,36 +96,37 @@ precision highp sampler2DShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uEmission;
-uniform float uShadowTexel;
 
-in vec4 vAlbedo;
-in vec3 vAmbient;
-in vec3 vSun;
+in vec4 vColor;
 in vec4 vFog;
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
+#ifdef SHADOWS
+in vec3 vSun;
 in highp vec3 vShadowPosition;  // half floats would blur the depth it is compared at
+#endif
 
 out vec4 fragColor;
 
 void main() {
-    vec4 albedo = vAlbedo * texture(uTexture, vUv);
-    float sunlit = 1.0;
+    vec4 color = vColor;
 #ifdef SHADOWS
     highp vec3 s = vShadowPosition;
+    float sunlit = 1.0;
     if (all(greaterThan(s, vec3(0.0))) && all(lessThan(s, vec3(1.0)))) {
-        // Four filtered taps soften the edge; the shadow fades out at the border of the map.
-        float o = uShadowTexel * 0.75;
-        float shade = texture(uShadowMap, vec3(s.xy + vec2(-o, -o), s.z)) +
-                      texture(uShadowMap, vec3(s.xy + vec2(o, -o), s.z)) +
-                      texture(uShadowMap, vec3(s.xy + vec2(-o, o), s.z)) +
-                      texture(uShadowMap, vec3(s.xy + vec2(o, o), s.z));
+        // One filtered tap: the sampler compares four texels and blends them. The shadow
+        // fades out towards the border of the map.
         vec2 edge = min(s.xy, 1.0 - s.xy);
         float fade = clamp(min(edge.x, edge.y) * 10.0, 0.0, 1.0);
-        sunlit = mix(1.0, shade * 0.25, fade);
+        sunlit = mix(1.0, texture(uShadowMap, s), fade);
     }
+    color.rgb += vSun * sunlit;
 #endif
-    vec3 color = albedo.rgb * (vAmbient + vSun * sunlit) + uEmission;
-    fragColor = vec4(mix(color, vFog.rgb, vFog.a), albedo.a);
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+    fragColor = vec4(mix(color.rgb + uEmission, vFog.rgb, vFog.a), color.a);
 }
 )";
 

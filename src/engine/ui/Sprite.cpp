@@ -96,7 +96,7 @@ void Sprite::EmitRadial(UiBatch& batch, const std::shared_ptr<const Image>& imag
     }
     angles.push_back(end);
     std::sort(angles.begin(), angles.end());
-    uint32_t packed = UiBatch::Pack(c);
+    uint32_t packed = PackColor(c);
     auto vertexAt = [&](Vec2 local) {
         Vec2 f = (local - layout.min) / (layout.max - layout.min);
         return Vertex2D{ToPixels(local), Vec2(f.x, 1 - f.y), packed};

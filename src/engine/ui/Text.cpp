@@ -7,10 +7,11 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <regex>
 
 #include "engine/platform/Log.h"
 
@@ -34,14 +35,22 @@ int FontconfigWeight(FontWeight weight) {
     return FC_WEIGHT_REGULAR;
 }
 
+/// A font configuration of our own, released at exit: the library's shared default lives on.
+FcConfig* FontConfig() {
+    static std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(),
+                                                                 FcConfigDestroy);
+    return config.get();
+}
+
 std::string FindFontFile(const std::string& family, FontWeight weight) {
+    FcConfig* config = FontConfig();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, FontconfigWeight(weight));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::string file;
     if (match) {
         FcChar8* path = nullptr;
@@ -108,6 +117,10 @@ float Advance(cairo_t* cr, const std::string& text) {
 }
 
 }  // namespace
+
+std::string FontFile(const std::string& family, FontWeight weight) {
+    return FindFontFile(family, weight);
+}
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style) {
     cairo_t* cr = MeasureContext();
@@ -189,12 +202,18 @@ unsigned long IconGlyphIndex(FT_Face face, std::string_view name) {
             std::map<std::string, unsigned long> map;
             std::ifstream file(
                 "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss");
-            std::regex entry("\"([a-z0-9_]+)\": ([0-9a-f]+)");
+            // Lines such as:  "pause": e034,
             std::string line;
-            std::smatch m;
-            while (std::getline(file, line))
-                if (std::regex_search(line, m, entry))
-                    map[m[1]] = std::stoul(m[2].str(), nullptr, 16);
+            while (std::getline(file, line)) {
+                size_t open = line.find('"'), close = line.find('"', open + 1);
+                size_t colon = line.find(':', close);
+                if (open == std::string::npos || close == std::string::npos ||
+                    colon == std::string::npos)
+                    continue;
+                char* end = nullptr;
+                unsigned long code = std::strtoul(line.c_str() + colon + 1, &end, 16);
+                if (code != 0) map[line.substr(open + 1, close - open - 1)] = code;
+            }
             return map;
         }();
         if (auto it = codepoints.find(key); it != codepoints.end())

@@ -33,6 +33,9 @@ struct TextLayout {
     float ascent = 0;
 };
 
+/// The font file of a family and weight, or empty when it is not installed.
+std::string FontFile(const std::string& family, FontWeight weight);
+
 /// Breaks the text into lines at spaces (and at newlines), within the wrap width where a word
 /// allows it.
 TextLayout LayOutText(std::string_view text, const TextStyle& style);

@@ -26,9 +26,6 @@ public:
     void Triangles(const std::shared_ptr<const Image>& image, const Vertex2D* vertices,
                    size_t vertexCount, const uint32_t* indices, size_t indexCount);
 
-    /// Straight RGBA in 0..1 to the list's premultiplied RGBA8.
-    static uint32_t Pack(Color color);
-
 private:
     DrawCommand2D& CommandFor(const std::shared_ptr<const Image>& image);
 

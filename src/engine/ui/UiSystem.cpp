@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Immediate.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 
@@ -56,7 +57,8 @@ void UiSystem::SetScreenSize(Vec2 pixels) {
 }
 
 void UiSystem::LayOut() {
-    for (Widget* w : drawOrder) w->layout.visible = false;
+    // Widgets not reached by this pass read as hidden; some of last pass's may be gone.
+    ++Widget::layoutPass;
     drawOrder.clear();
     std::vector<Canvas*> canvases;
     for (Canvas* c : World::Get().FindAllOfType<Canvas>()) {
@@ -76,7 +78,8 @@ void UiSystem::LayOut() {
                           .alpha = alpha,
                           .visible = canvas->Enabled(),
                           .touchable = canvas->touchable,
-                          .order = 0};
+                          .order = 0,
+                          .pass = Widget::layoutPass};
         if (!canvas->Enabled() || canvas->GetObject().hidden) continue;
         drawOrder.push_back(canvas);
         LayOutChildren(canvas->GetObject(), canvas->layout, Vec2(0));
@@ -112,6 +115,7 @@ void UiSystem::LayOutTree(Object& object, const WidgetLayout& parent, Vec2 offse
         placed.alpha *= std::max(w->alpha, 0.0f);
         placed.touchable = parent.touchable && w->touchable;
         placed.visible = w->Enabled();
+        placed.pass = Widget::layoutPass;
         placed.order = uint32_t(drawOrder.size());
         w->layout = placed;
     } else {
@@ -136,6 +140,7 @@ void UiSystem::BuildDrawList(DrawList2D& list) {
 }
 
 Widget* UiSystem::WidgetAt(Vec2 pixel) {
+    if (Immediate::Exists() && Immediate::Instance().Covers(pixel)) return nullptr;
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
         Widget* w = *it;
         if (w->layout.touchable && w->layout.alpha > kInvisibleAlpha && w->TakesTouches() &&
@@ -212,7 +217,7 @@ void UiSystem::RouteKeys() {
         if (!c || !c->Holds(Control::kKeyFinger)) return true;
         if (input.KeyUp(c->key) || !c->IsVisible() || !c->interactable) {
             c->PointerUp(Control::kKeyFinger, c->PixelCenter(),
-                         input.KeyUp(c->key) && c->IsVisible());
+                         input.KeyUp(c->key) && c->IsVisible() && !input.FocusLostThisFrame());
             return true;
         }
         return false;
@@ -221,6 +226,8 @@ void UiSystem::RouteKeys() {
         auto* c = dynamic_cast<Control*>(w);
         if (!c || c->key.empty() || !input.KeyDown(c->key)) continue;
         if (!c->IsVisible() || !c->interactable || c->Holds(Control::kKeyFinger)) continue;
+        // The key is a finger at the control's middle: a popup's backdrop over it blocks it too.
+        if (ControlAt(c->PixelCenter()) != c) continue;
         keyHeld.push_back(c);
         c->PointerDown(Control::kKeyFinger, c->PixelCenter());
     }
@@ -254,6 +261,7 @@ void UiSystem::Focus(TextField* field) {
     if (focused.Get() == field) return;
     if (TextField* old = focused.Get()) old->EndEdit();
     focused = field;
+    input.WantText(field != nullptr);
     if (field) field->SetFocused(true);
 }
 

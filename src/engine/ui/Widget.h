@@ -47,6 +47,7 @@ struct WidgetLayout {
     bool visible = false;
     bool touchable = true;
     uint32_t order = 0;  // in the frame's drawing order
+    uint64_t pass = 0;   // the layout pass that placed it; older means it was not reached
 };
 
 class Widget : public Behaviour {
@@ -54,7 +55,7 @@ public:
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};
-    Vec2 size{100, 100};
+    Vec2 size{1, 1};             // so that a scale set by game code is the size, as it means it
     int depth = 0;               // drawn above siblings of lower depth
     float alpha = 1;             // multiplies everything drawn at and below it
     bool raycastTarget = false;  // its rectangle takes touches (and hides what is under it)
@@ -69,7 +70,9 @@ public:
     // The last layout; UiSystem lays every canvas out before events, drawing and queries.
     const WidgetLayout& Layout() const { return layout; }
     /// Laid out on an active canvas, enabled, active and not hidden.
-    bool IsVisible() const { return layout.visible && IsActiveAndEnabled(); }
+    bool IsVisible() const {
+        return layout.visible && layout.pass == layoutPass && IsActiveAndEnabled();
+    }
     /// Whether the pixel (from the bottom left) falls inside the rectangle.
     bool Contains(Vec2 pixel) const;
     /// The four corners in pixels: bottom left, bottom right, top right, top left.
@@ -110,6 +113,8 @@ protected:
                    Color color) const;
 
     WidgetLayout layout;
+    /// Counts UiSystem's layout passes.
+    static inline uint64_t layoutPass = 0;
 };
 
 }  // namespace engine

@@ -26,17 +26,19 @@ inline const Vec3 kSunTravel = glm::normalize(Vec3(1, -1.2f, -0.6f));
 
 inline constexpr Vec4 kGrey{0.7f, 0.7f, 0.7f, 1};
 
-inline float Luma(const Image& image, Vec2 pixel) {
+inline const uint8_t* PixelBytes(const Image& image, Vec2 pixel) {
     const int x = std::clamp(static_cast<int>(pixel.x), 0, image.width - 1);
     const int y = std::clamp(image.height - 1 - static_cast<int>(pixel.y), 0, image.height - 1);
-    const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+    return &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+}
+
+inline float Luma(const Image& image, Vec2 pixel) {
+    const uint8_t* p = PixelBytes(image, pixel);
     return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
 }
 
 inline Vec4 PixelAt(const Image& image, Vec2 pixel) {
-    const int x = static_cast<int>(pixel.x);
-    const int y = image.height - 1 - static_cast<int>(pixel.y);
-    const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+    const uint8_t* p = PixelBytes(image, pixel);
     return Vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
@@ -53,12 +55,18 @@ protected:
 
     MeshRenderer& AddMesh(const std::string& name, std::shared_ptr<Mesh> mesh, Vec4 color,
                           Vec3 position = Vec3(0)) {
+        auto material = std::make_shared<Material>();
+        material->color = color;
+        return AddMesh(name, std::move(mesh), std::move(material), position);
+    }
+
+    MeshRenderer& AddMesh(const std::string& name, std::shared_ptr<Mesh> mesh,
+                          std::shared_ptr<Material> material, Vec3 position = Vec3(0)) {
         Object& o = World::Get().CreateObject(name);
         o.GetTransform().SetPosition(position);
         auto& r = o.Add<MeshRenderer>();
         r.mesh = std::move(mesh);
-        r.material = std::make_shared<Material>();
-        r.material->color = color;
+        r.material = std::move(material);
         return r;
     }
 

@@ -101,8 +101,9 @@ TEST_F(Anchors, EdgesHoldAtEveryShape) {
 }
 
 TEST_F(Anchors, ScaleAndAlphaPassDownTheTree) {
-    Sprite& parent = Make<Sprite>("Parent", Vec2(640, 360), Vec2(1, 1));
-    parent.SetScale(Vec2(200, 100));  // a unit widget scaled to a size, as game code does
+    // A fresh widget scaled to (200, 100, 1) by game code is 200 by 100 units.
+    Sprite& parent = World::Get().CreateObject("Parent", &canvas->GetObject()).Add<Sprite>();
+    parent.GetTransform().SetLocalScale(Vec3(200, 100, 1));
     parent.alpha = 0.5f;
     Sprite& child = Make<Sprite>("Child", Vec2(0), Vec2(0), &parent.GetObject());
     child.SetAnchor(Anchor::Stretch);
@@ -197,11 +198,30 @@ TEST_F(Fingers, AKeyIsOneMoreFinger) {
     EXPECT_FALSE(pedal.IsPressed());
     EXPECT_EQ(counts.release, 1);
     EXPECT_EQ(counts.click, 2);  // the thumb's lift and the key's
+    // Losing the focus lets the key go without a click.
+    input.InjectKey("W", true);
+    Frames();
+    input.InjectFocusLost();
+    Frames();
+    EXPECT_FALSE(pedal.IsPressed());
+    EXPECT_EQ(counts.release, 2);
+    EXPECT_EQ(counts.click, 2);
+    // Under a popup's backdrop the key reaches the pedal no more than a finger would.
+    Panel& popup = Make<Panel>("Popup", Vec2(0), Vec2(0));
+    popup.SetAnchor(Anchor::Stretch);
+    popup.background = Color(0, 0, 0, 0.6f);
+    input.InjectKey("W", true);
+    Frames();
+    EXPECT_FALSE(pedal.IsPressed());
+    input.InjectKey("W", false);
+    Frames();
+    EXPECT_EQ(counts.click, 2);
+    popup.GetObject().SetActive(false);
     // A hidden control does not hear its key.
     pedal.GetObject().SetActive(false);
     input.InjectKey("W", true);
     Frames();
-    EXPECT_EQ(counts.press, 1);
+    EXPECT_EQ(counts.press, 2);
 }
 
 using Queries = UiWorld;

@@ -1,0 +1,407 @@
+#include "content/screens/Hud.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content/screens/Kit.h"
+#include "engine/scene/World.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiSystem.h"
+#include "hud/FuelTimer.h"
+#include "hud/HudMenuListenerNew.h"
+#include "hud/HudMenuLocalize.h"
+#include "hud/RMPNeedleController.h"
+
+namespace content {
+
+using namespace engine;
+using kit::kGrid;
+
+namespace {
+
+// Margins and gaps on the 8-unit grid.
+constexpr float kMargin = 3 * kGrid;
+constexpr float kGap = 2 * kGrid;
+// The banner a phone shows at the bottom centre: 320 by 50 points, two units a point.
+constexpr float kBannerWidth = 80 * kGrid;
+// Controls along the edges.
+constexpr float kSmallButton = 8 * kGrid;  // indicators, lights, camera, pause
+constexpr float kSteerButton = 17 * kGrid;
+constexpr Vec2 kAccelerator{13 * kGrid, 23 * kGrid};
+constexpr Vec2 kBrake{16 * kGrid, 14 * kGrid};
+constexpr Vec2 kGearLever{9 * kGrid, 17 * kGrid};
+constexpr float kGauge = 16 * kGrid;
+constexpr float kMinimap = 22 * kGrid;
+// The top bar: fuel and coins in pills.
+constexpr float kPillHeight = 8 * kGrid;
+constexpr float kFuelPillWidth = 22 * kGrid;
+constexpr float kCoinPillWidth = 19 * kGrid;
+constexpr float kTopTextSize = 34;
+constexpr float kFigureDrop = 2;
+constexpr float kSignTextSize = 26;
+constexpr float kCounterTextSize = 96;
+// Each thumb cluster is this wide; with less room than two of them and the banner, the clusters
+// rise above the banner strip.
+constexpr float kLeftClusterWidth = 2 * kSteerButton + kGap + 2 * kMargin;
+constexpr float kRightClusterWidth = kAccelerator.x + kBrake.x + kGap + 2 * kMargin;
+
+constexpr Color kPanel{kit::kNavy.x, kit::kNavy.y, kit::kNavy.z, 0.85f};
+
+template <class T>
+T& Make(Object& parent, std::string name) {
+    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
+}
+
+/// Places a widget by its corner against the same corner of its parent.
+template <class T>
+T& Place(T& widget, Anchor anchor, Vec2 offset, Vec2 size) {
+    widget.SetAnchor(anchor);
+    widget.size = size;
+    widget.SetPosition(offset);
+    return widget;
+}
+
+Label& Text(Object& parent, std::string name, std::string text, float size, Color color) {
+    Label& label = Make<Label>(parent, std::move(name));
+    label.text = std::move(text);
+    label.fontSize = size;
+    label.color = color;
+    label.font = kTitleFont;
+    label.weight = FontWeight::Bold;
+    label.align = TextAlign::Center;
+    label.overflow = Overflow::Shrink;
+    label.minFontSize = kit::kMinText;
+    return label;
+}
+
+void DefineIcon(const std::string& name, const char* glyph, Color color) {
+    SpriteAtlas::Define(name,
+                        {.size = {64, 64}, .border = Vec4(0), .paint = [glyph, color](Painter& p) {
+                             p.Icon(glyph, 32, 32, 56, color);
+                         }});
+}
+
+void DefineLetter(const std::string& name, const char* letter, Color face, Color ink) {
+    SpriteAtlas::Define(
+        name, {.size = {64, 64}, .border = Vec4(0), .paint = [letter, face, ink](Painter& p) {
+                   p.RoundedRect(2, 2, 60, 60, 16);
+                   p.Fill(face);
+                   p.Text(letter, 32, 33, 36, ink, kTitleFont);
+               }});
+}
+
+/// The sprites that the HUD's buttons switch between, by the names the buttons use.
+void DefineHudSprites() {
+    if (SpriteAtlas::Has("Headlights-ON")) return;
+    DefineIcon("Headlights-ON", "lightbulb", kit::kYellow);
+    DefineIcon("Headlights-off", "lightbulb_outline", kit::kWhite);
+    DefineIcon("hazard-light-ON", "warning", kit::kYellow);
+    DefineIcon("hazard-light-Off", "warning", kit::kRed);
+    DefineIcon("leftarrow-up", "arrow_back", kit::kWhite);
+    DefineIcon("leftarrow-highlighted", "arrow_back", kit::kGreen);
+    DefineIcon("right-arrow-up", "arrow_forward", kit::kWhite);
+    DefineIcon("right-arrow-highlighted", "arrow_forward", kit::kGreen);
+    DefineIcon("forward-press", "fast_forward", kit::kWhite);
+    DefineIcon("forward-up", "fast_forward", kit::kYellow);
+    DefineLetter("D-ON", "D", kit::kYellow, kit::kNavy);
+    DefineLetter("D-Off", "D", kClear, kit::kMuted);
+    DefineLetter("R-ON", "R", kit::kRed, kit::kWhite);
+    DefineLetter("R-up", "R", kClear, kit::kMuted);
+    // The dial: a ring from straight up round to the right, which the needle sweeps.
+    SpriteAtlas::Define("rev-dial",
+                        {.size = {128, 128}, .border = Vec4(0), .paint = [](Painter& p) {
+                             p.Circle(64, 64, 64);
+                             p.Fill(kPanel);
+                             p.Arc(64, 64, 48, 180, 360);
+                             p.Stroke(Color(Vec3(kit::kMuted), 0.5f), 10);
+                             p.Arc(64, 64, 48, 180, 250);
+                             p.Stroke(kit::kYellow, 10);
+                         }});
+    SpriteAtlas::Define("rev-needle", {.size = {8, 48}, .border = Vec4(0), .paint = [](Painter& p) {
+                                           p.RoundedRect(0, 0, 8, 48, 4);
+                                           p.Fill(kit::kWhite);
+                                       }});
+    // Pedals: the brake with upright red bars, the accelerator with green treads.
+    SpriteAtlas::Define("pedal-brake", {.size = kBrake, .border = Vec4(0), .paint = [](Painter& p) {
+                                            p.RoundedRect(0, 0, kBrake.x, kBrake.y, 24);
+                                            p.Fill(kPanel);
+                                            for (int i = 0; i < 4; ++i)
+                                                p.RoundedRect(28 + i * 24, 24, 8, 64, 4);
+                                            p.Fill(kit::kRed);
+                                        }});
+    SpriteAtlas::Define("pedal-accelerator",
+                        {.size = kAccelerator, .border = Vec4(0), .paint = [](Painter& p) {
+                             p.RoundedRect(0, 0, kAccelerator.x, kAccelerator.y, 24);
+                             p.Fill(kPanel);
+                             for (int i = 0; i < 6; ++i) p.RoundedRect(20, 28 + i * 24, 64, 8, 4);
+                             p.Fill(kit::kGreen);
+                         }});
+}
+
+struct Hud {
+    Object& root;
+    HudMenuLocalize& labels;
+    Object& panels;
+    float base;                          // where the thumb clusters stand above the bottom edge
+    HudMenuListenerNew* tilt = nullptr;  // hides the steering buttons for tilt steering
+
+    /// A round icon button that runs the HUD's tap handler.
+    HudMenuListenerNew& Button(const char* name, const char* glyph, Anchor anchor, Vec2 at,
+                               float size = kSmallButton, Object* parent = nullptr) {
+        kit::ButtonParts parts = kit::IconButton(parent ? *parent : panels, name, glyph, size);
+        Place(*parts.button, anchor, at, Vec2(size));
+        return Listen(*parts.button);
+    }
+    HudMenuListenerNew& Listen(engine::Button& button) {
+        auto& listener = button.GetObject().Add<HudMenuListenerNew>();
+        button.onClick.Add([to = Ref<HudMenuListenerNew>(&listener)](Object&) { to->OnClick(); });
+        return listener;
+    }
+    Sprite& IconOf(HudMenuListenerNew& listener) {
+        return *listener.GetObject().Children().front()->Get<Sprite>();
+    }
+    /// A pill-shaped sign with a text, hidden until a level object shows it.
+    Object& Sign(const char* name, const char* text, Vec2 at, Color color = kit::kWhite) {
+        Ref<Sprite> sign = kit::Panel(panels, name, Vec2(40 * kGrid, 7 * kGrid), kPanel);
+        Place(*sign, Anchor::Top, at, sign->size);
+        sign->raycastTarget = false;
+        Text(sign->GetObject(), "Text", text, kSignTextSize, color).SetAnchor(Anchor::Stretch);
+        sign->GetObject().SetActive(false);
+        return sign->GetObject();
+    }
+
+    /// A pill at the top with a yellow icon on the left and a label filling the rest.
+    Label& Pill(const char* name, float width, float x, const char* glyph, const char* labelName,
+                const char* text, Color color) {
+        Ref<Sprite> pill = kit::Panel(panels, name, Vec2(width, kPillHeight), kPanel);
+        Place(*pill, Anchor::Top, Vec2(x, -kMargin), pill->size);
+        pill->raycastTarget = false;
+        Sprite& icon = Make<Sprite>(pill->GetObject(), "Icon");
+        icon.sprite = kit::Icon(glyph);
+        icon.color = kit::kYellow;
+        icon.raycastTarget = false;
+        Place(icon, Anchor::Left, Vec2(kGap, 0), Vec2(5 * kGrid));
+        Label& label = Text(pill->GetObject(), labelName, text, kTopTextSize, color);
+        // Figures sit a little high in their line; this centres them in the pill.
+        Place(label, Anchor::Right, Vec2(-kGap, -kFigureDrop),
+              Vec2(width - 8 * kGrid, kPillHeight));
+        return label;
+    }
+
+    void TopBar();
+    void TopRight();
+    void LeftCluster();
+    void RightCluster();
+    void Prompts();
+};
+
+void Hud::TopBar() {
+    // Fuel and coins side by side at the top centre.
+    float fuelX = -(kCoinPillWidth + kGap) / 2;
+    float coinX = (kFuelPillWidth + kGap) / 2;
+    Label& time =
+        Pill("FuelPanel", kFuelPillWidth, fuelX, "local_gas_station", "time", "00:00", kit::kWhite);
+    time.GetObject().AddTag("timeLabel");
+    time.GetObject().Add<FuelTimer>();
+    // The level's coin counter writes it.
+    Pill("CoinsPanel", kCoinPillWidth, coinX, "monetization_on", "CoinsText", "0", kit::kGreen);
+
+    // The seconds left, for the labels that want the plain number; the pill shows the time.
+    Label& seconds = Text(panels, "lbTimeRemaining", "", kit::kMinText, kit::kWhite);
+    seconds.GetObject().SetActive(false);
+    labels.lbTimeRemaining = &seconds;
+    // The fuel a refuel bought, under the fuel pill (the older menus send it).
+    Label& bought = Text(panels, "TimerText", "", kSignTextSize, kit::kGreen);
+    Place(bought, Anchor::Top, Vec2(fuelX, -(kMargin + kPillHeight + kGrid)),
+          Vec2(kFuelPillWidth, 4 * kGrid));
+    bought.GetObject().AddTag("TimerText");
+    // The handler that answers "ScaledTimerText" sits on the label's own object.
+    bought.GetObject().Add<HudMenuListenerNew>();
+}
+
+void Hud::TopRight() {
+    float step = kSmallButton + kGap;
+    Button("btnHome", "pause", Anchor::TopRight, Vec2(-kMargin, -kMargin));
+    Button("btnCamera", "videocam", Anchor::TopRight, Vec2(-kMargin - step, -kMargin));
+    tilt =
+        &Button("Accel", "screen_rotation", Anchor::TopRight, Vec2(-kMargin - 2 * step, -kMargin));
+    // The minimap's place; the map itself is the level's.
+    Place(Make<Widget>(panels, "MiniMap"), Anchor::TopLeft, Vec2(kMargin, -kMargin),
+          Vec2(kMinimap));
+    HudMenuListenerNew& respawn = Button("btnRespawn", "replay", Anchor::TopLeft,
+                                         Vec2(kMargin, -(kMargin + kMinimap + kGap)));
+    labels.respawnBtn = &respawn.GetObject();
+    Label& zone = Text(panels, "zoneText", "", kSignTextSize, kit::kWhite);
+    Place(zone, Anchor::TopLeft, Vec2(kMargin + kSmallButton + kGap, -(kMargin + kMinimap + kGap)),
+          Vec2(kMinimap, kSmallButton));
+    labels.zoneText = &zone;
+}
+
+void Hud::LeftCluster() {
+    float steerY = base;
+    float lightsY = base + kSteerButton + kMargin;
+    // The steering buttons belong to the driving controls, which attach to them by name.
+    std::vector<Ref<Object>> steering;
+    for (auto [name, glyph, x] :
+         {std::tuple{"btlLeftsteer", "chevron_left", kMargin},
+          std::tuple{"btnRightSteer", "chevron_right", kMargin + kSteerButton + kGap}}) {
+        kit::ButtonParts parts = kit::IconButton(panels, name, glyph, kSteerButton);
+        Place(*parts.button, Anchor::BottomLeft, Vec2(x, steerY), Vec2(kSteerButton));
+        parts.button->key = std::string(name) == "btlLeftsteer" ? "A" : "D";
+        steering.emplace_back(parts.root);
+    }
+    // Indicators over the steering buttons, the hazard lights between them.
+    float span = 2 * kSteerButton + kGap - kSmallButton;
+    auto& left = Button("btnLeftLight", "arrow_back", Anchor::BottomLeft, Vec2(kMargin, lightsY));
+    auto& hazard =
+        Button("btnLight", "warning", Anchor::BottomLeft, Vec2(kMargin + span / 2, lightsY));
+    auto& right =
+        Button("btnRightLight", "arrow_forward", Anchor::BottomLeft, Vec2(kMargin + span, lightsY));
+    Sprite& leftIcon = IconOf(left);
+    Sprite& hazardIcon = IconOf(hazard);
+    Sprite& rightIcon = IconOf(right);
+    leftIcon.sprite = "leftarrow-up";
+    rightIcon.sprite = "right-arrow-up";
+    hazardIcon.sprite = "hazard-light-Off";
+    for (HudMenuListenerNew* l : {&left, &hazard, &right}) {
+        l->leftIndicator = &leftIcon;
+        l->rightIndicator = &rightIcon;
+        l->hazardIndicator = &hazardIcon;
+    }
+    tilt->steeringBtns = steering;
+}
+
+void Hud::RightCluster() {
+    // Pedals on the bottom edge, the gauge over the brake, the lever over the accelerator, and
+    // the horn and lights above the lever.
+    auto pedal = [&](const char* name, const char* sprite, Vec2 size, float x, const char* key) {
+        engine::Button& b = Make<engine::Button>(panels, name);
+        b.sprite = sprite;
+        b.key = key;
+        Place(b, Anchor::BottomRight, Vec2(-x, base), size);
+        return &b;
+    };
+    pedal("btnAccel", "pedal-accelerator", kAccelerator, kMargin, "W");
+    float brakeX = kMargin + kAccelerator.x + kGap;
+    pedal("btnBrake", "pedal-brake", kBrake, brakeX, "S");
+
+    Sprite& dial = Make<Sprite>(panels, "RevGauge");
+    dial.sprite = "rev-dial";
+    dial.raycastTarget = false;
+    float gaugeRight = brakeX + (kBrake.x - kGauge) / 2;
+    Place(dial, Anchor::BottomRight, Vec2(-gaugeRight, base + kBrake.y + kGap), Vec2(kGauge));
+    Sprite& needle = Make<Sprite>(dial.GetObject(), "rpmNeedle");
+    needle.sprite = "rev-needle";
+    needle.raycastTarget = false;
+    needle.pivot = Vec2(0.5f, 0);
+    needle.size = Vec2(kGrid, 6 * kGrid);
+    needle.GetObject().Add<RMPNeedleController>();
+    Label& unit = Text(dial.GetObject(), "meter", "MPH", 22, kit::kWhite);
+    Place(unit, Anchor::Bottom, Vec2(0, kGrid), Vec2(kGauge - 4 * kGrid, 4 * kGrid));
+    labels.meter = &unit;
+
+    // The D/R lever: a rounded column with the two gears.
+    float leverY = base + kAccelerator.y + kGap;
+    float leverX = kMargin + (kAccelerator.x - kGearLever.x) / 2;
+    Ref<Sprite> lever = kit::Panel(panels, "GearLever", kGearLever, kPanel);
+    Place(*lever, Anchor::BottomRight, Vec2(-leverX, leverY), kGearLever);
+    lever->raycastTarget = false;
+    auto gear = [&](const char* name, const char* sprite, Anchor anchor) -> HudMenuListenerNew& {
+        engine::Button& b = Make<engine::Button>(lever->GetObject(), name);
+        b.sprite = sprite;
+        Place(b, anchor, Vec2(0, anchor == Anchor::Top ? -kGrid / 2 : kGrid / 2),
+              Vec2(kSmallButton));
+        return Listen(b);
+    };
+    HudMenuListenerNew& d = gear("btnD", "D-ON", Anchor::Top);
+    HudMenuListenerNew& r = gear("btnR", "R-up", Anchor::Bottom);
+    r.GetObject().Get<engine::Button>()->key = "R";
+    for (HudMenuListenerNew* l : {&d, &r}) {
+        l->forwardUISprite = d.GetObject().Get<engine::Button>();
+        l->reverseUISprite = r.GetObject().Get<engine::Button>();
+    }
+
+    float columnX = kMargin + (kAccelerator.x - kSmallButton) / 2;
+    float hornY = leverY + kGearLever.y + kGap;
+    Button("btnHorn", "volume_up", Anchor::BottomRight, Vec2(-columnX, hornY));
+    auto& lights = Button("btnHeadLights", "lightbulb", Anchor::BottomRight,
+                          Vec2(-columnX, hornY + kSmallButton + kGap));
+    IconOf(lights).sprite = "Headlights-off";
+    // Fast-forward at stops, beside the horn; the vehicle shows it.
+    auto& speed = Button("btnSpeed", "fast_forward", Anchor::BottomRight,
+                         Vec2(-(columnX + kSmallButton + kGap), hornY));
+    IconOf(speed).sprite = "forward-press";
+    labels.FastForwardBtn = &speed.GetObject();
+
+    // The hint that points at the accelerator in the first levels.
+    Sprite& arrow = Make<Sprite>(panels, "arrow");
+    arrow.sprite = kit::Icon("arrow_forward");
+    arrow.color = kit::kYellow;
+    arrow.raycastTarget = false;
+    Place(arrow, Anchor::BottomRight, Vec2(-(gaugeRight + kGauge + kGap), base + kBrake.y + kGap),
+          Vec2(kSmallButton));
+    arrow.GetObject().SetActive(false);
+    labels.arrow = &arrow.GetObject();
+}
+
+void Hud::Prompts() {
+    float first = -(kMargin + kPillHeight + 5 * kGrid);
+    float second = first - 8 * kGrid;
+    labels.outOfBoundsSprite = &Sign("outOfBounds", "Out of the bay", Vec2(0, first), kit::kRed);
+    labels.waitingSprite = &Sign("waiting", "Hold still...", Vec2(0, first), kit::kYellow);
+    labels.parkCompleteSprite = &Sign("parkComplete", "Parked!", Vec2(0, first), kit::kGreen);
+    labels.nextSpotSprite = &Sign("nextSpot", "Drive to the next bay", Vec2(0, first));
+    labels.NextText = &Sign("NextText", "Follow the arrow", Vec2(0, second), kit::kMuted);
+    Object& uturn = Sign("Uturn", "Make a U-turn", Vec2(0, second - 8 * kGrid), kit::kYellow);
+    uturn.Add<waitSound>();
+    labels.Uturn = &uturn;
+
+    Label& parked = Text(panels, "parkingCounterLabel", "", kSignTextSize, kit::kWhite);
+    Place(parked, Anchor::Top, Vec2(0, second - 16 * kGrid), Vec2(40 * kGrid, 5 * kGrid));
+    parked.GetObject().SetActive(false);
+    labels.parkingCounterLabel = &parked;
+
+    // The start count and the try-again panel sit over the road, above the banner strip.
+    Label& counter = Text(root, "counterLabel", "3", kCounterTextSize, kit::kYellow);
+    Place(counter, Anchor::Center, Vec2(0, kGrid * 4), Vec2(30 * kGrid, 16 * kGrid));
+    labels.counterLabel = &counter;
+    Ref<Sprite> tryAgain = kit::Panel(root, "TryAgainPanel", Vec2(56 * kGrid, 24 * kGrid), kPanel);
+    tryAgain->SetPosition(Vec2(0, kit::kBannerStrip / 2));
+    Label& message = Text(tryAgain->GetObject(), "Text", "", kSignTextSize, kit::kWhite);
+    message.SetAnchor(Anchor::Stretch);
+    message.wrap = true;
+    tryAgain->GetObject().SetActive(false);
+    labels.TryAgainPabel = &tryAgain->GetObject();
+}
+
+}  // namespace
+
+Object& BuildDrivingHud(World& world) {
+    kit::DefineSprites();
+    DefineHudSprites();
+    Object& root = world.CreateObject("HUDNew");
+    root.AddTag("Hud");
+    root.Add<engine::Canvas>();
+    auto& labels = root.Add<HudMenuLocalize>();
+    Object& panels = world.CreateObject("AllPanels", &root);
+    labels.allPanels = &panels;
+
+    float width = UiSystem::Exists() ? kCanvasHeight * UiSystem::Instance().ScreenSize().x /
+                                           UiSystem::Instance().ScreenSize().y
+                                     : kCanvasHeight * 16 / 9;
+    bool bannerFits = width >= kLeftClusterWidth + kBannerWidth + kRightClusterWidth;
+    Hud hud{root, labels, panels, bannerFits ? kMargin : kit::kBannerStrip + kGrid};
+    hud.TopBar();
+    hud.TopRight();
+    hud.LeftCluster();
+    hud.RightCluster();
+    hud.Prompts();
+    return root;
+}
+
+void RegisterHud() {
+    World::RegisterTemplate(kHudTemplate, BuildDrivingHud);
+}
+
+}  // namespace content

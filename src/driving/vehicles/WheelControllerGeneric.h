@@ -1,0 +1,8 @@
+#pragma once
+/// The generic vehicle controller's shared parking flag, which the HUD's parking feedback clears
+/// when it points the player at the next bay. The controller itself is declared here as it lands.
+
+class WheelControllerGeneric {
+public:
+    static inline bool isParkComplete = false;  // the current bay has been parked in
+};

@@ -1,0 +1,91 @@
+#include <cstdlib>
+#include <vector>
+
+#include "HudTestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "hud/HudMenuLocalize.h"
+
+namespace {
+
+struct Screen {
+    int width, height;
+};
+
+class HudLayout : public HudTest, public ::testing::WithParamInterface<Screen> {};
+
+bool Overlap(engine::Vec4 a, engine::Vec4 b) {
+    constexpr float kSlack = 0.5f;  // pixels that shared edges may round into
+    return a.x + a.z - kSlack > b.x && b.x + b.z - kSlack > a.x && a.y + a.w - kSlack > b.y &&
+           b.y + b.w - kSlack > a.y;
+}
+
+bool Within(const engine::Object& o, const engine::Object& maybeAncestor) {
+    for (const engine::Object* p = &o; p; p = p->Parent())
+        if (p == &maybeAncestor) return true;
+    return false;
+}
+
+}  // namespace
+
+// Every control and panel of the HUD on screen, none over another and none in the banner's
+// strip at the bottom centre; the picture is kept to be looked at.
+TEST_P(HudLayout, NothingOverlapsOrLeavesTheScreenAndTheBannerStripStaysFree) {
+    const Screen screen = GetParam();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::DisplaySettings settings;
+    settings.headless = true;
+    settings.width = screen.width;
+    settings.height = screen.height;
+    engine::Display display(settings);
+    engine::Renderer renderer;
+    StartLevel(screen.width, screen.height);
+    engine::World::Get().CreateObject("Main Camera").Add<engine::Camera>();
+    // What the level shows at times, so that it is placed too.
+    auto* labels = engine::FindWithTag("Hud")->Get<HudMenuLocalize>();
+    labels->FastForwardBtn->SetActive(true);
+    labels->respawnBtn->SetActive(true);
+    labels->ShowParkComplete(true, false);
+    Frames(2);
+
+    std::vector<engine::Object*> parts;
+    for (const auto& control : ui.Tappables()) parts.push_back(control.object);
+    for (const char* name :
+         {"FuelPanel", "CoinsPanel", "RevGauge", "GearLever", "MiniMap", "parkComplete", "arrow"})
+        parts.push_back(engine::Find(name));
+    const float unit = screen.height / engine::kCanvasHeight;
+    const engine::Vec4 banner{screen.width / 2.0f - 320 * unit, 0, 640 * unit, 104 * unit};
+    const engine::Vec4 whole{0, 0, float(screen.width), float(screen.height)};
+    EXPECT_GE(ui.Tappables().size(), 16u);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        ASSERT_NE(parts[i], nullptr);
+        engine::Vec4 a = engine::Widget::Of(*parts[i])->PixelRect();
+        SCOPED_TRACE(parts[i]->Name());
+        EXPECT_GE(a.x, whole.x);
+        EXPECT_GE(a.y, whole.y);
+        EXPECT_LE(a.x + a.z, whole.z);
+        EXPECT_LE(a.y + a.w, whole.w);
+        EXPECT_FALSE(Overlap(a, banner)) << "in the banner strip";
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            if (Within(*parts[i], *parts[j]) || Within(*parts[j], *parts[i])) continue;
+            EXPECT_FALSE(Overlap(a, engine::Widget::Of(*parts[j])->PixelRect()))
+                << "over " << parts[j]->Name();
+        }
+    }
+
+    engine::DrawList2D overlay;
+    ui.BuildDrawList(overlay);
+    renderer.Draw(engine::World::Get(), &overlay);
+    engine::SavePng(renderer.Capture(), std::string(VELMONTRA_SHOT_DIR) + "/hud-" +
+                                            std::to_string(screen.width) + "x" +
+                                            std::to_string(screen.height) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, HudLayout,
+                         ::testing::Values(Screen{1280, 720}, Screen{960, 720}, Screen{1680, 720}),
+                         [](const ::testing::TestParamInfo<Screen>& shown) {
+                             return std::to_string(shown.param.width) + "x" +
+                                    std::to_string(shown.param.height);
+                         });
