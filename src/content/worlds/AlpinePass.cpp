@@ -39,10 +39,10 @@ void Air() {
 }  // namespace
 
 void BuildAlpinePass(engine::World& world) {
-    BuildAlpinePass(world, AssetFolder::File(kAlpineRoad));
+    BuildAlpinePassFrom(world, AssetFolder::File(kAlpineRoad));
 }
 
-void BuildAlpinePass(engine::World& world, const std::string& roadFile) {
+void BuildAlpinePassFrom(engine::World& world, const std::string& roadFile) {
     Air();
     Object& sun = world.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({38, 150, 0});
@@ -68,7 +68,7 @@ void BuildAlpinePass(engine::World& world, const std::string& roadFile) {
     flakes.settings = engine::ParticleSettings::Snow();
     // Flakes start all round the camera, so that the first picture already has them.
     flakes.settings.emitBox = {32, kSnowDepth, 32};
-    flakes.settings.startSize = flakes.settings.endSize = 0.2f;
+    flakes.settings.startSize = flakes.settings.endSize = 0.15f;
     flakes.settings.gravity = {0.4f, -0.6f, 0.2f};
     flakes.settings.emitRate = 220;
     flakes.settings.maxParticles = 1400;

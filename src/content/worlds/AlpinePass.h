@@ -16,6 +16,6 @@ inline constexpr const char* kAlpineRoad = "roads/alpine.json";
 /// Builds the pass from the road file in the asset folder.
 void BuildAlpinePass(engine::World& world);
 /// The same from a road file of one's own.
-void BuildAlpinePass(engine::World& world, const std::string& roadFile);
+void BuildAlpinePassFrom(engine::World& world, const std::string& roadFile);
 
 }  // namespace content

@@ -35,7 +35,7 @@ const Vec4 kLampLight{1.0f, 0.92f, 0.70f, 1};
 const Vec4 kSignRed{0.85f, 0.16f, 0.14f, 1};
 const Vec4 kSignWhite{0.96f, 0.96f, 0.96f, 1};
 const Vec4 kSignYellow{1.0f, 0.78f, 0.10f, 1};
-const Vec4 kPeakRock{0.52f, 0.56f, 0.66f, 1};
+const Vec4 kPeakRock{0.44f, 0.48f, 0.58f, 1};
 
 constexpr float kHouseSetback = 15;    // metres from the kerb to a house's front
 constexpr float kVillageSpacing = 38;  // between houses along the road
@@ -466,7 +466,7 @@ void WorldBuilder::BuildHorizon() {
         float radius = 170 + 130 * Scatter01(n + 3);
         Vec3 top = foot + Vec3(30 * (Scatter01(n + 4) - 0.5f), height, 0);
         constexpr int kSides = 7;
-        constexpr float kSnowLine = 0.6f;
+        constexpr float kSnowLine = 0.68f;
         for (int k = 0; k < kSides; ++k) {
             auto ring = [&](int j) {
                 float a = 2 * engine::kPi * float(j) / kSides + float(i);

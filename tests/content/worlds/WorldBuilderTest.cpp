@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -74,7 +75,7 @@ class AlpinePass : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Get().AddSystem(&physics);
-        engine::World::RegisterScene("Pass", [](engine::World& w) { content::BuildAlpinePass(w); });
+        engine::World::RegisterScene("Pass", content::BuildAlpinePass);
         engine::World::Get().LoadScene("Pass");
         engine::World::Get().Step();
         road = engine::World::Get().Find(content::kRoadObject)->Get<content::RoadNetwork>();
@@ -154,7 +155,6 @@ TEST_F(AlpinePass, PicturesAlongThePass) {
     engine::Renderer renderer;
     engine::Object* camera = engine::World::Get().FindWithTag("MainCamera");
     ASSERT_NE(camera, nullptr);
-    const char* folder = std::getenv("VELMONTRA_SHOTS");
     struct Shot {
         const char* name;
         float along;
@@ -166,7 +166,7 @@ TEST_F(AlpinePass, PicturesAlongThePass) {
         float turn = glm::dot(road->At(s - 30).forward, road->At(s + 30).forward);
         if (-turn > sharpest) sharpest = -turn, hairpin = s;
     }
-    const Shot shots[] = {{"start", 0},
+    const Shot shots[] = {{"start", 20},
                           {"hairpin", hairpin - 40},
                           {"village", road->village.Middle() - 60},
                           {"bridge", road->bridge.at - 30, 9, 45},
@@ -195,7 +195,7 @@ TEST_F(AlpinePass, PicturesAlongThePass) {
         std::printf("%-8s %6.0f m: %6d triangles, %4d draws, %5.1f ms, %5.1f ms with shadows\n",
                     shot.name, shot.along, stats.triangles, stats.drawCalls, plain, shadowed);
         EXPECT_TRUE(engine::SavePng(
-            picture, std::string(folder ? folder : "/tmp") + "/pass-" + shot.name + ".png"));
+            picture, std::string(VELMONTRA_SHOT_DIR) + "/pass-" + shot.name + ".png"));
     }
 }
 
