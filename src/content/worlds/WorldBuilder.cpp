@@ -100,6 +100,10 @@ Vec3 WorldBuilder::Across(const Section& s, float offset, float lift) const {
     return s.position + s.right * offset + engine::kUp * (offset * s.bank + lift);
 }
 
+size_t WorldBuilder::SectionIndex(float along) const {
+    return std::min(size_t(std::max(along, 0.0f) / kSectionSpacing), sections.size() - 1);
+}
+
 Object& WorldBuilder::Collider(const char* name, const char* tag, Object& parent) {
     Object& o = world.CreateObject(name, &parent);
     if (tag) o.AddTag(tag);

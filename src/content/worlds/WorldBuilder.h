@@ -54,6 +54,7 @@ private:
     };
 
     engine::Vec3 Across(const Section& s, float offset, float lift = 0) const;
+    size_t SectionIndex(float along) const;
     float GroundAt(engine::Vec3 p) const { return terrain->Height({p.x, p.z}); }
     engine::Object& Collider(const char* name, const char* tag, engine::Object& parent);
     void BoxCollider(const char* name, engine::Object& parent, engine::Vec3 a, engine::Vec3 b,

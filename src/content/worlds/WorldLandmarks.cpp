@@ -178,7 +178,7 @@ void WorldBuilder::BuildVillage() {
 
     // A bus shelter on a kerbed platform in the middle of the village, and the village's sign.
     RoadSample mid = path->At(v.Middle());
-    float side = rails[1][size_t(v.Middle() / 2)] ? -1.0f : 1.0f;  // away from any drop
+    float side = rails[1][SectionIndex(v.Middle())] ? -1.0f : 1.0f;  // away from any drop
     Vec3 out = mid.right * side;
     MeshBuilder& b = lit.At(mid.position);
     b.transform = Frame(mid.position + out * (halfWidth + 2.2f), YawOf(mid.forward));
@@ -361,7 +361,7 @@ void WorldBuilder::BuildRoadside(Object& road) {
         if (design.village.Contains(s, 60) || design.bridge.Contains(s, 30) ||
             design.tunnel.Contains(s, 30))
             continue;
-        size_t i = std::min(size_t(s / 2), sections.size() - 1);
+        size_t i = SectionIndex(s);
         // The mountain side: a side without a rail.
         int side = rails[1][i] ? 0 : 1;
         if (rails[0][i] && rails[1][i]) continue;
