@@ -1,6 +1,6 @@
 #include "content/worlds/TestTrack.h"
 
-#include "content/models/CarModel.h"
+#include "content/models/Vehicles.h"
 #include "content/worlds/Ground.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -108,8 +108,8 @@ void BuildTestTrack(engine::World& world) {
     BuildScenery(world);
     BuildRoad(world);
 
-    engine::VehicleTuning tuning;
-    Object& car = BuildCar(world, "TestCar", CarShape{.roofSign = true}, kTaxiYellow, tuning);
+    Object& car = BuildVehicle(world, 0, kTaxiYellow, 0);
+    car.SetName("TestCar");
     car.GetTransform().SetPosition({0, 0.6f, 0});
 
     Object& camera = world.CreateObject("Main Camera");
