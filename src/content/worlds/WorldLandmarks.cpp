@@ -1,0 +1,499 @@
+// The world's landmarks: the village, the bridge, the tunnel, the lake, what stands beside the
+// road every hundred metres, the hairpins' signs and the peaks on the horizon.
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/worlds/FollowMainCamera.h"
+#include "content/worlds/WorldBuilder.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+
+namespace content {
+namespace {
+
+using engine::Mat4;
+using engine::MeshBuilder;
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+const Vec4 kWood{0.55f, 0.34f, 0.20f, 1};
+const Vec4 kDarkWood{0.36f, 0.22f, 0.14f, 1};
+const Vec4 kStone{0.58f, 0.58f, 0.60f, 1};
+const Vec4 kRoofSnow{0.95f, 0.97f, 1.0f, 1};
+const Vec4 kWindow{0.20f, 0.27f, 0.40f, 1};
+const Vec4 kFrame{0.93f, 0.90f, 0.84f, 1};
+const Vec4 kConcrete{0.66f, 0.66f, 0.68f, 1};
+const Vec4 kRock{0.47f, 0.49f, 0.55f, 1};
+const Vec4 kSnow{0.94f, 0.96f, 0.99f, 1};
+const Vec4 kIce{0.52f, 0.70f, 0.84f, 1};
+const Vec4 kLampPost{0.25f, 0.27f, 0.30f, 1};
+const Vec4 kLampLight{1.0f, 0.92f, 0.70f, 1};
+const Vec4 kSignRed{0.85f, 0.16f, 0.14f, 1};
+const Vec4 kSignWhite{0.96f, 0.96f, 0.96f, 1};
+const Vec4 kSignYellow{1.0f, 0.78f, 0.10f, 1};
+const Vec4 kPeakRock{0.44f, 0.48f, 0.58f, 1};
+
+constexpr float kHouseSetback = 15;    // metres from the kerb to a house's front
+constexpr float kVillageSpacing = 38;  // between houses along the road
+constexpr float kLampSpacing = 32;
+constexpr float kKerbToLamp = 1.9f;
+constexpr float kLandmarkSpacing = 100;
+constexpr int kHorizonPeaks = 44;
+constexpr float kHorizonRadius = 510, kHorizonBelow = 160;
+
+/// The frame of something standing at `base`, facing `yaw` degrees (0 along +z).
+Mat4 Frame(Vec3 base, float yaw) {
+    Mat4 m = glm::translate(Mat4(1), base);
+    return glm::rotate(m, yaw * engine::kDegToRad, engine::kUp);
+}
+
+float YawOf(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * engine::kRadToDeg;
+}
+
+}  // namespace
+
+void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
+    MeshBuilder& b = lit.At(base);
+    const float w = 7 * scale, depth = 8 * scale, wall = 3.2f * scale;
+    const float pitch = 0.62f, overhang = 0.9f;
+    // Stand on the lowest corner, on a stone base that reaches the ground everywhere.
+    float low = base.y;
+    for (float dx : {-w / 2, w / 2})
+        for (float dz : {-depth / 2, depth / 2}) {
+            Vec3 corner = Vec3(Frame(base, yaw) * engine::Vec4(dx, 0, dz, 1));
+            low = std::min(low, GroundAt(corner));
+        }
+    base.y = std::max(base.y, low) + 0.5f;
+    b.transform = Frame(base, yaw);
+    float plinth = base.y - low + 0.3f;
+    b.color = kStone;
+    b.Box({0, -plinth / 2 + 0.3f, 0}, {w + 0.3f, plinth, depth + 0.3f});
+    b.color = kWood;
+    b.Box({0, 0.3f + wall / 2, 0}, {w, wall, depth});
+    // Gables, roof planes with their snow, a chimney.
+    float ridge = 0.3f + wall + (w / 2) * pitch;
+    for (float z : {-depth / 2, depth / 2}) {
+        b.color = kDarkWood;
+        Face(b, {-w / 2, 0.3f + wall, z}, {0, ridge, z}, {w / 2, 0.3f + wall, z},
+             {0, 0, z < 0 ? -1.0f : 1.0f});
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        Vec3 eave(side * (w / 2 + overhang), 0.3f + wall - overhang * pitch, 0);
+        Vec3 top(0, ridge + 0.05f, 0);
+        float zf = depth / 2 + overhang;
+        Vec3 up(0, 0.22f, 0);
+        b.color = kDarkWood;
+        Face(b, eave + Vec3(0, 0, -zf), top + Vec3(0, 0, -zf), top + Vec3(0, 0, zf),
+             eave + Vec3(0, 0, zf), {side, -1, 0});
+        b.color = kRoofSnow;
+        Face(b, eave + up + Vec3(0, 0, -zf), top + up + Vec3(0, 0, -zf), top + up + Vec3(0, 0, zf),
+             eave + up + Vec3(0, 0, zf), {side, 1, 0});
+        for (float z : {-zf, zf})
+            Face(b, eave + Vec3(0, 0, z), eave + up + Vec3(0, 0, z), top + up + Vec3(0, 0, z),
+                 top + Vec3(0, 0, z), {0, 0, z});
+    }
+    b.color = kStone;
+    b.Box({w * 0.22f, ridge - 0.2f, depth * 0.2f}, {0.7f, 1.8f, 0.7f});
+    // Windows on the long sides and the front, a balcony on the front.
+    for (float side : {-1.0f, 1.0f})
+        for (float z : {-depth * 0.25f, depth * 0.25f}) {
+            b.color = kFrame;
+            b.Box({side * w / 2, 0.3f + wall * 0.55f, z}, {0.12f, 1.3f, 1.3f});
+            b.color = kWindow;
+            b.Box({side * (w / 2 + 0.02f), 0.3f + wall * 0.55f, z}, {0.12f, 1.0f, 1.0f});
+        }
+    for (float x : {-w * 0.25f, w * 0.25f}) {
+        b.color = kFrame;
+        b.Box({x, 0.3f + wall * 0.55f, -depth / 2}, {1.3f, 1.3f, 0.12f});
+        b.color = kWindow;
+        b.Box({x, 0.3f + wall * 0.55f, -depth / 2 - 0.02f}, {1.0f, 1.0f, 0.12f});
+    }
+    b.color = kDarkWood;
+    b.Box({0, 0.3f + wall + 0.5f, -depth / 2 - 0.6f}, {w * 0.8f, 0.15f, 1.2f});
+    b.Box({0, 0.3f + wall + 1.0f, -depth / 2 - 1.15f}, {w * 0.8f, 0.6f, 0.1f});
+    if (Scatter01(seed) < 0.5f) {
+        b.color = kDarkWood;  // a woodpile against the wall
+        b.Box({-w / 2 - 0.5f, 0.9f, depth * 0.1f}, {0.8f, 1.2f, 2.4f});
+    }
+    b.transform = Mat4(1);
+    occupied.push_back(base);
+}
+
+void WorldBuilder::Lamp(Vec3 base, Vec3 towardsRoad) {
+    constexpr float kHeight = 5.5f;
+    MeshBuilder& b = lit.At(base);
+    b.color = kLampPost;
+    b.Cylinder(base - Vec3(0, 0.3f, 0), 0.09f, kHeight + 0.3f, 5, false);
+    Vec3 arm = base + Vec3(0, kHeight, 0) + towardsRoad * 0.8f;
+    b.Box(arm,
+          {0.12f + std::abs(towardsRoad.x) * 1.6f, 0.1f, 0.12f + std::abs(towardsRoad.z) * 1.6f});
+    MeshBuilder& g = glow.At(base);
+    g.color = kLampLight;
+    g.Box(arm + towardsRoad * 0.8f - Vec3(0, 0.12f, 0), {0.45f, 0.14f, 0.45f});
+}
+
+void WorldBuilder::Boulder(Object& parent, Vec3 at, float radius, uint32_t seed) {
+    MeshBuilder& b = lit.At(at);
+    b.transform = glm::rotate(glm::translate(Mat4(1), at), Scatter01(seed) * 6.28f,
+                              glm::normalize(Vec3(0.3f, 1, 0.2f)));
+    b.transform = glm::scale(b.transform, Vec3(1.2f, 0.8f, 1.0f));
+    b.color = kRock;
+    b.Sphere({0, 0, 0}, radius, 3, 6);
+    b.color = kSnow;
+    b.Sphere({0, radius * 0.55f, 0}, radius * 0.62f, 2, 6);
+    b.transform = Mat4(1);
+    Object& o = world.CreateObject("Boulder", &parent);
+    o.AddTag(kObstacleTag);
+    o.GetTransform().SetPosition(at);
+    o.Add<engine::SphereCollider>().radius = radius * 0.9f;
+}
+
+void WorldBuilder::BuildVillage() {
+    const RoadPlace& v = design.village;
+    uint32_t n = design.seed * 31;
+    for (float s = v.at + 12; s < v.End() - 8; s += kVillageSpacing) {
+        for (float sign : {-1.0f, 1.0f}) {
+            ++n;
+            float along = s + sign * kVillageSpacing / 4;
+            RoadSample r = path->At(along);
+            Vec3 out = r.right * sign;
+            float setback = halfWidth + kHouseSetback + 6 * Scatter01(n);
+            Vec3 base = r.position + out * setback;
+            base.y = GroundAt(base);
+            Chalet(base, YawOf(-out), 0.9f + 0.35f * Scatter01(n + 7), n);
+        }
+    }
+    for (float s = v.at; s <= v.End(); s += kLampSpacing) {
+        RoadSample r = path->At(s);
+        float sign = int(s / kLampSpacing) % 2 ? 1.0f : -1.0f;
+        Vec3 out = r.right * sign;
+        Vec3 base = r.position + out * (halfWidth + kKerbToLamp);
+        Lamp(base, -out);
+    }
+
+    // A bus shelter on a kerbed platform in the middle of the village, and the village's sign.
+    RoadSample mid = path->At(v.Middle());
+    float side = rails[1][SectionIndex(v.Middle())] ? -1.0f : 1.0f;  // away from any drop
+    Vec3 out = mid.right * side;
+    MeshBuilder& b = lit.At(mid.position);
+    b.transform = Frame(mid.position + out * (halfWidth + 2.2f), YawOf(mid.forward));
+    b.color = kConcrete;
+    b.Box({0, 0.1f, 0}, {2.6f, 0.5f, 12});
+    b.color = kDarkWood;
+    b.Box({side * 1.0f, 1.5f, 0}, {0.15f, 2.4f, 4});
+    for (float z : {-1.9f, 1.9f}) b.Box({0, 1.5f, z}, {1.9f, 2.4f, 0.12f});
+    b.color = kWood;
+    b.Box({0, 2.8f, 0}, {2.6f, 0.2f, 4.6f});
+    b.color = kRoofSnow;
+    b.Box({0, 2.95f, 0}, {2.6f, 0.12f, 4.6f});
+    b.color = kDarkWood;
+    b.Box({side * 0.7f, 0.8f, 0}, {0.5f, 0.12f, 3});
+    b.color = kLampPost;
+    b.Box({-side * 0.9f, 1.3f, 3.2f}, {0.08f, 2.6f, 0.08f});
+    b.color = kSignYellow;
+    b.Box({-side * 0.9f, 2.6f, 3.2f}, {0.06f, 0.6f, 0.6f});
+    b.transform = Mat4(1);
+    occupied.push_back(mid.position + out * (halfWidth + 2.2f));
+
+    RoadSample entry = path->At(v.at - 20);
+    Vec3 post = entry.position + entry.right * (halfWidth + 2.0f);
+    MeshBuilder& e = lit.At(post);
+    e.transform = Frame(post, YawOf(entry.forward));
+    e.color = kLampPost;
+    for (float x : {-0.9f, 0.9f}) e.Box({x, 1.1f, 0}, {0.08f, 2.2f, 0.08f});
+    e.color = kSignYellow;
+    e.Box({0, 2.2f, -0.05f}, {2.2f, 0.7f, 0.06f});
+    e.color = kSignWhite;
+    e.Box({0, 2.2f, -0.09f}, {1.8f, 0.16f, 0.02f});
+    e.transform = Mat4(1);
+}
+
+void WorldBuilder::BuildBridge() {
+    const RoadPlace& span = design.bridge;
+    const float edge = halfWidth + 1.5f, deck = 1.3f;
+    for (size_t i = 0; i + 1 < sections.size(); ++i) {
+        const Section &a = sections[i], &c = sections[i + 1];
+        if (!span.Contains(a.along, 2)) continue;
+        MeshBuilder& b = lit.At(a.position);
+        b.color = kConcrete;
+        Vec3 la = Across(a, -edge), lc = Across(c, -edge), ra = Across(a, edge),
+             rc = Across(c, edge);
+        Vec3 down(0, -deck, 0);
+        Face(b, la + down, lc + down, rc + down, ra + down, -engine::kUp);
+        Face(b, la, lc, lc + down, la + down, -a.right);
+        Face(b, ra, rc, rc + down, ra + down, a.right);
+        // The deck's kerbs.
+        b.color = kStone;
+        for (float sign : {-1.0f, 1.0f}) {
+            float o0 = sign * (halfWidth + 0.05f), o1 = sign * edge;
+            Face(b, Across(a, o0, 0.15f), Across(c, o0, 0.15f), Across(c, o1, 0.15f),
+                 Across(a, o1, 0.15f), engine::kUp);
+        }
+    }
+    // Piers down to the floor of the gorge and an arch between them.
+    for (float t : {0.3f, 0.7f}) {
+        RoadSample r = path->At(span.at + span.length * t);
+        float floor = GroundAt(r.position) - 2;
+        float top = r.position.y - deck;
+        MeshBuilder& b = lit.At(r.position);
+        b.transform = Frame(r.position, YawOf(r.forward));
+        b.color = kStone;
+        b.Box({0, (floor + top) / 2 - r.position.y, 0}, {2 * edge - 1, top - floor, 2.4f});
+        b.transform = Mat4(1);
+    }
+}
+
+void WorldBuilder::BuildTunnel(Object& road) {
+    const RoadPlace& span = design.tunnel;
+    const float hw = halfWidth;
+    // The bore and the rock around it, as matching rings across the road.
+    const std::vector<Vec2> bore = {{-hw - 1.2f, -0.1f}, {-hw - 1.2f, 3.8f}, {-hw + 0.3f, 5.6f},
+                                    {-2.2f, 6.6f},       {2.2f, 6.6f},       {hw - 0.3f, 5.6f},
+                                    {hw + 1.2f, 3.8f},   {hw + 1.2f, -0.1f}};
+    const std::vector<Vec2> rock = {{-19, -5}, {-16, 9}, {-10, 16}, {-4, 19.5f},
+                                    {5, 19},   {11, 15}, {16, 8},   {19, -5}};
+    Object& walls = world.CreateObject("Tunnel Walls", &road);
+    const Section* first = nullptr;
+    const Section* last = nullptr;
+    for (size_t i = 0; i + 1 < sections.size(); ++i) {
+        const Section &a = sections[i], &c = sections[i + 1];
+        if (!span.Contains(a.along) || !span.Contains(c.along)) continue;
+        if (!first) first = &a;
+        last = &c;
+        MeshBuilder& b = lit.At(a.position);
+        auto at = [&](const Section& s, Vec2 p) {
+            return s.position + s.right * p.x + Vec3(0, p.y, 0);
+        };
+        for (size_t k = 0; k + 1 < bore.size(); ++k) {
+            Vec2 mid = (bore[k] + bore[k + 1]) * 0.5f;
+            b.color = kConcrete * (k % 2 ? 0.92f : 1.0f);
+            b.color.w = 1;
+            Face(b, at(a, bore[k]), at(c, bore[k]), at(c, bore[k + 1]), at(a, bore[k + 1]),
+                 -(a.right * mid.x + Vec3(0, mid.y - 3, 0)));
+            Vec2 rmid = (rock[k] + rock[k + 1]) * 0.5f;
+            Vec3 outward = a.right * rmid.x + Vec3(0, rmid.y, 0);
+            b.color = glm::normalize(outward).y > 0.6f ? kSnow : kRock;
+            Face(b, at(a, rock[k]), at(c, rock[k]), at(c, rock[k + 1]), at(a, rock[k + 1]),
+                 outward);
+        }
+        if (i % 6 == 0) {
+            MeshBuilder& g = glow.At(a.position);
+            g.color = kLampLight;
+            g.Box(at(a, {0, 6.5f}), {0.5f, 0.1f, 1.6f});
+        }
+    }
+    if (!first) return;
+    // The portals: concrete faces between bore and rock, and lamps either side of each mouth.
+    for (const Section* s : {first, last}) {
+        Vec3 out = s == first ? -s->forward : s->forward;
+        MeshBuilder& b = lit.At(s->position);
+        for (size_t k = 0; k + 1 < bore.size(); ++k) {
+            auto at = [&](Vec2 p) { return s->position + s->right * p.x + Vec3(0, p.y, 0); };
+            b.color = kConcrete;
+            Vec2 inner0 = bore[k], inner1 = bore[k + 1];
+            Vec2 frame0 = inner0 * 1.25f, frame1 = inner1 * 1.25f;
+            Face(b, at(inner0), at(frame0), at(frame1), at(inner1), out);
+            b.color = kRock;
+            Face(b, at(frame0), at(rock[k]), at(rock[k + 1]), at(frame1), out);
+        }
+        for (float sign : {-1.0f, 1.0f})
+            Lamp(s->position + out * 6.0f + s->right * sign * (hw + 2.2f), -s->right * sign);
+    }
+    for (size_t i = 0; i + 3 < sections.size(); i += 3) {
+        const Section &a = sections[i], &c = sections[i + 3];
+        if (!span.Contains(a.along) || !span.Contains(c.along)) continue;
+        for (float sign : {-1.0f, 1.0f}) {
+            float o = sign * (hw + 1.45f);
+            BoxCollider("Tunnel Wall", walls, a.position + a.right * o, c.position + c.right * o,
+                        0.5f, 5);
+        }
+    }
+}
+
+void WorldBuilder::BuildLake() {
+    // Level water as rings of facets, so that the haze falls on it evenly; a jetty and a hut.
+    constexpr int kRings = 6, kSegments = 28;
+    Vec3 c = terrain->lakeCentre;
+    float radius = terrain->lakeRadius * 1.08f;
+    MeshBuilder& b = lit.At(c);
+    for (int ring = 0; ring < kRings; ++ring)
+        for (int k = 0; k < kSegments; ++k) {
+            float r0 = radius * float(ring) / kRings, r1 = radius * float(ring + 1) / kRings;
+            float a0 = 2 * engine::kPi * float(k) / kSegments;
+            float a1 = 2 * engine::kPi * float(k + 1) / kSegments;
+            auto p = [&](float r, float a) {
+                return c + Vec3(std::cos(a) * r, 0, std::sin(a) * r);
+            };
+            b.color = kIce * (0.96f + 0.06f * Scatter01(uint32_t(ring * kSegments + k)));
+            b.color.w = 1;
+            if (ring == 0)
+                Face(b, c, p(r1, a0), p(r1, a1), engine::kUp);
+            else
+                Face(b, p(r0, a0), p(r1, a0), p(r1, a1), p(r0, a1), engine::kUp);
+        }
+    RoadSample r = path->At(design.lake.Middle());
+    Vec3 towards = glm::normalize(Vec3(r.position.x - c.x, 0, r.position.z - c.z));
+    Vec3 shore = c + towards * terrain->lakeRadius;
+    MeshBuilder& j = lit.At(shore);
+    j.transform = Frame(shore, YawOf(-towards));
+    j.color = kWood;
+    j.Box({0, 0.5f, 8}, {2, 0.2f, 18});
+    j.color = kDarkWood;
+    for (float z : {2.0f, 8.0f, 14.0f})
+        for (float x : {-0.9f, 0.9f}) j.Box({x, -0.5f, z}, {0.2f, 2.2f, 0.2f});
+    j.transform = Mat4(1);
+    Vec3 hut = shore + Vec3(towards.z, 0, -towards.x) * 14.0f + towards * 6.0f;
+    hut.y = GroundAt(hut);
+    Chalet(hut, YawOf(-towards), 0.7f, design.seed + 5);
+}
+
+void WorldBuilder::BuildRoadside(Object& road) {
+    // Something to look at every hundred metres where no landmark stands already.
+    Object& boulders = world.CreateObject("Boulders", &road);
+    uint32_t n = design.seed * 977;
+    for (float s = kLandmarkSpacing / 2; s < path->Length() - 20; s += kLandmarkSpacing) {
+        ++n;
+        if (design.village.Contains(s, 60) || design.bridge.Contains(s, 30) ||
+            design.tunnel.Contains(s, 30))
+            continue;
+        size_t i = SectionIndex(s);
+        // The mountain side: a side without a rail.
+        int side = rails[1][i] ? 0 : 1;
+        if (rails[0][i] && rails[1][i]) continue;
+        float sign = side ? 1.0f : -1.0f;
+        const Section& sec = sections[i];
+        Vec3 out = sec.right * sign;
+        float pick = Scatter01(n);
+        if (pick < 0.3f) {
+            Vec3 base = sec.position + out * (halfWidth + 17 + 5 * Scatter01(n + 1));
+            base.y = GroundAt(base);
+            if (std::abs(base.y - sec.position.y) < 4) Chalet(base, YawOf(-out), 0.85f, n);
+        } else if (pick < 0.55f) {
+            Vec3 at = sec.position + out * (halfWidth + 4.5f);
+            at.y = std::max(GroundAt(at), sec.position.y - 1.2f);
+            Boulder(boulders, at, 1.1f + 0.5f * Scatter01(n + 2), n);
+            Vec3 second = at + sec.forward * 3.0f + out * 1.5f;
+            second.y = std::max(GroundAt(second), sec.position.y - 1.2f);
+            Boulder(boulders, second, 0.7f, n + 9);
+        } else if (pick < 0.8f) {
+            // A round limit sign facing the traffic.
+            Vec3 post = sec.position + sec.right * (halfWidth + 2.2f);
+            MeshBuilder& b = lit.At(post);
+            b.transform = Frame(post, YawOf(sec.forward));
+            b.color = kLampPost;
+            b.Box({0, 1.2f, 0}, {0.08f, 2.4f, 0.08f});
+            b.transform = b.transform * glm::rotate(Mat4(1), engine::kPi / 2, engine::kRight);
+            b.color = kSignRed;
+            b.Cylinder({0, -0.05f, -2.4f}, 0.45f, 0.05f, 10);
+            b.color = kSignWhite;
+            b.Cylinder({0, -0.08f, -2.4f}, 0.34f, 0.05f, 10);
+            b.transform = Mat4(1);
+        } else {
+            Lamp(sec.position + out * (halfWidth + 2.0f), -out);
+            Vec3 hut = sec.position + out * (halfWidth + 9);
+            hut.y = GroundAt(hut);
+            MeshBuilder& b = lit.At(hut);
+            b.transform = Frame(hut, YawOf(sec.forward));
+            b.color = kDarkWood;
+            b.Box({0, 0.6f, 0}, {2.5f, 2.4f, 3.5f});
+            b.color = kRoofSnow;
+            b.Box({0, 1.9f, 0}, {3.0f, 0.25f, 4.0f});
+            b.transform = Mat4(1);
+        }
+    }
+}
+
+void WorldBuilder::BuildHairpinSigns() {
+    constexpr float kLook = 30, kSharp = 1.6f;  // radians of turn within the look either way
+    float lastApex = -1000;
+    for (const Section& s : sections) {
+        if (s.along < kLook || s.along > path->Length() - kLook) continue;
+        RoadSample before = path->At(s.along - kLook), after = path->At(s.along + kLook);
+        float turn = std::acos(std::clamp(glm::dot(before.forward, after.forward), -1.0f, 1.0f));
+        if (turn < kSharp || s.along - lastApex < 80) continue;
+        lastApex = s.along;
+        float bendsRight = glm::dot(after.forward - before.forward, s.right) > 0 ? 1.0f : -1.0f;
+        // Chevron boards round the outside of the bend.
+        for (int k = -2; k <= 2; ++k) {
+            RoadSample r = path->At(s.along + float(k) * 9);
+            Vec3 out = r.right * -bendsRight;
+            Vec3 post = r.position + out * (halfWidth + 2.3f);
+            MeshBuilder& b = lit.At(post);
+            b.transform = Frame(post, YawOf(-out));
+            b.color = kLampPost;
+            b.Box({0, 0.6f, 0}, {0.08f, 1.2f, 0.08f});
+            b.color = kSignRed;
+            b.Box({0, 1.5f, 0.05f}, {1.1f, 0.7f, 0.06f});
+            // A white chevron on the board's face, pointing the way the road bends: the
+            // board faces the road, so the road runs along its -x for a bend to the right.
+            b.color = kSignWhite;
+            auto at = [&](float x, float y) { return Vec3(-bendsRight * x, y, 0.09f); };
+            for (float arm : {1.0f, -1.0f})
+                Face(b, at(0.25f, 1.5f), at(-0.2f, 1.5f + 0.26f * arm),
+                     at(-0.36f, 1.5f + 0.26f * arm), at(0.09f, 1.5f), {0, 0, 1});
+            b.transform = Mat4(1);
+        }
+        // A warning triangle before it.
+        RoadSample w = path->At(s.along - 70);
+        Vec3 post = w.position + w.right * (halfWidth + 2.2f);
+        MeshBuilder& b = lit.At(post);
+        b.transform = Frame(post, YawOf(w.forward));
+        b.color = kLampPost;
+        b.Box({0, 1.1f, 0}, {0.08f, 2.2f, 0.08f});
+        b.color = kSignRed;
+        Face(b, {-0.55f, 2.0f, -0.05f}, {0, 2.95f, -0.05f}, {0.55f, 2.0f, -0.05f}, {0, 0, -1});
+        Face(b, {-0.55f, 2.0f, -0.01f}, {0, 2.95f, -0.01f}, {0.55f, 2.0f, -0.01f}, {0, 0, 1});
+        b.color = kSignWhite;
+        Face(b, {-0.38f, 2.1f, -0.07f}, {0, 2.75f, -0.07f}, {0.38f, 2.1f, -0.07f}, {0, 0, -1});
+        b.transform = Mat4(1);
+    }
+}
+
+void WorldBuilder::BuildHorizon() {
+    // Peaks in a ring round the camera: far enough never to come nearer, within its far clip.
+    MeshBuilder b;
+    for (int i = 0; i < kHorizonPeaks; ++i) {
+        uint32_t n = design.seed + uint32_t(i) * 13;
+        float angle = 2 * engine::kPi * (float(i) + 0.6f * Scatter01(n)) / kHorizonPeaks;
+        float distance = kHorizonRadius * (0.92f + 0.12f * Scatter01(n + 1));
+        Vec3 foot(std::cos(angle) * distance, 0, std::sin(angle) * distance);
+        float height = 120 + 150 * Scatter01(n + 2);
+        float radius = 170 + 130 * Scatter01(n + 3);
+        Vec3 top = foot + Vec3(30 * (Scatter01(n + 4) - 0.5f), height, 0);
+        constexpr int kSides = 7;
+        constexpr float kSnowLine = 0.68f;
+        for (int k = 0; k < kSides; ++k) {
+            auto ring = [&](int j) {
+                float a = 2 * engine::kPi * float(j) / kSides + float(i);
+                float r = radius * (0.75f + 0.5f * Scatter01(n + 10 + uint32_t(j % kSides)));
+                return foot + Vec3(std::cos(a) * r, 0, std::sin(a) * r);
+            };
+            Vec3 b0 = ring(k), b1 = ring(k + 1);
+            Vec3 s0 = glm::mix(b0, top, kSnowLine), s1 = glm::mix(b1, top, kSnowLine);
+            // A jag in the snow line, so that the caps are not rings.
+            Vec3 jag = glm::mix(glm::mix(b0, b1, 0.5f), top, kSnowLine - 0.12f);
+            Vec3 out = (b0 + b1) * 0.5f - foot;
+            b.color = kPeakRock;
+            Face(b, b0, s0, jag, out);
+            Face(b, b0, jag, b1, out);
+            Face(b, b1, jag, s1, out);
+            b.color = kSnow;
+            Face(b, s0, top, s1, out);
+            Face(b, s0, s1, jag, out);
+        }
+    }
+    Object& horizon = world.CreateObject("Horizon");
+    auto& r = horizon.Add<engine::MeshRenderer>();
+    r.mesh = b.Build();
+    r.material = lit.material;
+    r.castShadows = false;
+    r.receiveShadows = false;
+    horizon.Add<FollowMainCamera>().offset = {0, -kHorizonBelow, 0};
+}
+
+}  // namespace content

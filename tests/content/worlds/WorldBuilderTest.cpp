@@ -1,0 +1,199 @@
+// The pass's road file is checked on loading, and the world built from it holds a car on the
+// road and keeps it on the mountain with rails on the valley side. Pictures of it are saved to
+// be looked at, with what one view costs.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "content/worlds/AlpinePass.h"
+#include "content/worlds/RoadDesign.h"
+#include "content/worlds/RoadNetwork.h"
+#include "content/worlds/WorldBuilder.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Json.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+using engine::Vec3;
+
+constexpr const char* kSmallRoad = R"({
+  "name": "Test", "seed": 3, "roadWidth": 8,
+  "mountain": {"uphill": [0, 1], "slope": 0.3},
+  "places": {"village": {"at": 10, "length": 40}, "bridge": {"at": 60, "length": 20},
+             "lake": {"at": 90, "length": 40}, "tunnel": {"at": 140, "length": 30}},
+  "points": [[0, 0, 0], [100, 2, 0], [200, 4, 10]]
+})";
+
+TEST(RoadDesign, ReadsTheDesignAndNamesTheFileAndKeyOfEveryFault) {
+    content::RoadDesign d = content::ParseRoadDesign(kSmallRoad, "small.json");
+    EXPECT_EQ(d.points.size(), 3u);
+    EXPECT_FLOAT_EQ(d.roadWidth, 8);
+    EXPECT_FLOAT_EQ(d.tunnel.End(), 170);
+
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* where;  // what the message must name
+    };
+    const Case cases[] = {
+        {R"("roadWidth": 8,)", "", "small.json: roadWidth is missing"},
+        {R"("roadWidth": 8)", R"("roadWidth": -8)", "small.json: roadWidth"},
+        {R"("roadWidth": 8)", R"("roadWidth": "wide")", "small.json: roadWidth"},
+        {R"([100, 2, 0])", R"([100, 2])", "small.json: points[1]"},
+        {R"("slope": 0.3)", R"("slope": 0)", "small.json: mountain.slope"},
+        {R"("at": 140)", R"("at": 190)", "small.json: places.tunnel"},
+        {R"("lake": {"at": 90, "length": 40},)", "", "small.json: places.lake is missing"},
+        {R"("length": 20)", R"("length": 2)", "small.json: places.bridge.length"},
+    };
+    for (const Case& c : cases) {
+        std::string text = kSmallRoad;
+        size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, std::string(c.from).size(), c.to);
+        try {
+            content::ParseRoadDesign(text, "small.json");
+            ADD_FAILURE() << "accepted: " << c.to;
+        } catch (const engine::JsonError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos)
+                << e.what() << " does not name " << c.where;
+        }
+    }
+    EXPECT_THROW(content::LoadRoadDesign("/nonexistent/road.json"), engine::JsonError);
+}
+
+class AlpinePass : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Get().AddSystem(&physics);
+        engine::World::RegisterScene("Pass", content::BuildAlpinePass);
+        engine::World::Get().LoadScene("Pass");
+        engine::World::Get().Step();
+        road = engine::World::Get().Find(content::kRoadObject)->Get<content::RoadNetwork>();
+        ASSERT_NE(road, nullptr);
+    }
+    void TearDown() override { EXPECT_EQ(engine::World::Get().Faults(), 0); }
+
+    engine::Physics physics;
+    content::RoadNetwork* road = nullptr;
+};
+
+constexpr float kStation = 50;  // metres between the places that are checked
+
+TEST_F(AlpinePass, IsLongAndClimbsAndTheRoadHoldsACarAtEveryStation) {
+    EXPECT_GT(road->Length(), 6000);
+    float highest = -1e9f, lowest = 1e9f, steepest = 0;
+    for (float s = 0; s < road->Length(); s += kStation) {
+        content::RoadSample r = road->At(s);
+        highest = std::max(highest, r.position.y);
+        lowest = std::min(lowest, r.position.y);
+        steepest = std::max(steepest, r.forward.y);
+        for (float across : {-0.8f, 0.0f, 0.8f}) {
+            Vec3 above = r.position + r.right * (across * road->halfWidth) + Vec3(0, 2, 0);
+            engine::RaycastHit hit;
+            ASSERT_TRUE(engine::Physics::Raycast(above, {0, -1, 0}, 4, hit))
+                << "nothing under the road at " << s << " m";
+            EXPECT_TRUE(hit.object->HasTag(content::kRoadTag))
+                << "under the road at " << s << " m lies " << hit.object->Name();
+            EXPECT_NEAR(hit.point.y, r.position.y, 0.4f) << "at " << s << " m";
+        }
+    }
+    EXPECT_GT(highest - lowest, 300) << "the pass hardly climbs";
+    EXPECT_LT(steepest, 0.11f) << "steeper than a bus can climb";
+}
+
+TEST_F(AlpinePass, RailsStandOnTheValleySideAndNotOnTheMountainSide) {
+    int valleyStations = 0, mountainStations = 0;
+    for (float s = kStation; s < road->Length() - kStation; s += kStation) {
+        if (road->tunnel.Contains(s, 10) || road->bridge.Contains(s, 10)) continue;
+        content::RoadSample r = road->At(s);
+        for (float side : {-1.0f, 1.0f}) {
+            Vec3 out = r.right * side;
+            // What lies beyond the verge, seen from above.
+            engine::RaycastHit ground;
+            Vec3 beyond = r.position + out * (road->halfWidth + 25) + Vec3(0, 40, 0);
+            if (!engine::Physics::Raycast(beyond, {0, -1, 0}, 120, ground)) continue;
+            float drop = r.position.y - ground.point.y;
+            // Beyond the road the mountain is marked, so that leaving the road can be told.
+            EXPECT_TRUE(ground.object->HasTag(content::kOffroadTag))
+                << ground.object->Name() << " beyond the verge at " << s << " m";
+            engine::RaycastHit rail;
+            Vec3 from = r.position + Vec3(0, 0.6f, 0);
+            bool hit = engine::Physics::Raycast(from, out, road->halfWidth + 1, rail) &&
+                       rail.object->HasTag(content::kObstacleTag);
+            if (drop > 5) {
+                ++valleyStations;
+                EXPECT_TRUE(hit) << "no rail on the valley side at " << s << " m, " << drop
+                                 << " m drop";
+            } else if (drop < -3) {
+                ++mountainStations;
+                EXPECT_FALSE(hit && rail.object->Name() == "Rail")
+                    << "a rail on the mountain side at " << s << " m";
+            }
+        }
+    }
+    EXPECT_GT(valleyStations, 20);
+    EXPECT_GT(mountainStations, 20);
+}
+
+// Not a check of speed: pictures from behind and above the road at its landmarks, and what
+// one view costs, to be looked at.
+TEST_F(AlpinePass, PicturesAlongThePass) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::DisplaySettings settings;
+    settings.headless = true;
+    engine::Display display(settings);
+    engine::Renderer renderer;
+    engine::Object* camera = engine::World::Get().FindWithTag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    struct Shot {
+        const char* name;
+        float along;
+        float above = 3.2f;  // metres over the road
+        float ahead = 18;    // where it looks
+    };
+    float hairpin = 0, sharpest = 0;
+    for (float s = 30; s < road->Length() - 30; s += 5) {
+        float turn = glm::dot(road->At(s - 30).forward, road->At(s + 30).forward);
+        if (-turn > sharpest) sharpest = -turn, hairpin = s;
+    }
+    const Shot shots[] = {{"start", 20},
+                          {"hairpin", hairpin - 40},
+                          {"village", road->village.Middle() - 60},
+                          {"bridge", road->bridge.at - 30, 9, 45},
+                          {"lake", road->lake.at, 16, 70},
+                          {"tunnel", road->tunnel.at - 30},
+                          {"top", road->Length() - 200}};
+    for (const Shot& shot : shots) {
+        content::RoadSample r = road->At(shot.along);
+        content::RoadSample ahead = road->At(shot.along + shot.ahead);
+        camera->GetTransform().SetPosition(r.position - r.forward * 7.0f + Vec3(0, shot.above, 0));
+        camera->GetTransform().LookAt(ahead.position + Vec3(0, 1.2f, 0));
+        for (int i = 0; i < 30; ++i) engine::World::Get().Step();
+        renderer.Draw(engine::World::Get(), nullptr);
+        auto timed = [&](bool shadows) {
+            constexpr int kTimed = 5;
+            renderer.shadows = shadows;
+            auto begin = std::chrono::steady_clock::now();
+            for (int i = 0; i < kTimed; ++i) renderer.Draw(engine::World::Get(), nullptr);
+            std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - begin;
+            return took.count() / kTimed;
+        };
+        double plain = timed(false), shadowed = timed(true);
+        engine::Image picture = renderer.Capture();
+        const engine::RenderStats& stats = renderer.Stats();
+        std::printf("%-8s %6.0f m: %6d triangles, %4d draws, %5.1f ms, %5.1f ms with shadows\n",
+                    shot.name, shot.along, stats.triangles, stats.drawCalls, plain, shadowed);
+        EXPECT_TRUE(engine::SavePng(
+            picture, std::string(VELMONTRA_SHOT_DIR) + "/pass-" + shot.name + ".png"));
+    }
+}
+
+}  // namespace
