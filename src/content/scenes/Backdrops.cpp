@@ -6,7 +6,9 @@
 #include "content/screens/Hud.h"
 #include "content/screens/Kit.h"
 #include "content/sprites/Palette.h"
+#include "content/worlds/AlpinePass.h"
 #include "content/worlds/Backdrop.h"
+#include "content/worlds/RoadNetwork.h"
 #include "content/worlds/TestTrack.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
@@ -75,41 +77,65 @@ void BuildMenusScene(World& world) {
     world.CreateObject("SwitchScene").Add<SwitchScene>();
 }
 
-// Twelve level roots along the backdrop's road, each with its start marker, until the episode's
-// own world is built.
-void BuildLevelRoots(World& world) {
-    constexpr float kFirstStart = 10;
-    constexpr float kStartSpacing = 15;
+// Twelve level roots, each with its start marker at `start(level)`.
+template <class Start>
+void BuildLevelRoots(World& world, Start start) {
     auto& levels = world.CreateObject("Levels").Add<LevelSpawing>();
     for (int level = 1; level <= int(levels.levelsArray.size()); ++level) {
         Object& root = world.CreateObject("Level" + std::to_string(level));
-        world.CreateObject("CarPos", &root)
-            .GetTransform()
-            .SetPosition({0, 0.6f, kFirstStart + kStartSpacing * float(level - 1)});
+        Object& marker = world.CreateObject("CarPos", &root);
+        auto [position, yaw] = start(level);
+        marker.GetTransform().SetPosition(position);
+        marker.GetTransform().SetEulerAngles({0, yaw, 0});
         root.SetActive(false);
         levels.levelsArray[level - 1] = &root;
     }
 }
 
-void BuildEpisodeScene(World& world) {
+// What every episode scene adds to its world: the chase camera on the scene's main camera, with
+// the weather it may switch on, and the HUD.
+void BuildLevelCommon(World& world, Object* weather) {
+    Object* camera = world.Find("Main Camera");
+    auto& follow = camera->Add<SmoothFollow>();
+    if (weather) {
+        weather->SetActive(false);
+        follow.snow = weather;
+    }
+    world.Instantiate(kHudTemplate);
+}
+
+// The winter pass: the levels start one after another along its road.
+void BuildWinterEpisode(World& world) {
+    constexpr float kFirstStart = 80;  // past the straight lead-in
+    constexpr float kStartSpacing = 500;
+    constexpr float kAboveRoad = 0.6f;
+    BuildAlpinePass(world);
+    const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
+    BuildLevelRoots(world, [road](int level) {
+        RoadSample s = road->At(kFirstStart + kStartSpacing * float(level - 1));
+        float yaw = std::atan2(s.forward.x, s.forward.z) * engine::kRadToDeg;
+        return std::pair(s.position + engine::Vec3(0, kAboveRoad, 0), yaw);
+    });
+    BuildLevelCommon(world, world.Find("Snowfall"));
+}
+
+// The other episodes until their worlds are built: the mountain backdrop, on firm ground.
+void BuildBackdropEpisode(World& world) {
     BuildMountainBackdrop(world);
-    // Firm ground under the backdrop's road, in tiles: very large boxes make the wheels' rays
-    // imprecise.
+    // Ground in tiles: very large boxes make the wheels' rays imprecise.
     constexpr float kTile = 50;
     for (int i = 0; i < 6; ++i) {
         auto& ground = world.CreateObject("Ground").Add<engine::BoxCollider>();
         ground.center = {0, -0.5f, -25 + kTile * float(i)};
         ground.size = {kTile, 1, kTile};
     }
-    BuildLevelRoots(world);
+    BuildLevelRoots(world, [](int level) {
+        return std::pair(engine::Vec3(0, 0.6f, 10 + 15 * float(level - 1)), 0.0f);
+    });
     Object* camera = world.Find("Main Camera");
     Object& snow = world.CreateObject("Snow", camera);
-    auto& flakes = snow.Add<engine::ParticleSystem>();
-    flakes.settings = engine::ParticleSettings::Snow();
-    snow.SetActive(false);
-    auto& follow = camera->Add<SmoothFollow>();
-    follow.snow = &snow;
-    world.Instantiate(kHudTemplate);
+    snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
+    BuildLevelCommon(world, &snow);
 }
 
 // A menu template: a titled screen tagged with its template's name, so the menu manager can
@@ -155,9 +181,9 @@ void RegisterAll() {
     World::RegisterScene("Plugins", BuildPlugins);
     World::RegisterScene("UIDashboard", BuildDashboard);
     World::RegisterScene(Constants::SCENE_MENU, BuildMenusScene);
-    World::RegisterScene(Constants::SCENE_EPISODE1, BuildEpisodeScene);
-    World::RegisterScene(Constants::SCENE_EPISODE2, BuildEpisodeScene);
-    World::RegisterScene(Constants::SCENE_EPISODE3, BuildEpisodeScene);
+    World::RegisterScene(Constants::SCENE_EPISODE1, BuildWinterEpisode);
+    World::RegisterScene(Constants::SCENE_EPISODE2, BuildBackdropEpisode);
+    World::RegisterScene(Constants::SCENE_EPISODE3, BuildBackdropEpisode);
     RegisterVehicleTemplates();
     World::RegisterScene(kTestTrackScene, BuildTestTrack);
     RegisterMenuTemplate("MenusNew/MainMenu", "Main menu");
