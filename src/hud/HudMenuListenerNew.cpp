@@ -4,9 +4,11 @@
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/UserPrefs.h"
+#include "driving/cameras/SmoothFollow.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
@@ -88,10 +90,19 @@ void HudMenuListenerNew::ShowSteeringButtons(bool shown) {
         if (engine::Object* b = button.Get()) b->SetActive(shown);
 }
 
+namespace {
+
+SmoothFollow* MainChaseCamera() {
+    engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->GetObject().Get<SmoothFollow>() : nullptr;
+}
+
+}  // namespace
+
 void HudMenuListenerNew::OnClick() {
     const std::string& name = Name();
     if (name == "btnRespawn") {
-        // The chase camera puts the vehicle back on the road once it is built; the button goes.
+        if (SmoothFollow* chase = MainChaseCamera()) chase->RespawnCar();
         if (engine::Object* hud = engine::FindWithTag("Hud"))
             if (auto* labels = hud->Get<HudMenuLocalize>())
                 if (engine::Object* button = labels->respawnBtn.Get()) button->SetActive(false);
@@ -111,6 +122,7 @@ void HudMenuListenerNew::OnClick() {
         int view = UserPrefs::currentCameraControl;
         UserPrefs::currentCameraControl = view >= 0 && view < kCameraPresets ? view + 1 : 1;
         game.ChangeState(SoundState::BUTTONCLICKSOUND);
+        if (SmoothFollow* chase = MainChaseCamera()) chase->SetCameraAngle();
     } else if (name == "TutorialOK") {
         CloseTutorial();
     } else if (name == "Accel") {

@@ -5,7 +5,10 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "content/scenes/Scenes.h"
+#include "core/Constants.h"
 #include "core/GameManager.h"
+#include "core/MenuManager.h"
 #include "core/UserPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
@@ -25,6 +28,8 @@ constexpr int kFramesAfterAction = 2;
 constexpr float kTapWaitSeconds = 5;
 constexpr float kUntilDefaultSeconds = 30;
 constexpr int kMonkeyFinger = 90;
+constexpr float kStartUpSeconds = 30;
+constexpr int kLoadingMenu = 3;  // the loading template's place in the menu manager's list
 
 bool ParseFloat(const std::string& text, float& out) {
     char* end = nullptr;
@@ -163,6 +168,32 @@ bool Runner::Monkey(int actions) {
     return true;
 }
 
+bool Runner::StartLevel(int episode, int level, int vehicle) {
+    engine::World& world = engine::World::Get();
+    // Finish the start-up: the managers are up once the splash has handed over.
+    auto started = [&] {
+        const std::string& scene = world.ActiveScene();
+        return !scene.empty() && scene != content::kFirstScene && scene != "Plugins";
+    };
+    for (int frame = 0; !started(); ++frame)
+        if (frame > SecondsToFrames(kStartUpSeconds) || !Frames(1) || quit)
+            return Fail("the start-up did not finish");
+    UserPrefs::currentEpisode = episode;
+    UserPrefs::currentLevel = level;
+    UserPrefs::currentVehicle = vehicle;
+    // Through the menu manager, as the episode menu's play button steps on to the loading screen.
+    MenuManager& menus = MenuManager::Instance();
+    menus.currentMenu = kLoadingMenu - 1;
+    menus.SwitchNextMenu();
+    const char* scenes[] = {Constants::SCENE_EPISODE1, Constants::SCENE_EPISODE2,
+                            Constants::SCENE_EPISODE3};
+    if (episode < 1 || episode > 3) return Fail("there is no episode " + std::to_string(episode));
+    for (int frame = 0; world.ActiveScene() != scenes[episode - 1] || !PlayerNow(); ++frame)
+        if (frame > SecondsToFrames(kUntilDefaultSeconds) || !Frames(1) || quit)
+            return Fail("the level did not start");
+    return Frames(kFramesAfterAction);
+}
+
 bool Runner::Execute(const Command& c) {
     const auto& a = c.args;
     engine::Input& input = game.GetInput();
@@ -278,8 +309,18 @@ bool Runner::Execute(const Command& c) {
         std::fflush(stdout);
         return Frames(kFramesAfterAction);
     }
-    if (c.verb == "level" || c.verb == "drive" || c.verb == "crash")
-        return Fail(c.verb + " needs the levels, which this build does not have yet");
+    if (c.verb == "level") {
+        int episode = 0, level = 0, vehicle = 1;
+        auto number = [](const std::string& t, int& out) {
+            return std::from_chars(t.data(), t.data() + t.size(), out).ec == std::errc();
+        };
+        if (!need(2) || !number(a[0], episode) || !number(a[1], level) ||
+            (a.size() > 2 && !number(a[2], vehicle)))
+            return Fail("level takes E L [V]");
+        return StartLevel(episode, level, vehicle);
+    }
+    if (c.verb == "drive" || c.verb == "crash")
+        return Fail(c.verb + " needs the autopilot, which this build does not have yet");
     return Fail("unknown command " + c.verb);
 }
 

@@ -31,6 +31,8 @@ private:
     bool FindControl(const std::string& name, engine::Vec2& centre) const;
     bool Tap(engine::Vec2 at);
     bool Monkey(int actions);
+    /// Loads a level through the menu manager once the start-up is done.
+    bool StartLevel(int episode, int level, int vehicle);
 
     app::Game& game;
     bool window;
