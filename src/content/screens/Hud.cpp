@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/screens/Kit.h"
+#include "driving/vehicles/SteerNew.h"
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
@@ -28,6 +29,9 @@ constexpr float kBannerWidth = 80 * kGrid;
 // Controls along the edges.
 constexpr float kSmallButton = 8 * kGrid;  // indicators, lights, camera, pause
 constexpr float kSteerButton = 17 * kGrid;
+// The steering wheel covers the two steering buttons' place.
+constexpr float kWheel = 2 * kSteerButton + kGap;
+constexpr float kWheelRim = 12;
 constexpr Vec2 kAccelerator{13 * kGrid, 23 * kGrid};
 constexpr Vec2 kBrake{16 * kGrid, 14 * kGrid};
 constexpr Vec2 kGearLever{9 * kGrid, 17 * kGrid};
@@ -122,6 +126,25 @@ void DefineHudSprites() {
                                            p.RoundedRect(0, 0, 8, 48, 4);
                                            p.Fill(kit::kWhite);
                                        }});
+    // The steering wheel: a rim with a yellow top mark, so that its turn shows, and three spokes.
+    SpriteAtlas::Define("steering-wheel",
+                        {.size = {128, 128}, .border = Vec4(0), .paint = [](Painter& p) {
+                             p.Arc(64, 64, 56, 0, 360);
+                             p.Stroke(kPanel, kWheelRim + 4);
+                             p.Arc(64, 64, 56, 0, 360);
+                             p.Stroke(kit::kWhite, kWheelRim);
+                             p.Arc(64, 64, 56, 255, 285);
+                             p.Stroke(kit::kYellow, kWheelRim);
+                             for (float x : {8.0f, 120.0f}) {
+                                 p.MoveTo(64, 64);
+                                 p.LineTo(x, 64);
+                             }
+                             p.MoveTo(64, 64);
+                             p.LineTo(64, 120);
+                             p.Stroke(kit::kWhite, kWheelRim / 2);
+                             p.Circle(64, 64, 16);
+                             p.Fill(kit::kNavy);
+                         }});
     // Pedals: the brake with upright red bars, the accelerator with green treads.
     SpriteAtlas::Define("pedal-brake", {.size = kBrake, .border = Vec4(0), .paint = [](Painter& p) {
                                             p.RoundedRect(0, 0, kBrake.x, kBrake.y, 24);
@@ -152,6 +175,16 @@ struct Hud {
         kit::ButtonParts parts = kit::IconButton(parent ? *parent : panels, name, glyph, size);
         Place(*parts.button, anchor, at, Vec2(size));
         return Listen(*parts.button);
+    }
+    /// Puts the driving controls on a control, which tell them of its presses and releases.
+    SteerNew& Drive(Object& object) {
+        auto& steer = object.Add<SteerNew>();
+        if (auto* control = object.Get<engine::Control>()) {
+            Ref<SteerNew> to = &steer;
+            control->onPress.Add([to](Object&) { to->OnPress(true); });
+            control->onRelease.Add([to](Object&) { to->OnPress(false); });
+        }
+        return steer;
     }
     HudMenuListenerNew& Listen(engine::Button& button) {
         auto& listener = button.GetObject().Add<HudMenuListenerNew>();
@@ -250,7 +283,16 @@ void Hud::LeftCluster() {
         Place(*parts.button, Anchor::BottomLeft, Vec2(x, steerY), Vec2(kSteerButton));
         parts.button->key = std::string(name) == "btlLeftsteer" ? "A" : "D";
         steering.emplace_back(parts.root);
+        Drive(*parts.root);
     }
+    // The wheel of the first control mode, over the buttons' place; it reads the fingers itself,
+    // so it lets them through to the world.
+    Sprite& wheel = Make<Sprite>(panels, "Steer");
+    wheel.sprite = "steering-wheel";
+    wheel.raycastTarget = false;
+    Place(wheel, Anchor::BottomLeft, Vec2(kMargin, steerY), Vec2(kWheel));
+    wheel.GetObject().AddTag("Steering");
+    Drive(wheel.GetObject()).steerBtns = steering;
     // Indicators over the steering buttons, the hazard lights between them.
     float span = 2 * kSteerButton + kGap - kSmallButton;
     auto& left = Button("btnLeftLight", "arrow_back", Anchor::BottomLeft, Vec2(kMargin, lightsY));
@@ -282,9 +324,9 @@ void Hud::RightCluster() {
         Place(b, Anchor::BottomRight, Vec2(-x, base), size);
         return &b;
     };
-    pedal("btnAccel", "pedal-accelerator", kAccelerator, kMargin, "W");
+    Drive(pedal("btnAccel", "pedal-accelerator", kAccelerator, kMargin, "W")->GetObject());
     float brakeX = kMargin + kAccelerator.x + kGap;
-    pedal("btnBrake", "pedal-brake", kBrake, brakeX, "S");
+    Drive(pedal("btnBrake", "pedal-brake", kBrake, brakeX, "S")->GetObject());
 
     Sprite& dial = Make<Sprite>(panels, "RevGauge");
     dial.sprite = "rev-dial";

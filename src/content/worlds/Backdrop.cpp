@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/worlds/Ground.h"
+#include "content/worlds/WorldBuilder.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -24,17 +25,6 @@ const Vec4 kPine{0.15f, 0.36f, 0.24f, 1};
 const Vec4 kAsphalt{0.32f, 0.33f, 0.35f, 1};
 constexpr int kPeaks = 18;
 constexpr int kPines = 60;
-constexpr uint32_t kSceneryHash = 2654435761u;
-
-// A fixed pseudo-random sequence: the backdrop is the same at every launch and does not touch
-// the game's random source.
-float Hash01(uint32_t i) {
-    uint32_t h = (i + 1) * kSceneryHash;
-    h ^= h >> 15;
-    h *= 2246822519u;
-    h ^= h >> 13;
-    return float(h & 0xffffff) / float(0xffffff);
-}
 
 void Peak(engine::MeshBuilder& b, Vec3 base, float radius, float height) {
     constexpr float kSnowLine = 0.62f;
@@ -58,15 +48,15 @@ void BuildMountainBackdrop(engine::World& world) {
     b.color = kAsphalt;
     b.Box({0, 0.02f, 120}, {8, 0.04f, 260});
     for (int i = 0; i < kPeaks; ++i) {
-        float x = (Hash01(i) - 0.5f) * 900;
-        float z = 260 + Hash01(i + 100) * 380;
-        Peak(b, {x, 0, z}, 70 + Hash01(i + 200) * 80, 120 + Hash01(i + 300) * 160);
+        float x = (Scatter01(i) - 0.5f) * 900;
+        float z = 260 + Scatter01(i + 100) * 380;
+        Peak(b, {x, 0, z}, 70 + Scatter01(i + 200) * 80, 120 + Scatter01(i + 300) * 160);
     }
     for (int i = 0; i < kPines; ++i) {
         float side = i % 2 ? 1.0f : -1.0f;
-        Vec3 base(side * (10 + Hash01(i + 400) * 60), 0, 20 + Hash01(i + 500) * 200);
+        Vec3 base(side * (10 + Scatter01(i + 400) * 60), 0, 20 + Scatter01(i + 500) * 200);
         b.color = kPine;
-        b.Cone(base, 2.2f, 7 + Hash01(i + 600) * 4, 7);
+        b.Cone(base, 2.2f, 7 + Scatter01(i + 600) * 4, 7);
     }
     engine::Object& scenery = world.CreateObject("Backdrop");
     auto& renderer = scenery.Add<engine::MeshRenderer>();

@@ -9,6 +9,9 @@
 #include "engine/scene/World.h"
 
 namespace content {
+
+using lowpoly::Face;
+using lowpoly::Facing;
 namespace {
 
 using engine::MeshBuilder;
@@ -61,16 +64,6 @@ float Scatter01(uint32_t i) {
     h *= 3266489917u;
     h ^= h >> 16;
     return float(h & 0xffffff) / float(0x1000000);
-}
-
-void Face(MeshBuilder& b, Vec3 a, Vec3 c, Vec3 d, Vec3 outward) {
-    if (glm::dot(glm::cross(c - a, d - a), outward) < 0) std::swap(c, d);
-    b.Triangle(a, c, d);
-}
-
-void Face(MeshBuilder& b, Vec3 a, Vec3 c, Vec3 d, Vec3 e, Vec3 outward) {
-    Face(b, a, c, d, outward);
-    Face(b, a, d, e, outward);
 }
 
 MeshBuilder& WorldBuilder::Tiles::At(Vec3 where) {
@@ -391,7 +384,7 @@ void WorldBuilder::BuildTrees() {
                         float r = height * 0.3f;
                         Vec3 b0 = base + Vec3(std::cos(a0) * r, 0.5f, std::sin(a0) * r);
                         Vec3 b1 = base + Vec3(std::cos(a1) * r, 0.5f, std::sin(a1) * r);
-                        Face(b, b0, top, b1, (b0 + b1) * 0.5f - base);
+                        Facing(b, b0, top, b1, (b0 + b1) * 0.5f - base);
                     }
                 }
             }

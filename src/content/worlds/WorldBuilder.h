@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/models/LowPoly.h"
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/RoadPath.h"
 #include "content/worlds/Terrain.h"
@@ -90,11 +91,6 @@ private:
     std::vector<engine::Vec3> occupied;  // where houses stand, kept free of trees
 };
 
-/// One face: a triangle or a quad turned so that it faces `outward`.
-void Face(engine::MeshBuilder& b, engine::Vec3 a, engine::Vec3 c, engine::Vec3 d,
-          engine::Vec3 outward);
-void Face(engine::MeshBuilder& b, engine::Vec3 a, engine::Vec3 c, engine::Vec3 d, engine::Vec3 e,
-          engine::Vec3 outward);
 /// A fixed pseudo-random number in [0, 1) for scenery: the same world at every launch, and the
 /// game's random source untouched.
 float Scatter01(uint32_t i);

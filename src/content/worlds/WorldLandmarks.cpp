@@ -11,6 +11,9 @@
 #include "engine/scene/World.h"
 
 namespace content {
+
+using lowpoly::Face;
+using lowpoly::Facing;
 namespace {
 
 using engine::Mat4;
@@ -79,8 +82,8 @@ void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
     float ridge = 0.3f + wall + (w / 2) * pitch;
     for (float z : {-depth / 2, depth / 2}) {
         b.color = kDarkWood;
-        Face(b, {-w / 2, 0.3f + wall, z}, {0, ridge, z}, {w / 2, 0.3f + wall, z},
-             {0, 0, z < 0 ? -1.0f : 1.0f});
+        Facing(b, {-w / 2, 0.3f + wall, z}, {0, ridge, z}, {w / 2, 0.3f + wall, z},
+               {0, 0, z < 0 ? -1.0f : 1.0f});
     }
     for (float side : {-1.0f, 1.0f}) {
         Vec3 eave(side * (w / 2 + overhang), 0.3f + wall - overhang * pitch, 0);
@@ -332,7 +335,7 @@ void WorldBuilder::BuildLake() {
             b.color = kIce * (0.96f + 0.06f * Scatter01(uint32_t(ring * kSegments + k)));
             b.color.w = 1;
             if (ring == 0)
-                Face(b, c, p(r1, a0), p(r1, a1), engine::kUp);
+                Facing(b, c, p(r1, a0), p(r1, a1), engine::kUp);
             else
                 Face(b, p(r0, a0), p(r1, a0), p(r1, a1), p(r0, a1), engine::kUp);
         }
@@ -446,10 +449,10 @@ void WorldBuilder::BuildHairpinSigns() {
         b.color = kLampPost;
         b.Box({0, 1.1f, 0}, {0.08f, 2.2f, 0.08f});
         b.color = kSignRed;
-        Face(b, {-0.55f, 2.0f, -0.05f}, {0, 2.95f, -0.05f}, {0.55f, 2.0f, -0.05f}, {0, 0, -1});
-        Face(b, {-0.55f, 2.0f, -0.01f}, {0, 2.95f, -0.01f}, {0.55f, 2.0f, -0.01f}, {0, 0, 1});
+        Facing(b, {-0.55f, 2.0f, -0.05f}, {0, 2.95f, -0.05f}, {0.55f, 2.0f, -0.05f}, {0, 0, -1});
+        Facing(b, {-0.55f, 2.0f, -0.01f}, {0, 2.95f, -0.01f}, {0.55f, 2.0f, -0.01f}, {0, 0, 1});
         b.color = kSignWhite;
-        Face(b, {-0.38f, 2.1f, -0.07f}, {0, 2.75f, -0.07f}, {0.38f, 2.1f, -0.07f}, {0, 0, -1});
+        Facing(b, {-0.38f, 2.1f, -0.07f}, {0, 2.75f, -0.07f}, {0.38f, 2.1f, -0.07f}, {0, 0, -1});
         b.transform = Mat4(1);
     }
 }
@@ -479,12 +482,12 @@ void WorldBuilder::BuildHorizon() {
             Vec3 jag = glm::mix(glm::mix(b0, b1, 0.5f), top, kSnowLine - 0.12f);
             Vec3 out = (b0 + b1) * 0.5f - foot;
             b.color = kPeakRock;
-            Face(b, b0, s0, jag, out);
-            Face(b, b0, jag, b1, out);
-            Face(b, b1, jag, s1, out);
+            Facing(b, b0, s0, jag, out);
+            Facing(b, b0, jag, b1, out);
+            Facing(b, b1, jag, s1, out);
             b.color = kSnow;
-            Face(b, s0, top, s1, out);
-            Face(b, s0, s1, jag, out);
+            Facing(b, s0, top, s1, out);
+            Facing(b, s0, s1, jag, out);
         }
     }
     Object& horizon = world.CreateObject("Horizon");
