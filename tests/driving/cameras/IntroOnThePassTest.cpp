@@ -14,6 +14,7 @@
 #include "content/worlds/Terrain.h"
 #include "core/AssetFolder.h"
 #include "core/Constants.h"
+#include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "driving/cameras/LevelCameraControl.h"
 #include "engine/input/Input.h"
@@ -35,6 +36,7 @@ using engine::World;
 constexpr float kClearance = 1;        // metres of air under the intro camera at least
 constexpr float kLookUp = 400;         // how far up a roof over the camera is looked for
 constexpr float kTunnelHeight = 4.5f;  // under the tunnel's roof
+constexpr float kHeld = 0.3f;          // metres the vehicle may settle on its start meanwhile
 constexpr int kLongest = 60 * 20;      // frames: no flight takes longer
 
 class IntroOnThePass : public ::testing::Test {
@@ -101,9 +103,13 @@ TEST_F(IntroOnThePass, EveryLevelsFlightStaysClearOfTheGroundAndEndsBehindTheVeh
         EXPECT_GT(lowest, kClearance) << "level " << level;
         EXPECT_EQ(engine::Camera::Main(), World::Get().Find("Main Camera")->Get<engine::Camera>());
 
-        // The start marker, not the vehicle: on a slope the vehicle may roll a little meanwhile.
         Object* start = World::Get().Find("CarPos");
         ASSERT_NE(start, nullptr);
+        Object* player = GameManager::Instance().CurrentPlayer();
+        ASSERT_NE(player, nullptr);
+        Vec3 moved = player->GetTransform().Position() - start->GetTransform().Position();
+        EXPECT_LT(glm::length(engine::Vec2(moved.x, moved.z)), kHeld)
+            << "the vehicle rolled off its start in level " << level;
         Vec3 end = camera.GetTransform().Position() - start->GetTransform().Position();
         EXPECT_LT(glm::dot(end, start->GetTransform().Forward()), -3)
             << "behind the vehicle in level " << level;

@@ -2,6 +2,7 @@
 // control mode, a later binding leaves a held pedal alone, and W drives the taxi up the winter
 // pass.
 
+#include "driving/cameras/LevelCameraControl.h"
 #include "driving/vehicles/SteerNew.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,8 @@ TEST_F(Steering, HoldingWDrivesTheTaxiUpTheWinterPass) {
     ui.SetScreenSize(Vec2(1280, 720));
     content::RegisterAll();
     World::Get().LoadScene("Crag_Bus_Driving_Win");
+    Frames(2);
+    LevelCameraControl::SkipIntro();
     Frames(kFps);  // spawned and settled on its wheels
     engine::Object* taxi = GameManager::Instance().CurrentPlayer();
     ASSERT_NE(taxi, nullptr);
