@@ -6,6 +6,7 @@
 #include "core/AssetFolder.h"
 #include "core/MenuManager.h"
 #include "core/VehicleDatabase.h"
+#include "driving/cameras/ScreenShot.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
@@ -92,6 +93,7 @@ std::optional<std::string> Game::Start(const Settings& settings) {
 
     engine::AudioDevice::Open();  // without one the game plays on in silence
 
+    ScreenShot::grab = [this] { return Capture(); };
     content::RegisterAll();
     world.LoadScene(content::kFirstScene);
     return std::nullopt;
