@@ -16,6 +16,8 @@
 #include "core/MenuManager.h"
 #include "core/SwitchScene.h"
 #include "core/UserPrefs.h"
+#include "driving/cameras/ArrowCameraRotation.h"
+#include "driving/cameras/CameraControlPPnew.h"
 #include "driving/cameras/IntroSweep.h"
 #include "driving/cameras/LevelCameraControl.h"
 #include "driving/cameras/SmoothFollow.h"
@@ -105,6 +107,8 @@ void BuildLevelCommon(World& world, Object* weather) {
         weather->SetActive(false);
         follow.snow = weather;
     }
+    // After the chase camera, which spawns the vehicle that the rest camera takes at its start.
+    world.CreateObject("RestCamera").Add<ArrowCameraRotation>();
     world.Instantiate(kHudTemplate);
 }
 
@@ -136,8 +140,8 @@ void BuildWinterEpisode(World& world) {
         Object& intro = world.CreateObject("IntroCamera", roots[level - 1].Get());
         intro.Add<engine::Camera>().farClip = kIntroFarClip;
         sweep.Apply(intro.Add<engine::CameraPathAnimator>(), along,
-                    kFirstStart + kStartSpacing * float(level - 1), UserPrefs::currentDistance,
-                    UserPrefs::currenHeight);
+                    kFirstStart + kStartSpacing * float(level - 1), CameraControlPPnew::distance,
+                    CameraControlPPnew::height);
         intro.Add<LevelCameraControl>();
     }
     BuildLevelCommon(world, world.Find("Snowfall"));
