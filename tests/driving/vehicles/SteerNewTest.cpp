@@ -174,7 +174,7 @@ TEST_F(Steering, TheWheelTurnsWithTheDragAndSpringsBackWhenLetGo) {
     ASSERT_GT(centre.x, 0);
 
     // Right of and below the centre, a drag to the right goes anticlockwise: left.
-    Vec2 at = centre + Vec2(40, -100);
+    Vec2 at = centre + Vec2(40, -60);
     input.InjectTouch(0, Action::Down, at);
     Frames(2);
     at.x += 5;  // within the dead zone of the resting finger
