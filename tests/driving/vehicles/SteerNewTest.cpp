@@ -154,7 +154,7 @@ TEST_F(Steering, TheButtonsReachFullLockFasterWithBetterHandling) {
     }
 }
 
-TEST_F(Steering, TiltSteersWithADeadBandAroundLevel) {
+TEST_F(Steering, TiltSteersWithADeadBandAndThePauseMenuSwitchesModes) {
     engine::VehicleController& v = StartLevel(1);
     EXPECT_FALSE(World::Get().Find("Steer")->Get<engine::Sprite>()->Enabled());
     EXPECT_EQ(World::Get().Find("btlLeftsteer"), nullptr) << "the buttons hide for tilt";
@@ -163,6 +163,17 @@ TEST_F(Steering, TiltSteersWithADeadBandAroundLevel) {
         Frames(1);
         EXPECT_NEAR(v.steering, steering, 1e-4f) << "tilt " << x;
     }
+
+    // The pause menu switches to the buttons, and then to the wheel.
+    SteerNew& wheel = *World::Get().Find("Steer")->Get<SteerNew>();
+    UserPrefs::accelerometerFactor = 2;
+    wheel.SetControlsOnRuntime();
+    EXPECT_NE(World::Get().Find("btlLeftsteer"), nullptr);
+    EXPECT_NE(World::Get().Find("btnRightSteer"), nullptr);
+    UserPrefs::accelerometerFactor = 0;
+    wheel.SetControlsOnRuntime();
+    EXPECT_EQ(World::Get().Find("btnRightSteer"), nullptr);
+    EXPECT_TRUE(wheel.GetObject().Get<engine::Sprite>()->Enabled());
 }
 
 TEST_F(Steering, TheWheelTurnsWithTheDragAndSpringsBackWhenLetGo) {
