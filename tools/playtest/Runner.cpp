@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/MenuManager.h"
 #include "core/UserPrefs.h"
+#include "driving/cameras/LevelCameraControl.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Links.h"
@@ -191,7 +192,10 @@ bool Runner::StartLevel(int episode, int level, int vehicle) {
     for (int frame = 0; world.ActiveScene() != scenes[episode - 1] || !PlayerNow(); ++frame)
         if (frame > SecondsToFrames(kUntilDefaultSeconds) || !Frames(1) || quit)
             return Fail("the level did not start");
-    return Frames(kFramesAfterAction);
+    if (!Frames(kFramesAfterAction)) return false;
+    // The intro flight ends as a touch would end it.
+    if (LevelCameraControl::SkipIntro()) return Frames(kFramesAfterAction);
+    return true;
 }
 
 bool Runner::Execute(const Command& c) {

@@ -15,9 +15,13 @@
 #include "core/LoadingScreen.h"
 #include "core/MenuManager.h"
 #include "core/SwitchScene.h"
+#include "core/UserPrefs.h"
+#include "driving/cameras/IntroSweep.h"
+#include "driving/cameras/LevelCameraControl.h"
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/level/LevelSetup.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -116,6 +120,26 @@ void BuildWinterEpisode(World& world) {
         float yaw = std::atan2(s.forward.x, s.forward.z) * engine::kRadToDeg;
         return std::pair(s.position + engine::Vec3(0, kAboveRoad, 0), yaw);
     });
+    // Each level's intro flight, in its root so that only the current level's flies.
+    constexpr float kIntroFarClip = 600;
+    constexpr float kTunnelClearance = 3;  // metres above the road under the tunnel's roof
+    constexpr float kTunnelMargin = 25;    // the ridge over the portals
+    IntroSweep sweep;
+    sweep.low.push_back(
+        {road->tunnel.at - kTunnelMargin, road->tunnel.End() + kTunnelMargin, kTunnelClearance});
+    auto along = [road](float distance) {
+        RoadSample s = road->At(distance);
+        return IntroSweep::RoadPoint{s.position + engine::Vec3(0, kAboveRoad, 0), s.forward};
+    };
+    const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
+    for (int level = 1; level <= int(roots.size()); ++level) {
+        Object& intro = world.CreateObject("IntroCamera", roots[level - 1].Get());
+        intro.Add<engine::Camera>().farClip = kIntroFarClip;
+        sweep.Apply(intro.Add<engine::CameraPathAnimator>(), along,
+                    kFirstStart + kStartSpacing * float(level - 1), UserPrefs::currentDistance,
+                    UserPrefs::currenHeight);
+        intro.Add<LevelCameraControl>();
+    }
     BuildLevelCommon(world, world.Find("Snowfall"));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ConstantsNew.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "engine/physics/RigidBody.h"
@@ -39,6 +40,9 @@ const char* SmoothFollow::TemplateOf(int vehicle) {
 
 void SmoothFollow::OnStart() {
     UserPrefs::currentCameraControl = 1;
+    // A level always opens in the chase view, so the view flags say so too.
+    UserPrefs::isRestCam = true;
+    ConstantsNew::isNearCamView = false;
     Spawn();
     target = engine::World::Get().Find("EmptyBody");
     distance = d = UserPrefs::currentDistance;
