@@ -13,6 +13,7 @@
 #include "core/GameTestSupport.h"
 #include "core/UserPrefs.h"
 #include "core/VehicleDatabase.h"
+#include "driving/cameras/LevelCameraControl.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -290,7 +291,14 @@ TEST_F(Steering, HoldingWDrivesTheTaxiUpTheWinterPass) {
     ui.SetScreenSize(Vec2(1280, 720));
     content::RegisterAll();
     World::Get().LoadScene("Crag_Bus_Driving_Win");
-    Frames(kFps);  // spawned and settled on its wheels
+    // The HUD comes on when the intro flight ends, as a touch ends it.
+    int flown = 0;
+    while (!LevelCameraControl::SkipIntro() && flown < kFps) {
+        Frames(1);
+        ++flown;
+    }
+    ASSERT_LT(flown, kFps) << "no intro flight to end";
+    Frames(kFps);  // settled on its wheels
     engine::Object* taxi = GameManager::Instance().CurrentPlayer();
     ASSERT_NE(taxi, nullptr);
     engine::VehicleController* v = taxi->Get<engine::VehicleController>();
