@@ -1,8 +1,10 @@
 #include "driving/cameras/LevelCameraControl.h"
 
+#include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/UserPrefs.h"
 #include "engine/input/Input.h"
+#include "engine/physics/VehicleController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/CameraPathAnimator.h"
@@ -46,7 +48,12 @@ void LevelCameraControl::OnStart() {
 }
 
 void LevelCameraControl::OnFrame() {
-    if (isAnimationEnded || !PrimaryPointerHeld()) return;
+    if (isAnimationEnded) return;
+    // The controls that hold the vehicle on a slope are on the HUD, which is off meanwhile: the
+    // brake holds it where the flight ends, until they take over.
+    if (engine::Object* player = GameManager::Instance().CurrentPlayer())
+        if (auto* vehicle = player->Get<engine::VehicleController>()) vehicle->brake = 1;
+    if (!PrimaryPointerHeld()) return;
     if (engine::CameraPathAnimator* a = animator.Get()) a->Stop();
     EndAnimation();
 }

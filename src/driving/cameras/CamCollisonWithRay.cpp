@@ -1,0 +1,49 @@
+#include "driving/cameras/CamCollisonWithRay.h"
+
+#include <algorithm>
+
+#include "core/UserPrefs.h"
+#include "driving/cameras/CameraControlPPnew.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+constexpr float kRange = 100;
+constexpr float kCloserBy = 0.07f;  // metres a frame while the view is blocked
+constexpr float kRiseBy = 0.04f;
+// The nearest the chase camera may come; without it the camera would end inside the vehicle.
+constexpr float kMinDistance = 1;
+constexpr float kRoomBehind = 1;  // metres free behind the camera before it goes back out
+
+}  // namespace
+
+void CamCollisonWithRay::OnLateFrame() {
+    if (!UserPrefs::isRestCam) return;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    engine::Ray view = camera->ViewportPointToRay({0.5f, 0.5f});
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(view.origin, view.direction, kRange, hit) || !hit.collider)
+        return;
+    const std::string& name = hit.collider->GetObject().Name();
+    engine::log::Error("{}", name);
+
+    float& distance = CameraControlPPnew::distance;
+    float& height = CameraControlPPnew::height;
+    if (name != "RoofCollider") {
+        distance = std::max(distance - kCloserBy, kMinDistance);
+        height = std::clamp(height + kRiseBy, minHeigh, maxHeight);
+        return;
+    }
+    engine::Object* from = origin.Get();
+    if (!from) return;
+    engine::RaycastHit back;
+    if (engine::Physics::Raycast(from->GetTransform().Position(), -view.direction, kRange, back) &&
+        back.distance > kRoomBehind && distance < maxDistance) {
+        distance = std::clamp(distance + factor, kMinDistance, maxDistance);
+        height = std::clamp(height - factor, minHeigh, maxHeight);
+    }
+}

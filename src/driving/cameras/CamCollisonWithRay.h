@@ -1,0 +1,21 @@
+#pragma once
+/// Moves the chase camera's shared limits so that the vehicle stays in sight: while something
+/// other than the vehicle's roof is in the middle of the picture the camera comes in and rises;
+/// while the roof is in view and there is room behind the camera it goes back out and down.
+/// Acts only in the chase view.
+///
+/// Content sets: origin (where the ray back from the vehicle starts).
+
+#include "engine/scene/Behaviour.h"
+
+class CamCollisonWithRay : public engine::Behaviour {
+public:
+    float factor = 0.02f;  // metres a frame that the limits move back out
+    float minHeigh = 2.4f;
+    float maxHeight = 3.5f;
+    float maxDistance = 5.8f;
+    engine::Ref<engine::Object> origin;
+
+private:
+    void OnLateFrame() override;
+};
