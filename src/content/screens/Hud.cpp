@@ -29,8 +29,8 @@ constexpr float kBannerWidth = 80 * kGrid;
 // Controls along the edges.
 constexpr float kSmallButton = 8 * kGrid;  // indicators, lights, camera, pause
 constexpr float kSteerButton = 17 * kGrid;
-// The steering wheel covers the two steering buttons' place.
-constexpr float kWheel = 2 * kSteerButton + kGap;
+// The steering wheel takes the steering buttons' place, under the indicators.
+constexpr float kWheel = kSteerButton + kMargin - kGap;
 constexpr float kWheelRim = 12;
 constexpr Vec2 kAccelerator{13 * kGrid, 23 * kGrid};
 constexpr Vec2 kBrake{16 * kGrid, 14 * kGrid};
@@ -290,7 +290,8 @@ void Hud::LeftCluster() {
     Sprite& wheel = Make<Sprite>(panels, "Steer");
     wheel.sprite = "steering-wheel";
     wheel.raycastTarget = false;
-    Place(wheel, Anchor::BottomLeft, Vec2(kMargin, steerY), Vec2(kWheel));
+    Place(wheel, Anchor::BottomLeft, Vec2(kMargin + (2 * kSteerButton + kGap - kWheel) / 2, steerY),
+          Vec2(kWheel));
     wheel.GetObject().AddTag("Steering");
     Drive(wheel.GetObject()).steerBtns = steering;
     // Indicators over the steering buttons, the hazard lights between them.

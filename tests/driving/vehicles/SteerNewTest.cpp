@@ -14,10 +14,16 @@
 #include "core/GameTestSupport.h"
 #include "core/UserPrefs.h"
 #include "core/VehicleDatabase.h"
+#include "driving/cameras/LevelCameraControl.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "hud/HudMenuListenerNew.h"
 
@@ -150,7 +156,7 @@ TEST_F(Steering, TheButtonsReachFullLockFasterWithBetterHandling) {
     }
 }
 
-TEST_F(Steering, TiltSteersWithADeadBandAroundLevel) {
+TEST_F(Steering, TiltSteersWithADeadBandAndThePauseMenuSwitchesModes) {
     engine::VehicleController& v = StartLevel(1);
     EXPECT_FALSE(World::Get().Find("Steer")->Get<engine::Sprite>()->Enabled());
     EXPECT_EQ(World::Get().Find("btlLeftsteer"), nullptr) << "the buttons hide for tilt";
@@ -159,6 +165,17 @@ TEST_F(Steering, TiltSteersWithADeadBandAroundLevel) {
         Frames(1);
         EXPECT_NEAR(v.steering, steering, 1e-4f) << "tilt " << x;
     }
+
+    // The pause menu switches to the buttons, and then to the wheel.
+    SteerNew& wheel = *World::Get().Find("Steer")->Get<SteerNew>();
+    UserPrefs::accelerometerFactor = 2;
+    wheel.SetControlsOnRuntime();
+    EXPECT_NE(World::Get().Find("btlLeftsteer"), nullptr);
+    EXPECT_NE(World::Get().Find("btnRightSteer"), nullptr);
+    UserPrefs::accelerometerFactor = 0;
+    wheel.SetControlsOnRuntime();
+    EXPECT_EQ(World::Get().Find("btnRightSteer"), nullptr);
+    EXPECT_TRUE(wheel.GetObject().Get<engine::Sprite>()->Enabled());
 }
 
 TEST_F(Steering, TheWheelTurnsWithTheDragAndSpringsBackWhenLetGo) {
@@ -170,7 +187,7 @@ TEST_F(Steering, TheWheelTurnsWithTheDragAndSpringsBackWhenLetGo) {
     ASSERT_GT(centre.x, 0);
 
     // Right of and below the centre, a drag to the right goes anticlockwise: left.
-    Vec2 at = centre + Vec2(40, -100);
+    Vec2 at = centre + Vec2(40, -60);
     input.InjectTouch(0, Action::Down, at);
     Frames(2);
     at.x += 5;  // within the dead zone of the resting finger
@@ -221,6 +238,53 @@ TEST_F(Steering, ALaterBindingLeavesAHeldPedalAlone) {
     EXPECT_EQ(other.brake, 1);
 }
 
+TEST_F(Steering, NitroPushesWhileItsBarLastsAndHardBrakingFillsTheSlider) {
+    // The two controls on a canvas of their own, on a free body without gravity.
+    engine::VehicleController& v = StartLevel(2);
+    auto& body = v.GetObject().Add<engine::RigidBody>();
+    body.useGravity = false;
+    v.GetObject().Add<engine::BoxCollider>();
+    engine::Object& pad = World::Get().CreateObject("Pad");
+    pad.Add<engine::Canvas>();
+    auto control = [&](const char* name, const char* key, float y) -> SteerNew& {
+        auto& button = World::Get().CreateObject(name, &pad).Add<engine::Button>();
+        button.key = key;
+        button.size = Vec2(64);
+        button.SetPosition(Vec2(0, y));
+        auto& steer = button.GetObject().Add<SteerNew>();
+        button.onPress.Add([&steer](engine::Object&) { steer.OnPress(true); });
+        button.onRelease.Add([&steer](engine::Object&) { steer.OnPress(false); });
+        return steer;
+    };
+    SteerNew& nitro = control("btnNitro", "N", 100);
+    nitro.boostSprite = &World::Get().CreateObject("Bar", &pad).Add<engine::Sprite>();
+    nitro.boostSprite->size = Vec2(33, 82);
+    nitro.buyNitroPanel = &World::Get().CreateObject("BuyNitro", &pad);
+    nitro.buyNitroPanel->SetActive(false);
+    SteerNew& brake = control("btnBrake", "S", -100);
+    brake.brakeSlider = &World::Get().CreateObject("Slider", &pad).Add<engine::Slider>();
+    Frames(1);
+
+    input.InjectKey("N", true);
+    int boosted = 0;
+    while (nitro.boostSprite->size.y > 0 && boosted < 300) {
+        Frames(1);
+        ++boosted;
+    }
+    EXPECT_EQ(boosted, 164) << "a full bar at half a unit a frame";
+    EXPECT_GT(glm::dot(body.Velocity(), v.GetTransform().Forward()), 50);
+    Frames(1);
+    EXPECT_TRUE(nitro.buyNitroPanel->ActiveSelf()) << "an empty bar offers more";
+    Key("N", false);
+
+    input.InjectKey("S", true);
+    Frames(30);
+    EXPECT_NEAR(brake.brakeSlider->value, 0.3f, 0.011f) << "a hundredth a step at speed";
+    Key("S", false);
+    Frames(9);  // at speed it drains three hundredths a step
+    EXPECT_EQ(brake.brakeSlider->value, 0) << "it drains once the brake is let go";
+}
+
 TEST_F(Steering, HoldingWDrivesTheTaxiUpTheWinterPass) {
     UserPrefs::accelerometerFactor = 2;
     UserPrefs::currentLevel = 1;
@@ -228,25 +292,47 @@ TEST_F(Steering, HoldingWDrivesTheTaxiUpTheWinterPass) {
     ui.SetScreenSize(Vec2(1280, 720));
     content::RegisterAll();
     World::Get().LoadScene("Crag_Bus_Driving_Win");
-    Frames(2);
-    LevelCameraControl::SkipIntro();
-    Frames(kFps);  // spawned and settled on its wheels
+    // The HUD comes on when the intro flight ends, as a touch ends it.
+    int flown = 0;
+    while (!LevelCameraControl::SkipIntro() && flown < kFps) {
+        Frames(1);
+        ++flown;
+    }
+    ASSERT_LT(flown, kFps) << "no intro flight to end";
+    Frames(kFps);  // settled on its wheels
     engine::Object* taxi = GameManager::Instance().CurrentPlayer();
     ASSERT_NE(taxi, nullptr);
-    ASSERT_EQ(SteerNew::m_vehicle.Get(), taxi->Get<engine::VehicleController>());
+    engine::VehicleController* v = taxi->Get<engine::VehicleController>();
+    ASSERT_EQ(SteerNew::m_vehicle.Get(), v);
     const auto* road = World::Get().Find("Road")->Get<content::RoadNetwork>();
-    const Vec3 start = taxi->GetTransform().Position();
+    const engine::Transform& at = taxi->GetTransform();
+    const Vec3 start = at.Position();
     Frames(kFps);
-    EXPECT_LT(glm::length(taxi->GetTransform().Position() - start), 0.05f)
-        << "held on the slope by the binding's brake";
+    EXPECT_LT(glm::length(at.Position() - start), 0.05f) << "held on the slope by the binding";
 
     input.InjectKey("W", true);
     Frames(5 * kFps);
-    const Vec3 end = taxi->GetTransform().Position();
-    EXPECT_GT(road->Project(end).distance - road->Project(start).distance, 20)
+    EXPECT_GT(road->Project(at.Position()).distance - road->Project(start).distance, 20)
         << "forward along the road";
-    EXPECT_TRUE(road->OnRoad(end));
-    EXPECT_GT(taxi->GetTransform().Up().y, 0.9f) << "on its wheels";
+    EXPECT_TRUE(road->OnRoad(at.Position()));
+
+    // Full right lock at speed: a narrower lock, a turn to the right, and all wheels down.
+    const float heading = at.EulerAngles().y;
+    input.InjectKey("D", true);
+    Frames(kFps + kFps / 2);
+    EXPECT_GE(v->steering, 1.0f);
+    EXPECT_LT(v->SteerAngle(), v->tuning.maxSteerAngle - 5) << "the lock narrows with speed";
+    EXPECT_GT(engine::DeltaAngle(heading, at.EulerAngles().y), 5) << "turned right";
+    EXPECT_GT(at.Up().y, 0.9f) << "on its wheels";
+
+    // Stopped with S on the grade, it stays.
+    input.InjectKey("D", false);
+    input.InjectKey("W", false);
+    input.InjectKey("S", true);
+    Frames(4 * kFps);
+    const Vec3 stopped = at.Position();
+    Frames(kFps);
+    EXPECT_LT(glm::length(at.Position() - stopped), 0.05f) << "no sliding back";
 }
 
 }  // namespace
