@@ -24,7 +24,7 @@ TEST_F(HudTest, RevNeedleFollowsTheThrottle) {
     Frames(10);
     EXPECT_EQ(Needle().needleValue, 0) << "the needle waits for the player";
     Game().CurrentPlayer(&car);
-    Frames(2);  // the needle finds the vehicle
+    Frames(2);                // the needle finds the vehicle
     controller.throttle = 1;  // the driving controls bound it at rest
     float start = Needle().needleValue;
     Frames(10);
