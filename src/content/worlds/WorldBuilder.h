@@ -5,7 +5,7 @@
 /// squares that the renderer merges; every triangle is shaded flat.
 ///
 /// Colliders: the road surface ("Road Surface", tagged "Road"), the mountain near the road
-/// ("Terrain", tagged "Offroad"), and rails, tunnel walls and boulders (tagged "Obstacle").
+/// ("Terrain", tagged "Offroad"), and rails, tunnel walls and boulders (tagged "obstacle").
 /// The "Road" object carries a RoadNetwork for the level builder and the autopilot.
 
 #include <map>
@@ -28,7 +28,7 @@ class World;
 namespace content {
 
 inline constexpr const char* kOffroadTag = "Offroad";
-inline constexpr const char* kObstacleTag = "Obstacle";
+inline constexpr const char* kObstacleTag = "obstacle";
 inline constexpr const char* kRoadTag = "Road";
 
 class WorldBuilder {
