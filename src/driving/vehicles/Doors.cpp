@@ -4,6 +4,7 @@
 
 #include "core/UserPrefs.h"
 #include "driving/passengers/PassengerControl.h"
+#include "driving/vehicles/Degrees.h"
 
 namespace {
 
@@ -13,9 +14,6 @@ constexpr float kRightOpen = 295;
 constexpr float kShut = 1;          // a right door within this of 0 counts as shut
 constexpr float kStepDegrees = 1;   // per frame, whatever the time scale
 constexpr float kPollInterval = 2;  // seconds between looks at the walkers
-// Angles read back from the rotation carry rounding: a door turned 75 times by a degree reads
-// 74.99996, and must still count as open.
-constexpr float kReadback = 1e-3f;
 
 }  // namespace
 
@@ -42,12 +40,12 @@ void Doors::OnFrame() {
 
 bool Doors::OpenStep() {
     engine::Transform& t = GetTransform();
-    const float yaw = t.LocalEulerAngles().y;
+    const float yaw = ReadDegrees(t.LocalEulerAngles().y);
     if (Name() == "Left") {
-        if (yaw < 0 || yaw >= kLeftOpen - kReadback) return false;
+        if (yaw < 0 || yaw >= kLeftOpen) return false;
         t.Rotate({0, kStepDegrees, 0});
     } else {
-        if (yaw <= kRightOpen + kReadback && yaw >= kShut) return false;
+        if (yaw <= kRightOpen && yaw >= kShut) return false;
         t.Rotate({0, -kStepDegrees, 0});
     }
     return true;
@@ -55,7 +53,7 @@ bool Doors::OpenStep() {
 
 void Doors::CloseStep() {
     engine::Transform& t = GetTransform();
-    const float yaw = t.LocalEulerAngles().y;
+    const float yaw = ReadDegrees(t.LocalEulerAngles().y);
     if (Name() == "Left") {
         // A door that swung past its stop shuts at once.
         if (yaw > 0 && yaw < kLeftOpen)
