@@ -39,30 +39,38 @@ class StopFixture : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        World& world = World::Get();
-        world.AddSystem(&tweens);
-        vehicle = &world.CreateObject("Bus");
-
-        Object& ring = Point("Path", {0, 0, -6}, vehicle);
-        for (auto [name, at] : {std::pair{"point1", Vec3{2, 0, 1}},
-                                {"p2", {2, 0, -3}},
-                                {"p3", {-2, 0, -3}},
-                                {"p4", {-2, 0, 3}},
-                                {"p5", {2, 0, 3}}})
-            Point(name, {0, 0, 0}, &ring).GetTransform().SetPosition(at);
-
-        for (Vec3 at : {Vec3{1, 0, 1}, Vec3{0, 0, 1}, Vec3{0, 0, -1}})
-            seatPath.emplace_back(
-                &Point("inside" + std::to_string(seatPath.size() + 1), at, vehicle));
-
-        Object& exit = Point("Exit", {1.2f, 0, 1}, vehicle);
-        Point("kerb", {1.5f, 0, 0}, &exit);  // local to the exit
-        Point("pavement", {3.0f, 0, 0}, &exit);
-
+        World::Get().AddSystem(&tweens);
+        MakeVehicle();
         PlayerVehicle::finder = [this] {
             return PlayerVehicle{vehicle, &seatPath, &riders, [this] { ++handedBack; }};
         };
     }
+
+    /// A bare vehicle: nothing but the points the passengers walk by.
+    virtual void MakeVehicle() {
+        vehicle = &World::Get().CreateObject("Bus");
+        FitPoints({0, 0, -6}, {{2, 0, 1}, {2, 0, -3}, {-2, 0, -3}, {-2, 0, 3}, {2, 0, 3}},
+                  {{1, 0, 1}, {0, 0, 1}, {0, 0, -1}}, {1.2f, 0, 1});
+    }
+
+    /// Puts under the vehicle, all in its own space: the ring "Path" (its root, then the door
+    /// point "point1" and the rest in walking order, named p2, p3...), the seat path (the last
+    /// point is the seat) and "Exit", with the way out towards +x from it.
+    void FitPoints(Vec3 ringRoot, const std::vector<Vec3>& ring, const std::vector<Vec3>& inside,
+                   Vec3 exitAt) {
+        Object& root = Point("Path", ringRoot, vehicle);
+        for (size_t i = 0; i < ring.size(); ++i)
+            Point(i == 0 ? "point1" : "p" + std::to_string(i + 1), {0, 0, 0}, &root)
+                .GetTransform()
+                .SetPosition(vehicle->GetTransform().TransformPoint(ring[i]));
+        for (Vec3 at : inside)
+            seatPath.emplace_back(
+                &Point("inside" + std::to_string(seatPath.size() + 1), at, vehicle));
+        Object& exit = Point("Exit", exitAt, vehicle);
+        Point("kerb", {1.5f, 0, 0}, &exit);
+        Point("pavement", {3.0f, 0, 0}, &exit);
+    }
+
     void TearDown() override {
         PlayerVehicle::finder = nullptr;
         GameTest::TearDown();
@@ -88,19 +96,25 @@ protected:
 
     /// A passenger figure waiting at `at`, and its seated twin in the vehicle (hidden).
     PassengerControl& Passenger(const std::string& name, Vec3 at, int pick, int drop = 99) {
-        Object& figure =
-            content::BuildPerson(World::Get(), content::PassengerLook(int(riders.size())));
+        content::PersonLook look = content::PassengerLook(int(riders.size()));
+        Object& figure = content::BuildPerson(World::Get(), look);
         figure.SetName(name);
         figure.GetTransform().SetPosition(at);
         auto& walker = figure.Add<PassengerControl>();
         walker.pickUpParkingLot = pick;
         walker.dropDownParkingLot = drop;
         walker.animator = figure.Get<engine::Animator>();
-        Object& seated = World::Get().CreateObject(name, vehicle);
+        Object& seated = SeatedTwin(look);
+        seated.SetName(name);
         seated.SetActive(false);
         riders.emplace_back(&seated);
         if (controler) controler->passengers.emplace_back(&figure);
         return walker;
+    }
+
+    /// The figure that stands for a passenger while it sits in the vehicle.
+    virtual Object& SeatedTwin(const content::PersonLook&) {
+        return World::Get().CreateObject("Seated", vehicle);
     }
 
     /// Seats a passenger who starts the level aboard: its walker has been set up, and its seated
