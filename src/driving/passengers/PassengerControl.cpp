@@ -125,7 +125,7 @@ void PassengerControl::startWalkingForDown(engine::Object& exit) {
     isPassengerDroping = true;
     isPassenerStillwalking = true;
     TargetDoor = ExitPath.front();
-    ++stepOutsPending;
+    if (!waitingToStepOut) ++stepOutsPending;
     waitingToStepOut = true;
 
     // This rider's figure is hidden while it sits, so the level's passenger logic keeps the time.
