@@ -60,6 +60,8 @@ protected:
         r.material = std::make_shared<engine::Material>();
 
         vehicle = &content::BuildVehicle(world, kTaxi, {1.0f, 0.76f, 0.1f, 1}, 0);
+        bus = vehicle->Get<Wheels4Control>();
+        if (!bus) bus = &vehicle->Add<Wheels4Control>();
         content::SetDoorOpen(*vehicle, "DoorFrontRight", 1);
         const content::CarShape& shape = content::DescribeVehicle(kTaxi).shape;
         float x = shape.width / 2 + kRingOut, z = shape.length / 2 + kRingOut;
@@ -107,8 +109,8 @@ TEST_F(StopPicture, APassengerWalksRoundTheTaxiIntoItsSeatAndBackOut) {
     ASSERT_TRUE(InPlay()) << "never sat down";
     EXPECT_TRUE(Seated(walker).ActiveSelf());
     ServeStop();
-    FramesUntil(InPlay, kLongestWalk);
-    ASSERT_TRUE(InPlay()) << "never stepped out";
+    FramesUntil(StopOver, kLongestWalk);
+    ASSERT_TRUE(bus->CompleteNow) << "never stepped out";
     Frames(int(kTurnSeconds * kFps));
     Shoot("stop-out");
     engine::Transform& t = walker.GetTransform();

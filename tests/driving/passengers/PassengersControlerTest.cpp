@@ -22,24 +22,22 @@ TEST_F(Exchange, RidersLeaveAtTheirStopAndNobodyBoardsAtTheLast) {
     EXPECT_TRUE(Walking(anna));
     EXPECT_FALSE(Walking(ben));
     EXPECT_EQ(controler->getPassengerExistInBus(), 1);
-    FramesUntil(InPlay, 30);
+    FramesUntil(StopOver, 30);
     ASSERT_TRUE(InPlay()) << "the walk to the seat never ended";
     EXPECT_TRUE(Seated(anna).ActiveSelf());
     EXPECT_FALSE(anna.GetObject().ActiveSelf());
-    EXPECT_EQ(handedBack, 1);
 
     EXPECT_TRUE(ServeStop());
     EXPECT_TRUE(anna.isPassengerDroping);
     EXPECT_FALSE(Walking(ben));
     EXPECT_EQ(controler->getPassengerExistInBus(), 0);
-    FramesUntil(InPlay, 30);
-    ASSERT_TRUE(InPlay());
+    FramesUntil(StopOver, 30);
+    ASSERT_TRUE(bus->CompleteNow) << "the vehicle was not told the route is over";
     EXPECT_FALSE(Seated(anna).ActiveSelf());
     EXPECT_TRUE(anna.GetObject().ActiveSelf()) << "stepped out and stands outside";
     EXPECT_TRUE(anna.animator->GetBool("IsTurn"));
     EXPECT_GT(anna.GetTransform().Position().x, 4) << "on the pavement, clear of the vehicle";
     EXPECT_FALSE(Walking(ben));
-    EXPECT_EQ(handedBack, 2);
     EXPECT_EQ(controler->currentParkingLot, 2);
 }
 
@@ -60,7 +58,7 @@ TEST_F(Exchange, StepsOffAreStaggeredAndTheStaggerCarriesOnAtTheNextStop) {
                 for (size_t i = 0; i < riders.size(); ++i)
                     if (at[i] < 0 && riders[i]->GetObject().ActiveSelf())
                         at[i] = engine::Time::Now() - start;
-                return InPlay();
+                return StopOver();
             },
             60);
         return at;
@@ -104,15 +102,15 @@ private:
 
 TEST_F(Exchange, ThePollLooksEveryTwoSeconds) {
     constexpr double kWalkEnds = 2.1;
-    Route(2);
+    Route(1);
     Frames(1);
     auto& walker = World::Get().CreateObject("Walker").Add<TimedWalker>();
     walker.endsAt = engine::Time::Now() + kWalkEnds;
     double start = engine::Time::Now();
     ServeStop();
-    FramesUntil(InPlay, 10);
+    FramesUntil(StopOver, 10);
     EXPECT_NEAR(engine::Time::Now() - start, 4.0, 1.0 / kFps);
-    EXPECT_EQ(handedBack, 1);
+    EXPECT_TRUE(bus->CompleteNow) << "the vehicle was not handed the road back";
 }
 
 TEST_F(Exchange, ARiderStillWaitingToStepOutHoldsTheStop) {
@@ -122,7 +120,7 @@ TEST_F(Exchange, ARiderStillWaitingToStepOutHoldsTheStop) {
     Frames(1);
     SeatAboard(late);
     ServeStop();  // stop 0: nothing happens
-    FramesUntil(InPlay, 10);
+    FramesUntil(StopOver, 10);
     ASSERT_TRUE(InPlay());
 
     // Earlier stops have piled up the stagger: this rider gets up long after the quick boarder
@@ -134,7 +132,7 @@ TEST_F(Exchange, ARiderStillWaitingToStepOutHoldsTheStop) {
     ASSERT_FALSE(late.GetObject().ActiveSelf()) << "seated before the late rider gets up";
     EXPECT_TRUE(PassengerControl::isPassenerStillwalking)
         << "the doors would close on the rider still to step out";
-    FramesUntil(InPlay, 40);
+    FramesUntil(StopOver, 40);
     ASSERT_TRUE(InPlay());
     EXPECT_TRUE(late.animator->GetBool("IsTurn")) << "the vehicle left before the rider was off";
 }
