@@ -15,7 +15,6 @@ namespace {
 constexpr float kReach = 0.1f;  // metres: a point closer than this has been reached
 constexpr const char* kRing = "Path";
 constexpr const char* kDoorPoint = "point1";
-constexpr const char* kExit = "Exit";
 constexpr const char* kLastPoint = "LastPoint";
 // Where a rider who stepped out ends up: a little further out than the last point of the way
 // out, and anywhere along the kerb within this many metres of it.
@@ -44,6 +43,7 @@ Wheels4Control* PlayerVehicle() {
 void PassengerControl::OnStart() {
     look = GetObject().Get<SmoothLookAt>();
     if (!look) look = &GetObject().Add<SmoothLookAt>();
+    if (!animator) animator = GetObject().Get<engine::Animator>();
     // A rider who was already sent out before ever waking (one who starts the level seated) keeps
     // the walk it has been given.
     if (isPassengerDroping) return;
@@ -242,8 +242,7 @@ void PassengerControl::ReachedOnTheWayOut() {
     TargetDoor = ExitPath[size_t(currntExitindex)];
     if (currntExitindex < count - 1) return;
     // The last stretch ends somewhere along the kerb, so the riders who left do not pile up.
-    engine::Object* exit = engine::Find(kExit);
-    if (!exit) exit = ExitPath.front().Get();
+    engine::Object* exit = ExitPath.front().Get();
     engine::Vec3 last = TargetDoor->GetTransform().LocalPosition();
     engine::Object& spot = engine::World::Get().CreateObject(kLastPoint, exit);
     spot.GetTransform().SetLocalPosition(

@@ -66,9 +66,11 @@ protected:
         const content::CarShape& shape = content::DescribeVehicle(kTaxi).shape;
         float x = shape.width / 2 + kRingOut, z = shape.length / 2 + kRingOut;
         seat = vehicle->FindInChildren("Seat1")->GetTransform().LocalPosition();
+        // The way in keeps to the ground, so the walker stays upright, and ends under the seat,
+        // where the seated figure takes its place.
         float sill = shape.width / 2 - 0.15f;
         FitPoints({0, 0, 0}, {{x, 0, seat.z}, {x, 0, -z}, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}},
-                  {{sill, seat.y * 0.5f, seat.z}, seat}, {shape.width / 2 + 0.3f, 0, seat.z});
+                  {{sill, 0, seat.z}, {seat.x, 0, seat.z}}, {shape.width / 2 + 0.3f, 0, seat.z});
     }
 
     Object& SeatedTwin(const content::PersonLook& look) override {
@@ -105,8 +107,16 @@ TEST_F(StopPicture, APassengerWalksRoundTheTaxiIntoItsSeatAndBackOut) {
     FramesUntil([&] { return walker.TargetDoor->Name() == "point1"; }, kLongestWalk);
     Frames(kFps / 2);
     Shoot("stop-boarding");
-    FramesUntil(InPlay, kLongestWalk);
+    float leastUpright = 1;
+    FramesUntil(
+        [&] {
+            if (walker.GetObject().ActiveSelf())
+                leastUpright = std::min(leastUpright, walker.GetTransform().Up().y);
+            return InPlay();
+        },
+        kLongestWalk);
     ASSERT_TRUE(InPlay()) << "never sat down";
+    EXPECT_GT(leastUpright, 0.97f) << "leant over on the way in";
     EXPECT_TRUE(Seated(walker).ActiveSelf());
     ServeStop();
     FramesUntil(StopOver, kLongestWalk);
