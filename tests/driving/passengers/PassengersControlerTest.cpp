@@ -2,6 +2,7 @@
 // the poll that hands the road back once nobody walks.
 
 #include "StopFixture.h"
+#include "driving/vehicles/Doors.h"
 
 namespace stops {
 namespace {
@@ -83,6 +84,19 @@ TEST_F(Exchange, StepsOffAreStaggeredAndTheStaggerCarriesOnAtTheNextStop) {
     EXPECT_LE(second[0], carried + 2.0 + 1.0 / kFps);
 }
 
+TEST_F(Exchange, ARiderWhoseFigureNeverWokeStillStepsOut) {
+    Route(2);
+    auto& rider = Passenger("Aboard", {9, 0, 9}, 0, 0);
+    rider.GetObject().SetActive(false);  // seated before the level's first frame
+    Seated(rider).SetActive(true);
+    Frames(1);
+    ServeStop();
+    FramesUntil(StopOver, 30);
+    ASSERT_TRUE(InPlay());
+    EXPECT_TRUE(rider.GetObject().ActiveSelf());
+    EXPECT_TRUE(rider.animator->GetBool("IsTurn")) << "got up, then stood where it woke";
+}
+
 /// Stands for a walker whose walk ends at a given moment.
 class TimedWalker : public engine::Behaviour {
 public:
@@ -126,12 +140,14 @@ TEST_F(Exchange, ARiderStillWaitingToStepOutHoldsTheStop) {
     // Earlier stops have piled up the stagger: this rider gets up long after the quick boarder
     // has sat down.
     PassengerControl::delay = 8;
+    auto& door = World::Get().CreateObject("Right", vehicle).Add<Doors>();
+    Doors::OpenAll(*vehicle);
     ServeStop();
     FramesUntil([&] { return !quick.GetObject().ActiveSelf(); }, 10);
     ASSERT_FALSE(quick.GetObject().ActiveSelf()) << "the quick boarder never sat down";
     ASSERT_FALSE(late.GetObject().ActiveSelf()) << "seated before the late rider gets up";
-    EXPECT_TRUE(PassengerControl::isPassenerStillwalking)
-        << "the doors would close on the rider still to step out";
+    FramesUntil([&] { return late.GetObject().ActiveSelf(); }, 10);
+    EXPECT_FALSE(door.CloseDoor) << "the door closed on the rider still to step out";
     FramesUntil(StopOver, 40);
     ASSERT_TRUE(InPlay());
     EXPECT_TRUE(late.animator->GetBool("IsTurn")) << "the vehicle left before the rider was off";
