@@ -2,8 +2,8 @@
 /// The player's vehicle as the passengers see it: the walk from its door to a seat, its seated
 /// riders, and the call that hands the road back to it once a stop's walking is over.
 ///
-/// The vehicle controller is linked in later; until then `finder` says where the vehicle is
-/// (a fixture world sets it), and without one there is no vehicle.
+/// It is the taxi controller on GameManager::m_player; a test may set `finder` to stand in a
+/// vehicle of its own.
 
 #include <functional>
 #include <vector>
@@ -19,6 +19,6 @@ struct PlayerVehicle {
     explicit operator bool() const { return object && insidePoints && riders; }
 
     /// The vehicle of GameManager::m_player, or an empty one.
-    static PlayerVehicle Find() { return finder ? finder() : PlayerVehicle{}; }
+    static PlayerVehicle Find();
     static inline std::function<PlayerVehicle()> finder;
 };
