@@ -52,6 +52,9 @@ const Vec3 kIndicatorGlowOn{1.0f, 0.52f, 0.06f};
 const Vec3 kBrakeLightColour{1.0f, 0.12f, 0.08f};
 const Vec3 kReverseLightColour{1.0f, 0.98f, 0.92f};
 const Vec3 kIndicatorLightColour{1.0f, 0.55f, 0.12f};
+// Tail lamps light the road behind more than the body round them.
+const Vec3 kBrakeLightReach{0, -0.3f, -1.5f};
+const Vec3 kReverseLightReach{0, -0.45f, -1.8f};
 const Vec3 kHeadlightColour{1.0f, 0.95f, 0.8f};
 constexpr float kHeadlightRange = 16;
 constexpr float kHeadlightIntensity = 1.2f;
@@ -59,7 +62,7 @@ constexpr float kHeadlightReach = 5;  // metres ahead of the nose
 constexpr float kHeadlightHeight = 0.6f;
 // Tail and side lamps light the road and the body just round them.
 constexpr float kBrakeLightRange = 2.5f, kBrakeLightIntensity = 0.9f;
-constexpr float kReverseLightRange = 4.0f;
+constexpr float kReverseLightRange = 3.2f;
 constexpr float kReversingIntensity = 0.8f;  // as the controller turns them up
 constexpr float kIndicatorLightRange = 1.6f, kIndicatorLightIntensity = 0.8f;
 constexpr float kLitLensLift = 0.006f;   // a lit lens stands proud of the unlit one
@@ -215,11 +218,14 @@ LampPlaces LampsOf(const CarShape& s, const Frame& f) {
     l.tail = {f.halfW - 0.16f, tailY, back};
     l.tailSize = {0.26f, tailH, 0.04f};
     // Inboard of the tail lamp, level with its foot.
-    l.reverseSize = {0.1f, 0.09f, 0.04f};
-    l.reverse = {f.halfW - 0.36f - kBezel, tailY - tailH / 2 + l.reverseSize.y / 2, back};
+    const float big = s.coach ? 1.6f : 1.0f;  // a coach's small lamps are larger
+    l.reverseSize = {0.1f * big, 0.09f * big, 0.04f};
+    l.reverse = {f.halfW - 0.31f - kBezel - l.reverseSize.x / 2,
+                 tailY - tailH / 2 + l.reverseSize.y / 2, back};
     // Under the tail lamp, and at the nose beside the head lamp.
-    l.indicatorSize = {0.08f, 0.08f, 0.04f};
-    l.rearIndicator = {f.halfW - 0.08f, tailY - tailH / 2 - kBezel - 0.05f, back};
+    l.indicatorSize = {0.08f * big, 0.08f * big, 0.04f};
+    l.rearIndicator = {f.halfW - 0.08f, tailY - tailH / 2 - kBezel - l.indicatorSize.y / 2 - 0.01f,
+                       back};
     l.frontIndicator = {f.halfW - 0.05f, l.lampY, f.halfL + 0.01f};
     return l;
 }
@@ -601,18 +607,30 @@ engine::Light& AddLampLight(engine::Object& on, Vec3 color, float intensity, flo
     return light;
 }
 
-/// A lamp of its own below the vehicle's root: a lit lens (a box for each of `lenses`, relative
-/// to `at`) and the light it throws, which the controller switches.
+/// How one of the switched lamps looks and lights.
+struct LampLook {
+    Vec4 lens;
+    Vec3 glow;  // of the lit lens
+    Vec3 light;
+    float intensity, range;
+    Vec3 reach;  // from the lens to where the light stands: a tail lamp lights the road behind
+};
+
+/// A switched lamp below the vehicle's root: the light it throws, and below it the lit "Lens"
+/// (a box for each of `lenses`, relative to `at`), so that switching the lamp's object switches
+/// both.
 engine::Light& LitLamp(engine::World& world, engine::Object& car, const std::string& name, Vec3 at,
-                       const std::vector<Vec3>& lenses, Vec3 lensSize, Vec4 color, Vec3 glow,
-                       Vec3 lightColor, float intensity, float range) {
+                       const std::vector<Vec3>& lenses, Vec3 lensSize, const LampLook& look) {
     engine::Object& lamp = world.CreateObject(name, &car);
-    lamp.GetTransform().SetLocalPosition(at + Vec3(0, 0, at.z < 0 ? -kLitLensLift : kLitLensLift));
+    Vec3 proud{0, 0, at.z < 0 ? -kLitLensLift : kLitLensLift};
+    lamp.GetTransform().SetLocalPosition(at + proud + look.reach);
     MeshBuilder lens;
     lens.color = kWhite;
-    for (Vec3 offset : lenses) lens.Box(offset, lensSize + Vec3(kLitLensGrowth, kLitLensGrowth, 0));
-    AddMesh(lamp, lens.Build(), Plain(color, glow)).castShadows = false;
-    return AddLampLight(lamp, lightColor, intensity, range);
+    for (Vec3 offset : lenses)
+        lens.Box(offset - look.reach, lensSize + Vec3(kLitLensGrowth, kLitLensGrowth, 0));
+    AddMesh(world.CreateObject("Lens", &lamp), lens.Build(), Plain(look.lens, look.glow))
+        .castShadows = false;
+    return AddLampLight(lamp, look.light, look.intensity, look.range);
 }
 
 /// The tail of the vehicle: the brake-lamp mesh whose texture the controller switches, and for
@@ -622,15 +640,23 @@ void AddTailAndIndicatorLamps(engine::World& world, engine::Object& car, engine:
     auto tail = Plain(kWhite, kBrakeGlowOff);
     tail->texture = BrakeLampTexture(false);
     AddMesh(world.CreateObject("BrakeLamps", &body), meshes.brakeLamps, tail);
+    const LampLook brake{kTailLamp,        kBrakeGlowOn,    kBrakeLightColour, kBrakeLightIntensity,
+                         kBrakeLightRange, kBrakeLightReach};
+    const LampLook reversing{kReverseLens,       kReverseGlowOn,    kReverseLightColour, 0,
+                             kReverseLightRange, kReverseLightReach};
+    const LampLook indicator{
+        kIndicator,           kIndicatorGlowOn, kIndicatorLightColour, kIndicatorLightIntensity,
+        kIndicatorLightRange, Vec3(0)};
     LampPlaces l = LampsOf(s, f);
     for (float side : {-1.0f, 1.0f}) {
         std::string sideName = side < 0 ? "Left" : "Right";
         LitLamp(world, car, "BrakeLight" + sideName, Mirrored(l.tail, side), {Vec3(0)}, l.tailSize,
-                kTailLamp, kBrakeGlowOn, kBrakeLightColour, kBrakeLightIntensity, kBrakeLightRange);
-        engine::Light& reverse = LitLamp(
-            world, car, "ReverseLight" + sideName, Mirrored(l.reverse, side), {Vec3(0)},
-            l.reverseSize, kReverseLens, Vec3(0), kReverseLightColour, 0, kReverseLightRange);
-        auto& glow = reverse.GetObject().Add<LampGlow>();
+                brake);
+        engine::Light& reverse =
+            LitLamp(world, car, "ReverseLight" + sideName, Mirrored(l.reverse, side), {Vec3(0)},
+                    l.reverseSize, reversing);
+        // Its glass glows as brightly as the controller turns the light up.
+        auto& glow = reverse.GetObject().Child("Lens")->Add<LampGlow>();
         glow.light = &reverse;
         glow.glow = kReverseGlowOn;
         glow.fullIntensity = kReversingIntensity;
@@ -638,8 +664,7 @@ void AddTailAndIndicatorLamps(engine::World& world, engine::Object& car, engine:
         // The front lens stands proud forwards, as the lamp's own place does backwards.
         Vec3 toFront = front - rear + Vec3(0, 0, 2 * kLitLensLift);
         LitLamp(world, car, "Indicator" + sideName, rear, {Vec3(0), toFront}, l.indicatorSize,
-                kIndicator, kIndicatorGlowOn, kIndicatorLightColour, kIndicatorLightIntensity,
-                kIndicatorLightRange);
+                indicator);
     }
 }
 
