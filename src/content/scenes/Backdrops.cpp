@@ -5,6 +5,8 @@
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
 #include "content/screens/Kit.h"
+#include "content/screens/LevelPopups.h"
+#include "content/screens/MiniMap.h"
 #include "content/sprites/Palette.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/Backdrop.h"
@@ -100,7 +102,7 @@ void BuildLevelRoots(World& world, Start start) {
 }
 
 // What every episode scene adds to its world: the chase camera on the scene's main camera, with
-// the weather it may switch on, and the HUD.
+// the weather it may switch on, the HUD with the minimap, and the popups.
 void BuildLevelCommon(World& world, Object* weather) {
     Object* camera = world.Find("Main Camera");
     auto& follow = camera->Add<SmoothFollow>();
@@ -125,6 +127,8 @@ void BuildLevelCommon(World& world, Object* weather) {
         poses.top = pose("SteerPoseTop");
         poses.near = pose("SteerPoseHead");
     }
+    BuildMiniMap(world);
+    BuildLevelPopups(world);
 }
 
 // The winter pass: the levels start one after another along its road.

@@ -6,6 +6,9 @@
 #include "core/UserPrefs.h"
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/hurdles/MoveHurdle.h"
+#include "driving/level/CoinsHandler.h"
+#include "driving/passengers/ParkingLots.h"
+#include "driving/passengers/PassengersControler.h"
 #include "driving/vehicles/Doors.h"
 #include "driving/vehicles/SteerNew.h"
 #include "engine/audio/Audio.h"
@@ -71,20 +74,28 @@ void PlayDoorSound(bool open) {
         SoundManager::Instance().VehicleDoorCloseSound();
 }
 
-/// The level's side of a stop: its stop list, its passengers and its coin counter. The
-/// controller reaches them through these four calls only.
+/// The level's side of a stop: its stop list, its passengers and its coin counter. A level
+/// without one of them (a test track) simply has nothing of it to do.
 namespace level_side {
 
 /// Arms the next stop; true when the one just served was the last.
 bool NextStop() {
-    return false;
+    auto* stops = engine::FindOfType<ParkingLots>();
+    return stops && stops->NextParking();
 }
 /// Riders for this stop step out and those waiting there board.
-void ExchangePassengers() {}
+void ExchangePassengers() {
+    if (auto* passengers = engine::FindOfType<PassengersControler>())
+        passengers->checkPassengerDrop();
+}
 /// The stop's fare pops up on the coin counter.
-void Award(int /*coins*/, const std::string& /*text*/) {}
+void Award(int coins, const std::string& text) {
+    if (CoinsHandler* counter = CoinsHandler::Find()) counter->AddCoins(coins, text);
+}
 /// The counter's level total goes to the balance.
-void Credit() {}
+void Credit() {
+    if (CoinsHandler* counter = CoinsHandler::Find()) counter->SaveCollectedCoins();
+}
 
 }  // namespace level_side
 
