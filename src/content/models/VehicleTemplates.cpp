@@ -7,8 +7,10 @@
 #include "content/models/Vehicles.h"
 #include "content/models/WheelDesigns.h"
 #include "core/VehicleDatabase.h"
+#include "driving/cameras/CamControllerLocalize.h"
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/level/LevelSetup.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/scene/World.h"
 
@@ -17,6 +19,30 @@ namespace {
 
 constexpr engine::Vec3 kCameraTarget{0, 1.0f, 0};  // the chase camera looks here
 const engine::Vec4 kTaxiYellow{1.0f, 0.76f, 0.10f, 1};
+
+// The head view looks ahead from the driver's head, and back from the same place; the two extra
+// cameras are the mirrors' views, off until a scene asks for one.
+void AddCameraPoints(engine::World& world, engine::Object& vehicle) {
+    constexpr engine::Vec4 kMirrorViewport{0.375f, 0.80f, 0.25f, 0.16f};
+    auto& points = vehicle.Add<CamControllerLocalize>();
+    engine::Object* head = vehicle.FindInChildren("CameraNear");
+    if (!head) return;
+    points.FrontCamPos = head;
+    engine::Object& back = world.CreateObject("CameraBack", &vehicle);
+    back.GetTransform().SetLocalPosition(head->GetTransform().LocalPosition());
+    back.GetTransform().SetLocalEulerAngles({0, 180, 0});
+    points.BackCamPos = &back;
+    auto mirror = [&](const char* name, engine::Object& at) {
+        engine::Object& o = world.CreateObject(name, &at);
+        auto& camera = o.Add<engine::Camera>();
+        camera.viewport = kMirrorViewport;
+        camera.depth = 1;
+        o.SetActive(false);
+        return &o;
+    };
+    points.FrontCam = mirror("FrontCam", *head);
+    points.BackCam = mirror("BackCam", back);
+}
 
 engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
     engine::Vec4 paint = kTaxiYellow;
@@ -31,6 +57,7 @@ engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
     engine::Object& root = BuildVehicle(world, vehicle - 1, paint, wheel);
     world.CreateObject("EmptyBody", &root).GetTransform().SetLocalPosition(kCameraTarget);
     root.Add<CarPosition>();
+    AddCameraPoints(world, root);
     return root;
 }
 

@@ -19,6 +19,7 @@
 #include "core/SwitchScene.h"
 #include "core/UserPrefs.h"
 #include "driving/cameras/ArrowCameraRotation.h"
+#include "driving/cameras/CameraCollision.h"
 #include "driving/cameras/CameraControlPPnew.h"
 #include "driving/cameras/IntroSweep.h"
 #include "driving/cameras/LevelCameraControl.h"
@@ -112,6 +113,20 @@ void BuildLevelCommon(World& world, Object* weather) {
     // After the chase camera, which spawns the vehicle that the rest camera takes at its start.
     world.CreateObject("RestCamera").Add<ArrowCameraRotation>();
     world.Instantiate(kHudTemplate);
+    // The steering wheel keeps its place on the HUD in every view.
+    auto& poses = camera->Add<CameraCollision>();
+    if (Object* wheel = world.Find("Steer")) {
+        auto pose = [&](const char* name) {
+            Object& o = world.CreateObject(name, camera);
+            o.GetTransform().SetLocalPosition(wheel->GetTransform().LocalPosition());
+            o.GetTransform().SetLocalRotation(wheel->GetTransform().LocalRotation());
+            o.GetTransform().SetLocalScale(wheel->GetTransform().LocalScale());
+            return &o;
+        };
+        poses.reset = pose("SteerPoseChase");
+        poses.top = pose("SteerPoseTop");
+        poses.near = pose("SteerPoseHead");
+    }
     BuildMiniMap(world);
     BuildLevelPopups(world);
 }

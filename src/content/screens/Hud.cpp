@@ -2,9 +2,11 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "content/screens/Kit.h"
+#include "driving/cameras/CamControllerListener.h"
 #include "driving/vehicles/SteerNew.h"
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -234,6 +236,7 @@ struct Hud {
 
     void TopBar();
     void TopRight();
+    void Views();
     void LeftCluster();
     void RightCluster();
     void Prompts();
@@ -286,6 +289,19 @@ void Hud::TopRight() {
     Place(zone, Anchor::TopLeft, Vec2(kMargin + kSmallButton + kGap, -(kMargin + kMinimap + kGap)),
           Vec2(kMinimap, kSmallButton));
     labels.zoneText = &zone;
+}
+
+void Hud::Views() {
+    // The chase, top and head views in a row under the respawn button.
+    float y = -(kMargin + kMinimap + kGap + kSmallButton + kGap);
+    float x = kMargin;
+    for (auto [name, glyph] : {std::pair{"ResetBtn", "directions_car"}, std::pair{"TopBtn", "map"},
+                               std::pair{"HeadBtn", "visibility"}}) {
+        kit::ButtonParts parts = kit::IconButton(panels, name, glyph, kSmallButton);
+        Place(*parts.button, Anchor::TopLeft, Vec2(x, y), Vec2(kSmallButton));
+        parts.root->Add<CamControllerListener>();
+        x += kSmallButton + kGap;
+    }
 }
 
 void Hud::LeftCluster() {
@@ -454,6 +470,7 @@ Object& BuildDrivingHud(World& world) {
     Hud hud{root, labels, panels, bannerFits ? kMargin : kit::kBannerStrip + kGrid};
     hud.TopBar();
     hud.TopRight();
+    hud.Views();
     hud.LeftCluster();
     hud.RightCluster();
     hud.Prompts();

@@ -1,0 +1,41 @@
+#include "driving/passengers/ParkingLots.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+constexpr const char* kTrigger = "Parking";
+constexpr const char* kMarker = "stopp";
+
+void SetTriggerActive(engine::Object* stop, bool active) {
+    if (!stop) return;
+    if (engine::Object* trigger = stop->Child(kTrigger)) trigger->SetActive(active);
+}
+
+}  // namespace
+
+void ParkingLots::OnStart() {
+    // The route always opens at its first stop; the others wait their turn.
+    for (size_t i = 0; i < parkingIndicators.size(); ++i)
+        SetTriggerActive(parkingIndicators[i].Get(), i == 0);
+    MarkCurrentStop();
+}
+
+bool ParkingLots::NextParking() {
+    ++currentParking;
+    if (currentParking >= int(parkingIndicators.size())) return true;
+    SetTriggerActive(parkingIndicators[size_t(currentParking)].Get(), true);
+    MarkCurrentStop();
+    return false;
+}
+
+void ParkingLots::MarkCurrentStop() {
+    engine::Object* marker = engine::Find(kMarker);
+    if (!marker) {
+        engine::log::Info("ParkingLots: no stop marker \"{}\" on the minimap", kMarker);
+        return;
+    }
+    // The marker's behaviour comes with the minimap; it follows the current stop.
+    (void)marker;
+}
