@@ -1,5 +1,6 @@
 #include "driving/passengers/ParkingLots.h"
 
+#include "driving/navigation/MapHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 
@@ -36,6 +37,6 @@ void ParkingLots::MarkCurrentStop() {
         engine::log::Info("ParkingLots: no stop marker \"{}\" on the minimap", kMarker);
         return;
     }
-    // The marker's behaviour comes with the minimap; it follows the current stop.
-    (void)marker;
+    if (auto* handler = marker->Get<MapHandler>())
+        handler->target = parkingIndicators[size_t(currentParking)];
 }

@@ -118,11 +118,13 @@ TEST_F(WinterEpisode, TheMinimapShowsTheRoadAndTheVehicleInsideItsFrame) {
     ASSERT_NE(view, nullptr);
     auto* map = view->Get<engine::Camera>();
     EXPECT_FALSE(map->Enabled()) << "drawn during the intro";
-    // The next stop, as the stops would give it: far up the road, beyond the map's view.
+    MapHandler* stopMarker = World::Get().Find("stopp")->Get<MapHandler>();
+    ASSERT_NE(stopMarker, nullptr);
+    // A stop far up the road, beyond the map's view.
     const auto* road = World::Get().Find(content::kRoadObject)->Get<content::RoadNetwork>();
     Object& stop = World::Get().CreateObject("Stop");
     stop.GetTransform().SetPosition(road->At(kFirstStart + kStopAhead).position);
-    World::Get().Find("stopp")->Get<MapHandler>()->target = &stop;
+    stopMarker->target = &stop;
     ASSERT_TRUE(LevelCameraControl::SkipIntro());
     Frames(30);
     ASSERT_TRUE(map->Enabled());
