@@ -77,6 +77,7 @@ protected:
         UserPrefs::currentLevel = 1;
         World::Get().LoadScene(Constants::SCENE_EPISODE1);
         GameManager::Instance().ChangeState(GameManager::GameState::GAMEPLAY);
+        GameManager::Instance().RateUsCount = 0;  // no rate-us popup on the way
         auto flying = [] {
             auto* intro = World::Get().FindOfType<LevelCameraControl>();
             return intro && intro->animator && GameManager::Instance().CurrentPlayer();
@@ -161,18 +162,24 @@ TEST_F(WinterEpisode, TheMinimapShowsTheRoadAndTheVehicleInsideItsFrame) {
 }
 
 // The popup over the running level, drawn over the dimmed road: the tally of the fuel left, or
-// at the episode's end its own panel; the title and Continue in both.
+// at the episode's end its own panel; the title and Continue in both, and in French too.
 TEST_F(WinterEpisode, TheLevelCompletePopupOpensOverTheRoad) {
     struct Case {
         int levelAfter;
+        const char* language;
         const char* shot;
         std::vector<std::string> texts;
     } const cases[] = {
-        {2, "level-complete.png", {"Level complete", "Fuel left", "37", "Continue"}},
-        {12, "episode-complete.png", {"Level complete", "Continue"}},
+        {2, "English", "level-complete.png", {"Level complete", "Fuel left", "37", "Continue"}},
+        {12, "English", "episode-complete.png", {"Level complete", "Continue"}},
+        {2,
+         "French",
+         "level-complete-fr.png",
+         {"Niveau terminé", "Carburant restant", "Continuer"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
+        engine::Localization::SetLanguage(c.language);
         LoadLevel();
         ASSERT_TRUE(LevelCameraControl::SkipIntro());
         Frames(30);
