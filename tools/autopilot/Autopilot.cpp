@@ -49,12 +49,13 @@ constexpr float kAccelerateBelow = 0.2f;
 constexpr float kStandingStill = 0.3f;
 
 // The road ahead.
-constexpr float kLookAheadMin = 6, kLookAheadMax = 25, kLookAheadPerSpeed = 0.9f;
+constexpr float kLookAheadMin = 5, kLookAheadMax = 25, kLookAheadPerSpeed = 0.8f;
 constexpr float kBendSpan = 3;      // metres either side over which a bend's turn is measured
 constexpr float kPlanStep = 2;      // metres between the points looked at ahead
 constexpr float kPlanMargin = 40;   // looked at beyond the distance needed to stop
 constexpr float kLaneShare = 0.5f;  // the right lane's middle, as a share of the half width
 constexpr float kKerbClearance = 1.3f;
+constexpr float kKerbMargin = 0.5f;    // nearer the kerb than this, the vehicle is scraping it
 constexpr float kGoalRange = 400;      // goals further along than this are not yet looked at
 constexpr float kGoalBehind = 3;       // a goal this far behind the vehicle's middle is passed
 constexpr float kStandMargin = 0.75f;  // inside an inspection area by at least this
@@ -98,13 +99,20 @@ engine::Bounds BoundsOf(engine::Object& o) {
     return b;
 }
 
-float Wheelbase(const engine::VehicleController& c) {
-    constexpr float kDefault = 2.6f;
-    if (c.axles.size() < 2 || !c.axles.front().left || !c.axles.back().left) return kDefault;
+/// Where the axles are along the vehicle, in its own space: pure pursuit steers the front
+/// about the rear.
+struct Axles {
+    float front = 1.3f, rear = -1.3f;
+    float Base() const { return std::max(1.0f, front - rear); }
+};
+
+Axles AxlesOf(const engine::VehicleController& c) {
+    Axles a;
+    if (c.axles.size() < 2 || !c.axles.front().left || !c.axles.back().left) return a;
     const engine::Transform& t = c.GetTransform();
-    float front = t.InverseTransformPoint(c.axles.front().left->GetTransform().Position()).z;
-    float back = t.InverseTransformPoint(c.axles.back().left->GetTransform().Position()).z;
-    return std::max(1.0f, std::abs(front - back));
+    a.front = t.InverseTransformPoint(c.axles.front().left->GetTransform().Position()).z;
+    a.rear = t.InverseTransformPoint(c.axles.back().left->GetTransform().Position()).z;
+    return a;
 }
 
 State StateNow() {
@@ -208,10 +216,12 @@ float Autopilot::SteerTowards(const Vehicle& v, Vec3 point) const {
     // Pure pursuit: the arc through the front axle's way to the point, as a share of the lock
     // the vehicle has at this speed.
     const engine::VehicleController& c = *v.controller;
+    Axles axles = AxlesOf(c);
     Vec3 local = v.object->GetTransform().InverseTransformPoint(point);
+    local.z -= axles.rear;
     float reach = std::max(1.0f, std::hypot(local.x, local.z));
     float alpha = std::atan2(local.x, local.z);
-    float angle = std::atan(2 * Wheelbase(c) * std::sin(alpha) / reach) * engine::kRadToDeg;
+    float angle = std::atan(2 * axles.Base() * std::sin(alpha) / reach) * engine::kRadToDeg;
     const engine::VehicleTuning& tuning = c.tuning;
     float share = std::clamp(std::abs(v.speed) / tuning.steerReductionSpeed, 0.0f, 1.0f);
     float lock = tuning.maxSteerAngle + (tuning.highSpeedSteerAngle - tuning.maxSteerAngle) * share;
@@ -296,6 +306,7 @@ bool Autopilot::Unstick(const Vehicle& v, float steering) {
 
 void Autopilot::Cruise(const Vehicle& v) {
     std::optional<Target> target = NextTarget(v);
+    offRoadFrames = std::abs(v.offset) > road->halfWidth - kKerbMargin ? offRoadFrames + 1 : 0;
     float now = std::max(v.speed, 0.0f);
     float reach =
         std::clamp(kLookAheadMin + kLookAheadPerSpeed * now, kLookAheadMin, kLookAheadMax);
@@ -316,6 +327,10 @@ void Autopilot::Cruise(const Vehicle& v) {
                 : "heading for the stop";
     hands.Steer(steering);
     Pedals(v, wanted, inside && std::abs(v.speed) < kStandingStill);
+    Report(v, wanted, steering);
+}
+
+void Autopilot::Report(const Vehicle& v, float wanted, float steering) const {
     if (frame % kReportEvery == 0)
         engine::log::Info(
             "autopilot: {} at {:.1f} m, {:.2f} m right, {:.2f} m/s for {:.2f}, steering {:.2f}",
@@ -350,6 +365,7 @@ void Autopilot::Charge(const Vehicle& v) {
     doing = "driving into the obstacle";
     hands.Steer(steering);
     Pedals(v, kCrashSpeed, false);
+    Report(v, kCrashSpeed, steering);
 }
 
 bool Autopilot::ChooseObstacle() {

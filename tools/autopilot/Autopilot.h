@@ -40,6 +40,9 @@ public:
 
     /// The vehicle has run into the chosen obstacle.
     bool HitObstacle() const { return hit; }
+    /// While driving by the road: the vehicle's middle has been at the kerb or beyond it for a
+    /// while, which a driver holding the lane never lets happen.
+    bool LeftTheRoad() const { return offRoadFrames >= kOffRoadFrames; }
     /// What the driver aims for now, for a failure report.
     const char* Doing() const { return doing; }
 
@@ -76,6 +79,10 @@ private:
     void Charge(const Vehicle& v);
     /// Backs away after being stuck against something; true while it does.
     bool Unstick(const Vehicle& v, float steering);
+    /// A line now and then in the verbose log: what the driver sees and wants.
+    void Report(const Vehicle& v, float wanted, float steering) const;
+
+    static constexpr int kOffRoadFrames = 30;
 
     app::Game& game;
     Hands hands;
@@ -87,6 +94,7 @@ private:
     long frame = 0;
     long promptSince = -1, lastTap = -1000, lastGearTap = -1000, inspectionsFound = -1000;
     long stuckSince = -1, backingUntil = -1;
+    int offRoadFrames = 0;
     float recentTopSpeed = 0;
     long recentTopFrame = 0;
     const char* doing = "starting";

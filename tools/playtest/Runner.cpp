@@ -214,6 +214,11 @@ bool Runner::Drive(float seconds, bool timed) {
                         " s; the autopilot was " + pilot.Doing());
         }
         pilot.Act();
+        if (pilot.LeftTheRoad()) {
+            pilot.LetGo();
+            return Fail(std::string("the vehicle ran to the kerb; the autopilot was ") +
+                        pilot.Doing());
+        }
         if (!Frames(1)) return false;
         if (quit) return true;
     }
