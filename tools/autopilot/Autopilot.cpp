@@ -12,6 +12,7 @@
 #include "driving/level/Tutorial.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/WheelCollider.h"
@@ -77,9 +78,12 @@ constexpr float kStuckSpeed = 0.5f;
 
 // The crash: an obstacle at least this far ahead, so that there is room to aim, and a hit is a
 // sudden loss of speed this near it.
-constexpr float kObstacleAheadMin = 15, kObstacleAheadMax = 400;
+constexpr float kObstacleAheadMin = 25, kObstacleAheadMax = 400;
 constexpr float kObstacleBeside = 4;  // metres beyond the kerb that still count as by the road
 constexpr float kHitReach = 4;
+constexpr float kTouchGap = 0.5f;  // beyond the wheels' track or the front axle
+constexpr float kObstacleOffCentre = 1;
+constexpr float kAimBeyond = 3;
 constexpr float kHitSpeedLoss = 0.5f;
 constexpr float kHitFromSpeed = 3;
 constexpr float kHitWindow = 0.5f;
@@ -113,6 +117,13 @@ Axles AxlesOf(const engine::VehicleController& c) {
     a.front = t.InverseTransformPoint(c.axles.front().left->GetTransform().Position()).z;
     a.rear = t.InverseTransformPoint(c.axles.back().left->GetTransform().Position()).z;
     return a;
+}
+
+float AxleHalfTrack(const engine::VehicleController& c) {
+    constexpr float kDefault = 0.9f;
+    if (c.axles.empty() || !c.axles.front().left) return kDefault;
+    const engine::Transform& t = c.GetTransform();
+    return std::abs(t.InverseTransformPoint(c.axles.front().left->GetTransform().Position()).x);
 }
 
 State StateNow() {
@@ -346,18 +357,13 @@ void Autopilot::Charge(const Vehicle& v) {
         return;
     }
     engine::Bounds b = BoundsOf(*target);
+    // Through it rather than at it: an obstacle by the kerb is met head on, not grazed.
     Vec3 aim = b.Center();
+    auto across = road->Project(aim);
+    if (std::abs(across.offset) > kObstacleOffCentre)
+        aim += road->At(across.distance).right * std::copysign(kAimBeyond, across.offset);
     float steering = SteerTowards(v, aim);
-    // Near it, a sudden loss of speed is the hit.
-    float speed = std::abs(v.speed);
-    if (speed >= recentTopSpeed || frame - recentTopFrame > Frames(kHitWindow)) {
-        recentTopSpeed = speed;
-        recentTopFrame = frame;
-    }
-    Vec3 p = v.object->GetTransform().Position();
-    Vec3 nearest = glm::clamp(p, b.min, b.max);
-    bool near = glm::length(p - nearest) < kHitReach;
-    if (near && recentTopSpeed > kHitFromSpeed && speed < recentTopSpeed * kHitSpeedLoss) {
+    if (Touching(v, *target, b)) {
         hit = true;
         return;
     }
@@ -366,6 +372,28 @@ void Autopilot::Charge(const Vehicle& v) {
     hands.Steer(steering);
     Pedals(v, kCrashSpeed, false);
     Report(v, kCrashSpeed, steering);
+}
+
+bool Autopilot::Touching(const Vehicle& v, engine::Object& target, const engine::Bounds& b) {
+    // A sudden loss of speed near it, or the obstacle right at the vehicle's side or nose.
+    float speed = std::abs(v.speed);
+    if (speed >= recentTopSpeed || frame - recentTopFrame > Frames(kHitWindow)) {
+        recentTopSpeed = speed;
+        recentTopFrame = frame;
+    }
+    Vec3 p = v.object->GetTransform().Position();
+    Vec3 nearest = glm::clamp(p, b.min, b.max);
+    if (glm::length(p - nearest) > kHitReach) return false;
+    if (recentTopSpeed > kHitFromSpeed && speed < recentTopSpeed * kHitSpeedLoss) return true;
+    Vec3 towards = nearest - p;
+    towards.y = 0;
+    if (glm::length(towards) < 1e-3f) return true;
+    Axles axles = AxlesOf(*v.controller);
+    float reach = std::max(axles.front, AxleHalfTrack(*v.controller)) + kTouchGap;
+    // The ray starts inside the vehicle's own body, so every hit is looked through.
+    for (const auto& seen : engine::Physics::RaycastAll(p, glm::normalize(towards), reach))
+        if (seen.collider && &seen.collider->GetObject() == &target) return true;
+    return false;
 }
 
 bool Autopilot::ChooseObstacle() {

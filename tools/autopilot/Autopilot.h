@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "autopilot/Hands.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -77,6 +78,8 @@ private:
     bool Gear(bool reverse);
     void Cruise(const Vehicle& v);
     void Charge(const Vehicle& v);
+    /// The vehicle has run into the obstacle (or is against it).
+    bool Touching(const Vehicle& v, engine::Object& target, const engine::Bounds& b);
     /// Backs away after being stuck against something; true while it does.
     bool Unstick(const Vehicle& v, float steering);
     /// A line now and then in the verbose log: what the driver sees and wants.
