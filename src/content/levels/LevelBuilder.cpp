@@ -329,7 +329,6 @@ void LevelBuilder::Obstacle(Object& parent, const RideObstacle& obstacle) {
 }
 
 void LevelBuilder::Build(Object& root, const Ride& ride) {
-    world.CreateObject("stopp", &root);  // the minimap's stop marker
     Object& stops = world.CreateObject("Stops", &root);
     auto& lots = stops.Add<ParkingLots>();
     for (int i = 0; i < int(ride.stops.size()); ++i)

@@ -1,6 +1,8 @@
 #include "content/screens/LevelCompletePopup.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "content/screens/Kit.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
 #include "hud/LevelCompleteListenerNew.h"
 #include "hud/LevelCompleteMenuLocalize.h"
 
@@ -22,9 +25,11 @@ namespace {
 constexpr const char* kCoinSprite = "coin";
 constexpr float kCoin = 4 * kGrid;
 constexpr float kCoinGap = kGrid;
-constexpr float kCaptionHeight = 5 * kGrid;
+// The header: the title over a line that tells the level's reward.
+constexpr float kTitleShare = 0.6f;  // of the header's height, from its top
 constexpr float kCaptionTextSize = 24;
 constexpr float kCaptionFigureSize = 28;
+constexpr float kCaptionGap = kGrid / 2;
 constexpr float kTrophy = 10 * kGrid;
 constexpr float kEpisodeTextSize = 28;
 
@@ -48,14 +53,15 @@ void DefineCoin() {
 /// A tally line whose value ends in a coin; returns the value's label.
 Ref<Label> CoinRow(kit::DialogParts& dialog, std::string name, const std::string& key,
                    bool emphasised = false) {
+    const float coinSize = emphasised ? kCoin + kGrid : kCoin;
     Ref<Label> value = dialog.Row(std::move(name), Text(key), "0", emphasised);
-    value->size.x = -(kCoin + kCoinGap);
-    value->SetPosition(Vec2(-(kCoin + kCoinGap) / 2, 0));
+    value->size.x = -(coinSize + kCoinGap);
+    value->SetPosition(Vec2(-(coinSize + kCoinGap) / 2, 0));
     Sprite& coin = Make<Sprite>(*value->GetObject().Parent(), "Coin");
     coin.sprite = kCoinSprite;
     coin.raycastTarget = false;
     coin.SetAnchor(Anchor::Right);
-    coin.size = Vec2(emphasised ? kCoin + kGrid : kCoin);
+    coin.size = Vec2(coinSize);
     return value;
 }
 
@@ -71,14 +77,48 @@ float Section(kit::DialogParts& dialog, Object& panel, Fill fill) {
     return height;
 }
 
-Label& CaptionPart(Object& parent, const char* name, float from, float to, TextAlign align,
-                   float size, Color color) {
-    Label& label = kit::MakeLabel(parent, name, "", size, color);
-    label.SetAnchor(Anchor::Stretch);
-    label.anchorMin.x = from;
-    label.anchorMax.x = to;
-    label.align = align;
-    return label;
+/// "You earned +250 coins" under the title, in three labels that the popup writes, centred
+/// together by the widths of the texts it will write.
+void Caption(kit::DialogParts& dialog, LevelCompleteMenuLocalize& labels) {
+    Object& header = *dialog.title->GetObject().Parent();
+    dialog.title->anchorMin.y = 1 - kTitleShare;
+    struct Part {
+        const char* name;
+        std::string text;
+        float size;
+        Color color;
+        FontWeight weight;
+        Ref<Label>* field;
+    } parts[] = {
+        {"YouEarned", Text("YouEarned"), kCaptionTextSize, kit::kNavy, FontWeight::Medium,
+         &labels.lblyouEarned},
+        {"EarnedCoins", Text("Plus") + std::to_string(LevelCompleteMenuLocalize::kLevelReward),
+         kCaptionFigureSize, kit::kNavy, FontWeight::Bold, &labels.lblEarnedCoins},
+        {"CoinsText", Text("Coins"), kCaptionTextSize, kit::kNavy, FontWeight::Medium,
+         &labels.lblCoinsText},
+    };
+    float widths[std::size(parts)];
+    float total = kCaptionGap * (std::size(parts) - 1);
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        const TextStyle style{
+            .font = kBodyFont, .weight = parts[i].weight, .pixelSize = parts[i].size};
+        widths[i] = std::ceil(LayOutText(parts[i].text, style).width) + 2;
+        total += widths[i];
+    }
+    float x = -total / 2;
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        Part& part = parts[i];
+        Label& label = kit::MakeLabel(header, part.name, part.text, part.size, part.color,
+                                      kBodyFont, part.weight);
+        label.anchorMin = Vec2(0.5f, 0);
+        label.anchorMax = Vec2(0.5f, 1 - kTitleShare);
+        label.pivot = Vec2(0, 0.5f);
+        label.size = Vec2(widths[i], 0);
+        label.SetPosition(Vec2(x, kGrid / 2));
+        label.align = TextAlign::Left;
+        *part.field = &label;
+        x += widths[i] + kCaptionGap;
+    }
 }
 
 }  // namespace
@@ -92,6 +132,7 @@ Ref<Object> BuildLevelCompletePopup(Canvas& canvas) {
     jingle.clip = Sounds::Get("levelSuccess");
     auto& labels = root.Add<LevelCompleteMenuLocalize>();
     labels.lblCompleteTitle = dialog.title;
+    Caption(dialog, labels);
 
     Object& body = *dialog.body;
     auto panel = [&](const char* name) -> Widget& {
@@ -106,18 +147,6 @@ Ref<Object> BuildLevelCompletePopup(Canvas& canvas) {
         Ref<Label> levelCompleteCash, earnedCash, riderFare, achievementsCash, totalCash;
     } tally;
     float rewardHeight = Section(dialog, reward.GetObject(), [&] {
-        Widget& caption = Make<Widget>(reward.GetObject(), "Caption");
-        caption.SetAnchor(Anchor::StretchTop);
-        caption.size.y = kCaptionHeight;
-        labels.lblyouEarned = &CaptionPart(caption.GetObject(), "YouEarned", 0, 0.5f,
-                                           TextAlign::Right, kCaptionTextSize, kit::kMuted);
-        Label& figure = CaptionPart(caption.GetObject(), "EarnedCoins", 0.5f, 0.66f,
-                                    TextAlign::Center, kCaptionFigureSize, kit::kYellow);
-        figure.weight = FontWeight::Bold;
-        labels.lblEarnedCoins = &figure;
-        labels.lblCoinsText = &CaptionPart(caption.GetObject(), "CoinsText", 0.66f, 1,
-                                           TextAlign::Left, kCaptionTextSize, kit::kMuted);
-        dialog.bodyHeight += kCaptionHeight;
         tally.levelCompleteCash = CoinRow(dialog, "LevelBonus", "LevelBonus");
         tally.earnedCash = CoinRow(dialog, "FuelLeft", "FuelLeft");
         tally.riderFare = CoinRow(dialog, "RiderFare", "RiderFare");

@@ -1,5 +1,6 @@
 #include "driving/passengers/ParkingLots.h"
 
+#include "driving/navigation/MapHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 
@@ -31,11 +32,14 @@ bool ParkingLots::NextParking() {
 }
 
 void ParkingLots::MarkCurrentStop() {
-    engine::Object* marker = engine::Find(kMarker);
-    if (!marker) {
-        engine::log::Info("ParkingLots: no stop marker \"{}\" on the minimap", kMarker);
-        return;
-    }
-    // The marker's behaviour comes with the minimap; it follows the current stop.
-    (void)marker;
+    if (currentParking < 0 || currentParking >= int(parkingIndicators.size())) return;
+    engine::Object* stop = parkingIndicators[size_t(currentParking)].Get();
+    bool marked = false;
+    // Looked for among the map's markers: a plain object of that name may stand in a level too.
+    for (MapHandler* marker : engine::World::Get().FindAllOfType<MapHandler>())
+        if (marker->Name() == kMarker) {
+            marker->target = stop;
+            marked = true;
+        }
+    if (!marked) engine::log::Info("ParkingLots: no stop marker \"{}\" on the minimap", kMarker);
 }
