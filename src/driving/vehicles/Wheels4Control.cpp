@@ -1,5 +1,8 @@
 #include "driving/vehicles/Wheels4Control.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/GameManager.h"
 #include "core/MusicPlayer.h"
 #include "core/SoundManager.h"
