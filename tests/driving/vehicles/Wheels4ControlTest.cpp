@@ -302,6 +302,18 @@ TEST_F(Taxi, OnlyObstaclesCrashAndOnlyInPlay) {
     EXPECT_FALSE(taxi->isLevelFinished);
 }
 
+TEST_F(Taxi, TheVehicleIsHeldOnceTheFuelRunsOutOrTheLevelIsLeft) {
+    for (GameState state : {GameState::TIMEOVER, GameState::LEVELEXIT}) {
+        taxi->AddPhysics();
+        Game().ChangeState(GameState::GAMEPLAY);
+        Frames(1);
+        ASSERT_FALSE(body->isKinematic);
+        Game().ChangeState(state);
+        Frames(1);
+        EXPECT_TRUE(body->isKinematic) << GameManager::StateName(state);
+    }
+}
+
 TEST_F(Taxi, CompletingALevelPaysRaisesTheLevelAndSavesTheUnlock) {
     struct Case {
         int level, unlocked;
