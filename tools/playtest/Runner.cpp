@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "autopilot/Autopilot.h"
 #include "content/scenes/Scenes.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
@@ -31,6 +32,10 @@ constexpr float kUntilDefaultSeconds = 30;
 constexpr int kMonkeyFinger = 90;
 constexpr float kStartUpSeconds = 30;
 constexpr int kLoadingMenu = 3;  // the loading template's place in the menu manager's list
+// A drive without a time ends at a result at the latest when the fuel runs out; this bounds it
+// all the same. A crash drive that has not hit anything by then will not.
+constexpr float kDriveLongest = 1800;
+constexpr float kCrashLongest = 90;
 
 bool ParseFloat(const std::string& text, float& out) {
     char* end = nullptr;
@@ -110,12 +115,7 @@ bool Runner::Holds(const Condition& c) const {
 }
 
 bool Runner::FindControl(const std::string& name, Vec2& centre) const {
-    for (const auto& control : game.Ui().Tappables())
-        if (control.name == name) {
-            centre = Vec2(control.rect.x + control.rect.z / 2, control.rect.y + control.rect.w / 2);
-            return true;
-        }
-    return false;
+    return autopilot::Hands::ControlCentre(game, name, centre);
 }
 
 bool Runner::Tap(Vec2 at) {
@@ -196,6 +196,52 @@ bool Runner::StartLevel(int episode, int level, int vehicle) {
     // The intro flight ends as a touch would end it.
     if (LevelCameraControl::SkipIntro()) return Frames(kFramesAfterAction);
     return true;
+}
+
+bool Runner::ResultUp() const {
+    const std::string state = StateNow();
+    return state == "LEVELCOMPLETE" || state == "CRASHED" || state == "TIMEOVER";
+}
+
+bool Runner::Drive(float seconds, bool timed) {
+    autopilot::Autopilot pilot(game);
+    const int frames = SecondsToFrames(seconds);
+    for (int frame = 0; !ResultUp(); ++frame) {
+        if (frame >= frames) {
+            if (timed) break;
+            pilot.LetGo();
+            return Fail(std::string("no result after ") + std::to_string(int(seconds)) +
+                        " s; the autopilot was " + pilot.Doing());
+        }
+        pilot.Act();
+        if (pilot.LeftTheRoad()) {
+            pilot.LetGo();
+            return Fail(std::string("the vehicle ran to the kerb; the autopilot was ") +
+                        pilot.Doing());
+        }
+        if (!Frames(1)) return false;
+        if (quit) return true;
+    }
+    pilot.LetGo();
+    return Frames(kFramesAfterAction);
+}
+
+bool Runner::Crash() {
+    autopilot::Autopilot pilot(game);
+    if (!pilot.ChooseObstacle()) return Fail("there is no obstacle to drive into");
+    for (int frame = 0;; ++frame) {
+        const std::string state = StateNow();
+        if (state == "CAMERAROTATION" || state == "CRASHED" || pilot.HitObstacle()) break;
+        if (frame >= SecondsToFrames(kCrashLongest)) {
+            pilot.LetGo();
+            return Fail(std::string("no obstacle hit; the autopilot was ") + pilot.Doing());
+        }
+        pilot.Act();
+        if (!Frames(1)) return false;
+        if (quit) return true;
+    }
+    pilot.LetGo();
+    return Frames(kFramesAfterAction);
 }
 
 bool Runner::Execute(const Command& c) {
@@ -323,8 +369,13 @@ bool Runner::Execute(const Command& c) {
             return Fail("level takes E L [V]");
         return StartLevel(episode, level, vehicle);
     }
-    if (c.verb == "drive" || c.verb == "crash")
-        return Fail(c.verb + " needs the autopilot, which this build does not have yet");
+    if (c.verb == "drive") {
+        float limit = kDriveLongest;
+        bool timed = !a.empty();
+        if (timed && !ParseFloat(a[0], limit)) return Fail("drive takes seconds");
+        return Drive(limit, timed);
+    }
+    if (c.verb == "crash") return Crash();
     return Fail("unknown command " + c.verb);
 }
 

@@ -33,6 +33,12 @@ private:
     bool Monkey(int actions);
     /// Loads a level through the menu manager once the start-up is done.
     bool StartLevel(int episode, int level, int vehicle);
+    /// A result popup is up: the level is complete, crashed or out of time.
+    bool ResultUp() const;
+    /// The autopilot plays until a result or, when timed, until the seconds have passed.
+    bool Drive(float seconds, bool timed);
+    /// The autopilot drives into an obstacle; returns on the hit.
+    bool Crash();
 
     app::Game& game;
     bool window;

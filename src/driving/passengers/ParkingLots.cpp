@@ -32,11 +32,14 @@ bool ParkingLots::NextParking() {
 }
 
 void ParkingLots::MarkCurrentStop() {
-    engine::Object* marker = engine::Find(kMarker);
-    if (!marker) {
-        engine::log::Info("ParkingLots: no stop marker \"{}\" on the minimap", kMarker);
-        return;
-    }
-    if (auto* handler = marker->Get<MapHandler>())
-        handler->target = parkingIndicators[size_t(currentParking)];
+    if (currentParking < 0 || currentParking >= int(parkingIndicators.size())) return;
+    engine::Object* stop = parkingIndicators[size_t(currentParking)].Get();
+    bool marked = false;
+    // Looked for among the map's markers: a plain object of that name may stand in a level too.
+    for (MapHandler* marker : engine::World::Get().FindAllOfType<MapHandler>())
+        if (marker->Name() == kMarker) {
+            marker->target = stop;
+            marked = true;
+        }
+    if (!marked) engine::log::Info("ParkingLots: no stop marker \"{}\" on the minimap", kMarker);
 }

@@ -2,9 +2,10 @@
 
 #include <limits>
 
+#include "core/GameManager.h"
 #include "driving/cameras/SmoothLookAt.h"
 #include "driving/passengers/PassengersControler.h"
-#include "driving/passengers/PlayerVehicle.h"
+#include "driving/vehicles/Wheels4Control.h"
 #include "engine/math/Math.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr float kReach = 0.1f;  // metres: a point closer than this has been reached
 constexpr const char* kRing = "Path";
 constexpr const char* kDoorPoint = "point1";
-constexpr const char* kExit = "Exit";
 constexpr const char* kLastPoint = "LastPoint";
 // Where a rider who stepped out ends up: a little further out than the last point of the way
 // out, and anywhere along the kerb within this many metres of it.
@@ -31,6 +31,11 @@ engine::Vec3 PositionOf(const engine::Ref<engine::Object>& object) {
     return object->GetTransform().Position();
 }
 
+Wheels4Control* PlayerVehicle() {
+    engine::Object* player = GameManager::Instance().CurrentPlayer();
+    return player ? player->Get<Wheels4Control>() : nullptr;
+}
+
 }  // namespace
 
 // Set-up
@@ -38,6 +43,7 @@ engine::Vec3 PositionOf(const engine::Ref<engine::Object>& object) {
 void PassengerControl::OnStart() {
     look = GetObject().Get<SmoothLookAt>();
     if (!look) look = &GetObject().Add<SmoothLookAt>();
+    if (!animator) animator = GetObject().Get<engine::Animator>();
     // A rider who was already sent out before ever waking (one who starts the level seated) keeps
     // the walk it has been given.
     if (isPassengerDroping) return;
@@ -66,8 +72,8 @@ void PassengerControl::WalkEnded() {
 
 void PassengerControl::startWalkingForUp() {
     isWalkingUp = true;
-    PlayerVehicle vehicle = PlayerVehicle::Find();
-    if (!vehicle) {
+    bus = PlayerVehicle();
+    if (!bus) {
         engine::log::Error("PassengerControl \"{}\": no player vehicle to board", Name());
         return;
     }
@@ -107,8 +113,9 @@ void PassengerControl::startWalkingForUp() {
     }
 
     // Someone standing closer to the vehicle than to the ring heads for the vehicle first.
-    float toVehicle = glm::distance(me, vehicle.object->GetTransform().Position());
-    TargetDoor = toVehicle < nearest ? vehicle.object : points[size_t(index)].Get();
+    engine::Object& vehicle = bus->GetObject();
+    float toVehicle = glm::distance(me, vehicle.GetTransform().Position());
+    TargetDoor = toVehicle < nearest ? &vehicle : points[size_t(index)].Get();
     insideBus = false;
     currnetInsidePoint = 0;
     doordetected = true;
@@ -142,9 +149,9 @@ void PassengerControl::StepOut() {
     waitingToStepOut = false;
     --stepOutsPending;
     bool started = false;
-    PlayerVehicle vehicle = PlayerVehicle::Find();
-    if (vehicle) {
-        for (auto& rider : *vehicle.riders) {
+    if (!bus) bus = PlayerVehicle();  // a rider aboard from the start never boarded
+    if (Wheels4Control* vehicle = bus.Get()) {
+        for (auto& rider : vehicle->busPassngrs) {
             engine::Object* seated = rider.Get();
             if (!seated || seated->Name() != Name() || !seated->ActiveInHierarchy()) continue;
             seated->SetActive(false);
@@ -177,20 +184,20 @@ void PassengerControl::OnFrame() {
 }
 
 void PassengerControl::ReachedOnTheWayIn() {
-    PlayerVehicle vehicle = PlayerVehicle::Find();
+    Wheels4Control* vehicle = bus.Get();
     if (!vehicle) {
         engine::log::Error("PassengerControl \"{}\": the vehicle has gone", Name());
         doordetected = false;
         return;
     }
-    const auto& seatPath = *vehicle.insidePoints;
+    const auto& seatPath = vehicle->busInsidePoints;
     if (insideBus) ++currnetInsidePoint;
     if (insideBus && currnetInsidePoint >= int(seatPath.size())) {
         // Seated: the vehicle's own seated figure takes this one's place.
         doordetected = false;
         if (animator) animator->SetBool("IsIdle", true);
         if (isPassengerDroping) return;
-        for (auto& rider : *vehicle.riders)
+        for (auto& rider : vehicle->busPassngrs)
             if (engine::Object* seated = rider.Get(); seated && seated->Name() == Name())
                 seated->SetActive(true);
         GetObject().SetActive(false);
@@ -235,8 +242,7 @@ void PassengerControl::ReachedOnTheWayOut() {
     TargetDoor = ExitPath[size_t(currntExitindex)];
     if (currntExitindex < count - 1) return;
     // The last stretch ends somewhere along the kerb, so the riders who left do not pile up.
-    engine::Object* exit = engine::Find(kExit);
-    if (!exit) exit = ExitPath.front().Get();
+    engine::Object* exit = ExitPath.front().Get();
     engine::Vec3 last = TargetDoor->GetTransform().LocalPosition();
     engine::Object& spot = engine::World::Get().CreateObject(kLastPoint, exit);
     spot.GetTransform().SetLocalPosition(

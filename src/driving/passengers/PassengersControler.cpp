@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "driving/passengers/ParkingLots.h"
 #include "driving/passengers/PassengerControl.h"
-#include "driving/passengers/PlayerVehicle.h"
+#include "driving/vehicles/Wheels4Control.h"
 #include "engine/math/Math.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -63,9 +63,11 @@ engine::Routine PassengersControler::WaitForTheWalkers() {
     do {
         co_await engine::Seconds(kPollInterval);
     } while (PassengerControl::isPassenerStillwalking);
-    GameManager::Instance().ChangeState(GameManager::GameState::GAMEPLAY);
-    if (PlayerVehicle vehicle = PlayerVehicle::Find(); vehicle.handBack)
-        vehicle.handBack();
+    GameManager& game = GameManager::Instance();
+    game.ChangeState(GameManager::GameState::GAMEPLAY);
+    engine::Object* player = game.CurrentPlayer();
+    if (auto* vehicle = player ? player->Get<Wheels4Control>() : nullptr)
+        vehicle->checkParking();
     else
         engine::log::Error("PassengersControler: no player vehicle to send on");
 }

@@ -1,5 +1,4 @@
-// The route arms one stop at a time, points the minimap's stop marker at it, and says when the
-// stop just served was the last.
+// The route arms one stop at a time and says when the stop just served was the last.
 
 #include "StopFixture.h"
 #include "driving/navigation/MapHandler.h"
@@ -10,7 +9,7 @@ namespace {
 using Stops = StopFixture;
 
 TEST_F(Stops, OnlyTheCurrentStopIsLiveAndTheLastServedEndsTheRoute) {
-    auto& marker = engine::World::Get().CreateObject("stopp").Add<MapHandler>();
+    auto& marker = World::Get().CreateObject("stopp").Add<MapHandler>();
     Route(3);
     for (auto& stop : lots->parkingIndicators) stop->Child("Parking")->SetActive(true);
     Frames(1);
@@ -20,16 +19,18 @@ TEST_F(Stops, OnlyTheCurrentStopIsLiveAndTheLastServedEndsTheRoute) {
             out.push_back(stop->Child("Parking")->ActiveSelf());
         return out;
     };
+    auto& stops = lots->parkingIndicators;
     EXPECT_EQ(live(), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(marker.target.Get(), lots->parkingIndicators[0].Get());
+    EXPECT_EQ(marker.target, stops[0]);
     EXPECT_FALSE(lots->NextParking());
     // The served stop's trigger is the vehicle's to remove.
     EXPECT_EQ(live(), (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(marker.target.Get(), lots->parkingIndicators[1].Get());
+    EXPECT_EQ(marker.target, stops[1]);
     EXPECT_FALSE(lots->NextParking());
     EXPECT_EQ(live(), (std::vector<bool>{true, true, true}));
     EXPECT_TRUE(lots->NextParking());
     EXPECT_EQ(lots->currentParking, 3);
+    EXPECT_EQ(marker.target, stops[2]) << "the marker stays on the last stop";
 }
 
 }  // namespace

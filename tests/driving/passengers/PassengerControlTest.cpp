@@ -65,7 +65,7 @@ TEST_F(Walker, TakesTheNearestPointAndTheShorterWayRoundIntoItsSeat) {
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
         std::vector<std::string> way = cases[i].way;
-        for (auto& inside : seatPath) way.push_back(inside->Name());
+        for (auto& inside : bus->busInsidePoints) way.push_back(inside->Name());
         EXPECT_EQ(headedFor[i], way);
         EXPECT_TRUE(Seated(*walkers[i]).ActiveSelf());
     }

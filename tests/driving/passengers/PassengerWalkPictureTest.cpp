@@ -60,13 +60,17 @@ protected:
         r.material = std::make_shared<engine::Material>();
 
         vehicle = &content::BuildVehicle(world, kTaxi, {1.0f, 0.76f, 0.1f, 1}, 0);
+        bus = vehicle->Get<Wheels4Control>();
+        if (!bus) bus = &vehicle->Add<Wheels4Control>();
         content::SetDoorOpen(*vehicle, "DoorFrontRight", 1);
         const content::CarShape& shape = content::DescribeVehicle(kTaxi).shape;
         float x = shape.width / 2 + kRingOut, z = shape.length / 2 + kRingOut;
         seat = vehicle->FindInChildren("Seat1")->GetTransform().LocalPosition();
+        // The way in keeps to the ground, so the walker stays upright, and ends under the seat,
+        // where the seated figure takes its place.
         float sill = shape.width / 2 - 0.15f;
         FitPoints({0, 0, 0}, {{x, 0, seat.z}, {x, 0, -z}, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}},
-                  {{sill, seat.y * 0.5f, seat.z}, seat}, {shape.width / 2 + 0.3f, 0, seat.z});
+                  {{sill, 0, seat.z}, {seat.x, 0, seat.z}}, {shape.width / 2 + 0.3f, 0, seat.z});
     }
 
     Object& SeatedTwin(const content::PersonLook& look) override {
@@ -103,12 +107,20 @@ TEST_F(StopPicture, APassengerWalksRoundTheTaxiIntoItsSeatAndBackOut) {
     FramesUntil([&] { return walker.TargetDoor->Name() == "point1"; }, kLongestWalk);
     Frames(kFps / 2);
     Shoot("stop-boarding");
-    FramesUntil(InPlay, kLongestWalk);
+    float leastUpright = 1;
+    FramesUntil(
+        [&] {
+            if (walker.GetObject().ActiveSelf())
+                leastUpright = std::min(leastUpright, walker.GetTransform().Up().y);
+            return InPlay();
+        },
+        kLongestWalk);
     ASSERT_TRUE(InPlay()) << "never sat down";
+    EXPECT_GT(leastUpright, 0.97f) << "leant over on the way in";
     EXPECT_TRUE(Seated(walker).ActiveSelf());
     ServeStop();
-    FramesUntil(InPlay, kLongestWalk);
-    ASSERT_TRUE(InPlay()) << "never stepped out";
+    FramesUntil(StopOver, kLongestWalk);
+    ASSERT_TRUE(bus->CompleteNow) << "never stepped out";
     Frames(int(kTurnSeconds * kFps));
     Shoot("stop-out");
     engine::Transform& t = walker.GetTransform();

@@ -2,6 +2,7 @@
 // the poll that hands the road back once nobody walks.
 
 #include "StopFixture.h"
+#include "driving/vehicles/Doors.h"
 
 namespace stops {
 namespace {
@@ -22,24 +23,22 @@ TEST_F(Exchange, RidersLeaveAtTheirStopAndNobodyBoardsAtTheLast) {
     EXPECT_TRUE(Walking(anna));
     EXPECT_FALSE(Walking(ben));
     EXPECT_EQ(controler->getPassengerExistInBus(), 1);
-    FramesUntil(InPlay, 30);
+    FramesUntil(StopOver, 30);
     ASSERT_TRUE(InPlay()) << "the walk to the seat never ended";
     EXPECT_TRUE(Seated(anna).ActiveSelf());
     EXPECT_FALSE(anna.GetObject().ActiveSelf());
-    EXPECT_EQ(handedBack, 1);
 
     EXPECT_TRUE(ServeStop());
     EXPECT_TRUE(anna.isPassengerDroping);
     EXPECT_FALSE(Walking(ben));
     EXPECT_EQ(controler->getPassengerExistInBus(), 0);
-    FramesUntil(InPlay, 30);
-    ASSERT_TRUE(InPlay());
+    FramesUntil(StopOver, 30);
+    ASSERT_TRUE(bus->CompleteNow) << "the vehicle was not told the route is over";
     EXPECT_FALSE(Seated(anna).ActiveSelf());
     EXPECT_TRUE(anna.GetObject().ActiveSelf()) << "stepped out and stands outside";
     EXPECT_TRUE(anna.animator->GetBool("IsTurn"));
     EXPECT_GT(anna.GetTransform().Position().x, 4) << "on the pavement, clear of the vehicle";
     EXPECT_FALSE(Walking(ben));
-    EXPECT_EQ(handedBack, 2);
     EXPECT_EQ(controler->currentParkingLot, 2);
 }
 
@@ -60,7 +59,7 @@ TEST_F(Exchange, StepsOffAreStaggeredAndTheStaggerCarriesOnAtTheNextStop) {
                 for (size_t i = 0; i < riders.size(); ++i)
                     if (at[i] < 0 && riders[i]->GetObject().ActiveSelf())
                         at[i] = engine::Time::Now() - start;
-                return InPlay();
+                return StopOver();
             },
             60);
         return at;
@@ -85,6 +84,19 @@ TEST_F(Exchange, StepsOffAreStaggeredAndTheStaggerCarriesOnAtTheNextStop) {
     EXPECT_LE(second[0], carried + 2.0 + 1.0 / kFps);
 }
 
+TEST_F(Exchange, ARiderWhoseFigureNeverWokeStillStepsOut) {
+    Route(2);
+    auto& rider = Passenger("Aboard", {9, 0, 9}, 0, 0);
+    rider.GetObject().SetActive(false);  // seated before the level's first frame
+    Seated(rider).SetActive(true);
+    Frames(1);
+    ServeStop();
+    FramesUntil(StopOver, 30);
+    ASSERT_TRUE(InPlay());
+    EXPECT_TRUE(rider.GetObject().ActiveSelf());
+    EXPECT_TRUE(rider.animator->GetBool("IsTurn")) << "got up, then stood where it woke";
+}
+
 /// Stands for a walker whose walk ends at a given moment.
 class TimedWalker : public engine::Behaviour {
 public:
@@ -104,15 +116,15 @@ private:
 
 TEST_F(Exchange, ThePollLooksEveryTwoSeconds) {
     constexpr double kWalkEnds = 2.1;
-    Route(2);
+    Route(1);
     Frames(1);
     auto& walker = World::Get().CreateObject("Walker").Add<TimedWalker>();
     walker.endsAt = engine::Time::Now() + kWalkEnds;
     double start = engine::Time::Now();
     ServeStop();
-    FramesUntil(InPlay, 10);
+    FramesUntil(StopOver, 10);
     EXPECT_NEAR(engine::Time::Now() - start, 4.0, 1.0 / kFps);
-    EXPECT_EQ(handedBack, 1);
+    EXPECT_TRUE(bus->CompleteNow) << "the vehicle was not handed the road back";
 }
 
 TEST_F(Exchange, ARiderStillWaitingToStepOutHoldsTheStop) {
@@ -122,19 +134,21 @@ TEST_F(Exchange, ARiderStillWaitingToStepOutHoldsTheStop) {
     Frames(1);
     SeatAboard(late);
     ServeStop();  // stop 0: nothing happens
-    FramesUntil(InPlay, 10);
+    FramesUntil(StopOver, 10);
     ASSERT_TRUE(InPlay());
 
     // Earlier stops have piled up the stagger: this rider gets up long after the quick boarder
     // has sat down.
     PassengerControl::delay = 8;
+    auto& door = World::Get().CreateObject("Right", vehicle).Add<Doors>();
+    Doors::OpenAll(*vehicle);
     ServeStop();
     FramesUntil([&] { return !quick.GetObject().ActiveSelf(); }, 10);
     ASSERT_FALSE(quick.GetObject().ActiveSelf()) << "the quick boarder never sat down";
     ASSERT_FALSE(late.GetObject().ActiveSelf()) << "seated before the late rider gets up";
-    EXPECT_TRUE(PassengerControl::isPassenerStillwalking)
-        << "the doors would close on the rider still to step out";
-    FramesUntil(InPlay, 40);
+    FramesUntil([&] { return late.GetObject().ActiveSelf(); }, 10);
+    EXPECT_FALSE(door.CloseDoor) << "the door closed on the rider still to step out";
+    FramesUntil(StopOver, 40);
     ASSERT_TRUE(InPlay());
     EXPECT_TRUE(late.animator->GetBool("IsTurn")) << "the vehicle left before the rider was off";
 }

@@ -22,7 +22,7 @@
 #include "driving/passengers/ParkingLots.h"
 #include "driving/passengers/PassengerControl.h"
 #include "driving/passengers/PassengersControler.h"
-#include "driving/passengers/PlayerVehicle.h"
+#include "driving/vehicles/Wheels4Control.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tweens.h"
@@ -41,14 +41,13 @@ protected:
         GameTest::SetUp();
         World::Get().AddSystem(&tweens);
         MakeVehicle();
-        PlayerVehicle::finder = [this] {
-            return PlayerVehicle{vehicle, &seatPath, &riders, [this] { ++handedBack; }};
-        };
+        GameManager::Instance().CurrentPlayer(vehicle);
     }
 
     /// A bare vehicle: nothing but the points the passengers walk by.
     virtual void MakeVehicle() {
         vehicle = &World::Get().CreateObject("Bus");
+        bus = &vehicle->Add<Wheels4Control>();
         FitPoints({0, 0, -6}, {{2, 0, 1}, {2, 0, -3}, {-2, 0, -3}, {-2, 0, 3}, {2, 0, 3}},
                   {{1, 0, 1}, {0, 0, 1}, {0, 0, -1}}, {1.2f, 0, 1});
     }
@@ -64,16 +63,11 @@ protected:
                 .GetTransform()
                 .SetPosition(vehicle->GetTransform().TransformPoint(ring[i]));
         for (Vec3 at : inside)
-            seatPath.emplace_back(
-                &Point("inside" + std::to_string(seatPath.size() + 1), at, vehicle));
+            bus->busInsidePoints.emplace_back(
+                &Point("inside" + std::to_string(bus->busInsidePoints.size() + 1), at, vehicle));
         Object& exit = Point("Exit", exitAt, vehicle);
         Point("kerb", {1.5f, 0, 0}, &exit);
         Point("pavement", {3.0f, 0, 0}, &exit);
-    }
-
-    void TearDown() override {
-        PlayerVehicle::finder = nullptr;
-        GameTest::TearDown();
     }
 
     Object& Point(const std::string& name, Vec3 local, Object* parent = nullptr) {
@@ -96,7 +90,7 @@ protected:
 
     /// A passenger figure waiting at `at`, and its seated twin in the vehicle (hidden).
     PassengerControl& Passenger(const std::string& name, Vec3 at, int pick, int drop = 99) {
-        content::PersonLook look = content::PassengerLook(int(riders.size()));
+        content::PersonLook look = content::PassengerLook(int(bus->busPassngrs.size()));
         Object& figure = content::BuildPerson(World::Get(), look);
         figure.SetName(name);
         figure.GetTransform().SetPosition(at);
@@ -107,7 +101,7 @@ protected:
         Object& seated = SeatedTwin(look);
         seated.SetName(name);
         seated.SetActive(false);
-        riders.emplace_back(&seated);
+        bus->busPassngrs.emplace_back(&seated);
         if (controler) controler->passengers.emplace_back(&figure);
         return walker;
     }
@@ -124,7 +118,7 @@ protected:
         Seated(walker).SetActive(true);
     }
     Object& Seated(const PassengerControl& walker) {
-        for (auto& r : riders)
+        for (auto& r : bus->busPassngrs)
             if (r->Name() == walker.Name()) return *r;
         throw std::runtime_error("no seated twin");
     }
@@ -132,9 +126,15 @@ protected:
     /// The vehicle stands at its stop: what the vehicle controller does on arrival.
     bool ServeStop() {
         GameManager::Instance().ChangeState(GameManager::GameState::PASSENGRS);
-        bool last = lots->NextParking();
+        bus->isNextParkingLotExist = lots->NextParking();
+        bool last = bus->isNextParkingLotExist;
         controler->checkPassengerDrop();
         return last;
+    }
+    /// The stop's walking is over and the vehicle has the road back (after the last stop, the
+    /// level is complete).
+    static bool StopOver() {
+        return GameManager::Instance().currentGameState != GameManager::GameState::PASSENGRS;
     }
     static bool InPlay() {
         return GameManager::Instance().currentGameState == GameManager::GameState::GAMEPLAY;
@@ -151,10 +151,9 @@ protected:
 
     engine::Tweens tweens;
     Object* vehicle = nullptr;
-    std::vector<engine::Ref<Object>> seatPath, riders;
+    Wheels4Control* bus = nullptr;
     ParkingLots* lots = nullptr;
     PassengersControler* controler = nullptr;
-    int handedBack = 0;
 };
 
 }  // namespace stops

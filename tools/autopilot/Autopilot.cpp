@@ -1,0 +1,472 @@
+#include "autopilot/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/Game.h"
+#include "content/worlds/RoadNetwork.h"
+#include "content/worlds/WorldBuilder.h"
+#include "core/GameManager.h"
+#include "driving/level/TickerChecker.h"
+#include "driving/level/Tutorial.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
+#include "hud/HudMenuListenerNew.h"
+
+namespace autopilot {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using State = GameManager::GameState;
+
+constexpr long Frames(float seconds) {
+    return long(seconds * 60 + 0.5f);
+}
+
+// Speeds, in m/s. A cautious driver on a snowy pass: the bends are taken with little grip to
+// spare, and the brakes are counted on for less than they give.
+constexpr float kCruise = 16;
+constexpr float kCruiseShareOfTop = 0.55f;  // of the vehicle's top speed, for the slow bus
+constexpr float kLateralGrip = 2.5f;        // m/s² taken in a bend
+constexpr float kBraking = 2.2f;            // m/s² counted on when planning to slow
+constexpr float kReaction = 0.4f;           // seconds before the brakes bite
+constexpr float kArrival = 2.5f;            // into the stop's box
+constexpr float kCreep = 1.5f;              // up to a place to stand still
+constexpr float kCrashSpeed = 9;
+
+// Pedals: brake above the wanted speed by this much, accelerate below it by this much.
+constexpr float kBrakeAbove = 0.8f;
+constexpr float kAccelerateBelow = 0.2f;
+constexpr float kStandingStill = 0.3f;
+
+// The road ahead.
+constexpr float kLookAheadMin = 5, kLookAheadMax = 25, kLookAheadPerSpeed = 0.8f;
+constexpr float kBendSpan = 3;      // metres either side over which a bend's turn is measured
+constexpr float kPlanStep = 2;      // metres between the points looked at ahead
+constexpr float kPlanMargin = 40;   // looked at beyond the distance needed to stop
+constexpr float kLaneShare = 0.5f;  // the right lane's middle, as a share of the half width
+constexpr float kKerbClearance = 1.3f;
+constexpr float kKerbMargin = 0.5f;    // nearer the kerb than this, the vehicle is scraping it
+constexpr float kGoalRange = 400;      // goals further along than this are not yet looked at
+constexpr float kGoalBehind = 3;       // a goal this far behind the vehicle's middle is passed
+constexpr float kStandMargin = 0.75f;  // inside an inspection area by at least this
+constexpr float kNose = 2.5f;          // from the vehicle's middle to its front, near enough
+
+// Prompts are read before they are tapped away, and not tapped at again at once.
+constexpr float kReadSeconds = 0.6f;
+constexpr float kTapAgainSeconds = 1.5f;
+constexpr float kGearTapSeconds = 0.5f;
+constexpr float kInspectionLookSeconds = 2;
+constexpr long kReportEvery = 30;     // frames between the lines of the verbose log
+constexpr float kRoadEndMargin = 10;  // the vehicle stops this short of the road's end
+
+// Stuck against something: no progress with the accelerator held for this long, then back
+// away for a while.
+constexpr float kStuckSeconds = 2.5f;
+constexpr float kBackingSeconds = 2;
+constexpr float kStuckSpeed = 0.5f;
+
+// The crash: an obstacle at least this far ahead, so that there is room to aim, and a hit is a
+// sudden loss of speed this near it.
+constexpr float kObstacleAheadMin = 25, kObstacleAheadMax = 400;
+constexpr float kObstacleBeside = 4;  // metres beyond the kerb that still count as by the road
+constexpr float kHitReach = 4;
+constexpr float kTouchGap = 0.5f;  // beyond the wheels' track or the front axle
+constexpr float kObstacleOffCentre = 1;
+constexpr float kAimBeyond = 3;
+constexpr float kHitSpeedLoss = 0.5f;
+constexpr float kHitFromSpeed = 3;
+constexpr float kHitWindow = 0.5f;
+
+engine::Bounds BoundsOf(engine::Object& o) {
+    std::vector<engine::Collider*> colliders;
+    o.GetAllInChildren(colliders);
+    if (colliders.empty()) {
+        Vec3 p = o.GetTransform().Position();
+        return {p, p};
+    }
+    engine::Bounds b = colliders.front()->Bounds();
+    for (auto* c : colliders) {
+        b.Encapsulate(c->Bounds().min);
+        b.Encapsulate(c->Bounds().max);
+    }
+    return b;
+}
+
+/// Where the axles are along the vehicle, in its own space: pure pursuit steers the front
+/// about the rear.
+struct Axles {
+    float front = 1.3f, rear = -1.3f;
+    float Base() const { return std::max(1.0f, front - rear); }
+};
+
+Axles AxlesOf(const engine::VehicleController& c) {
+    Axles a;
+    if (c.axles.size() < 2 || !c.axles.front().left || !c.axles.back().left) return a;
+    const engine::Transform& t = c.GetTransform();
+    a.front = t.InverseTransformPoint(c.axles.front().left->GetTransform().Position()).z;
+    a.rear = t.InverseTransformPoint(c.axles.back().left->GetTransform().Position()).z;
+    return a;
+}
+
+float AxleHalfTrack(const engine::VehicleController& c) {
+    constexpr float kDefault = 0.9f;
+    if (c.axles.empty() || !c.axles.front().left) return kDefault;
+    const engine::Transform& t = c.GetTransform();
+    return std::abs(t.InverseTransformPoint(c.axles.front().left->GetTransform().Position()).x);
+}
+
+State StateNow() {
+    auto* manager = engine::World::Get().FindOfType<GameManager>();
+    return manager ? manager->currentGameState : State::INTRO;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(app::Game& g) : game(g), hands(g) {}
+
+bool Autopilot::See(Vehicle& v) const {
+    auto* manager = engine::World::Get().FindOfType<GameManager>();
+    v.object = manager ? manager->CurrentPlayer() : nullptr;
+    if (!v.object || !road) return false;
+    v.controller = v.object->Get<engine::VehicleController>();
+    v.body = v.object->Get<engine::RigidBody>();
+    if (!v.controller || !v.body) return false;
+    const engine::Transform& t = v.object->GetTransform();
+    v.speed = glm::dot(v.body->Velocity(), t.Forward());
+    auto projection = road->Project(t.Position());
+    v.along = projection.distance;
+    v.offset = projection.offset;
+    return true;
+}
+
+bool Autopilot::PromptUp(engine::Object*& panel) const {
+    engine::World& world = engine::World::Get();
+    if (auto* tutorial = world.FindOfType<TutorialInit>())
+        if (engine::Object* p = tutorial->TutorialPanel.Get(); p && p->ActiveInHierarchy()) {
+            panel = p;
+            return true;
+        }
+    // The tap hint that holds the game until it is tapped.
+    if (engine::Object* hint = world.Find("tap")) {
+        panel = hint;
+        return true;
+    }
+    return false;
+}
+
+void Autopilot::DismissPrompt(engine::Object& panel) {
+    // A control on the prompt if it has one, else the prompt itself, else the middle of the
+    // screen: wherever a player's finger would go.
+    for (const auto& control : game.Ui().Tappables())
+        for (engine::Object* o = control.object; o; o = o->Parent())
+            if (o == &panel) {
+                hands.TapControl(control.name);
+                return;
+            }
+    if (auto* widget = panel.Get<engine::Widget>()) {
+        hands.Tap(widget->PixelCenter());
+        return;
+    }
+    hands.Tap(game.GetInput().ScreenSize() / 2.0f);
+}
+
+void Autopilot::FindInspections() {
+    // By class name, over every behaviour: the inspections are few and are looked for seldom.
+    inspections.clear();
+    std::vector<engine::Object*> open = engine::World::Get().Roots();
+    while (!open.empty()) {
+        engine::Object* o = open.back();
+        open.pop_back();
+        if (!o->ActiveInHierarchy()) continue;
+        for (const auto& b : o->Behaviours())
+            if (b->TypeName() == "TickerChecker")
+                inspections.emplace_back(static_cast<TickerChecker*>(b.get()));
+        open.insert(open.end(), o->Children().begin(), o->Children().end());
+    }
+}
+
+std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
+    std::optional<Target> best;
+    auto consider = [&](engine::Object& o, bool standStill) {
+        engine::Bounds b = BoundsOf(o);
+        auto centre = road->Project(b.Center());
+        content::RoadSample s = road->At(centre.distance);
+        Vec3 size = b.Size();
+        float half = 0.5f * (std::abs(size.x * s.forward.x) + std::abs(size.z * s.forward.z));
+        Target t{centre.distance - half, centre.distance + half, centre.offset, standStill};
+        if (t.to < v.along - kGoalBehind || t.from > v.along + kGoalRange) return;
+        if (!best || t.from < best->from) best = t;
+    };
+    engine::World& world = engine::World::Get();
+    if (engine::Object* stop = world.Find("Parking")) consider(*stop, false);
+    if (frame - inspectionsFound >= Frames(kInspectionLookSeconds)) {
+        FindInspections();
+        inspectionsFound = frame;
+    }
+    for (auto& ref : inspections) {
+        TickerChecker* checker = ref.Get();
+        if (!checker || !checker->GetObject().ActiveInHierarchy()) continue;
+        if (checker->Ticketchecked || !checker->canCheck) continue;
+        consider(checker->GetObject(), true);
+    }
+    return best;
+}
+
+float Autopilot::SteerTowards(const Vehicle& v, Vec3 point) const {
+    // Pure pursuit: the arc through the front axle's way to the point, as a share of the lock
+    // the vehicle has at this speed.
+    const engine::VehicleController& c = *v.controller;
+    Axles axles = AxlesOf(c);
+    Vec3 local = v.object->GetTransform().InverseTransformPoint(point);
+    local.z -= axles.rear;
+    float reach = std::max(1.0f, std::hypot(local.x, local.z));
+    float alpha = std::atan2(local.x, local.z);
+    float angle = std::atan(2 * axles.Base() * std::sin(alpha) / reach) * engine::kRadToDeg;
+    const engine::VehicleTuning& tuning = c.tuning;
+    float share = std::clamp(std::abs(v.speed) / tuning.steerReductionSpeed, 0.0f, 1.0f);
+    float lock = tuning.maxSteerAngle + (tuning.highSpeedSteerAngle - tuning.maxSteerAngle) * share;
+    return std::clamp(angle / std::max(lock, 1.0f), -1.0f, 1.0f);
+}
+
+float Autopilot::SpeedFor(const Vehicle& v, const std::optional<Target>& target) const {
+    const engine::VehicleTuning& tuning = v.controller->tuning;
+    float speed = std::min(kCruise, kCruiseShareOfTop * tuning.topSpeed);
+    float now = std::max(v.speed, 0.0f);
+    float reaction = now * kReaction;
+    // Slow enough at every bend ahead, with room to brake down to it.
+    float horizon = now * now / (2 * kBraking) + kPlanMargin;
+    for (float ahead = 0; ahead <= horizon; ahead += kPlanStep) {
+        float at = v.along + ahead;
+        Vec3 before = road->At(at - kBendSpan).forward, after = road->At(at + kBendSpan).forward;
+        before.y = after.y = 0;
+        float cosine = glm::dot(glm::normalize(before), glm::normalize(after));
+        float turn = std::acos(std::clamp(cosine, -1.0f, 1.0f)) / (2 * kBendSpan);
+        if (turn < 1e-4f) continue;
+        float bend = std::sqrt(kLateralGrip / turn);
+        float room = std::max(0.0f, ahead - reaction);
+        speed = std::min(speed, std::sqrt(bend * bend + 2 * kBraking * room));
+    }
+    float toEnd = std::max(0.0f, road->Length() - kRoadEndMargin - v.along - reaction);
+    speed = std::min(speed, std::sqrt(2 * kBraking * toEnd));
+    if (target) {
+        // The nose reaches a stop's box slowly; an inspection is stood in, its middle reached.
+        float arrival = target->standStill ? 0.0f : kArrival;
+        float stopAt = target->standStill ? (target->from + target->to) / 2 : target->from - kNose;
+        float room = std::max(0.0f, stopAt - v.along - reaction);
+        float limit = std::sqrt(arrival * arrival + 2 * kBraking * room);
+        if (target->standStill && stopAt - v.along > kStandMargin) limit = std::max(limit, kCreep);
+        if (!target->standStill) limit = std::max(limit, kArrival);
+        speed = std::min(speed, limit);
+    }
+    return speed;
+}
+
+void Autopilot::Pedals(const Vehicle& v, float wanted, bool hold) {
+    bool brake = hold || v.speed > wanted + kBrakeAbove ||
+                 (wanted <= 0 && std::abs(v.speed) < kStandingStill);
+    bool accelerate = !brake && v.speed < wanted - kAccelerateBelow;
+    hands.Hold("btnAccel", accelerate);
+    hands.Hold("btnBrake", brake);
+}
+
+bool Autopilot::Gear(bool reverse) {
+    if (HudMenuListenerNew::reverse == reverse) return false;
+    hands.Hold("btnAccel", false);
+    if (frame - lastGearTap >= Frames(kGearTapSeconds)) {
+        hands.TapControl(reverse ? "btnR" : "btnD");
+        lastGearTap = frame;
+    }
+    return true;
+}
+
+bool Autopilot::Unstick(const Vehicle& v, float steering) {
+    if (frame < backingUntil) {
+        doing = "backing away from what stopped it";
+        if (Gear(true)) return true;
+        hands.Hold("btnBrake", false);
+        hands.Hold("btnAccel", true);
+        hands.Steer(-steering);
+        return true;
+    }
+    if (HudMenuListenerNew::reverse) {
+        Gear(false);
+        return true;
+    }
+    bool pushing = hands.Holding("btnAccel") && std::abs(v.speed) < kStuckSpeed;
+    if (!pushing) {
+        stuckSince = -1;
+        return false;
+    }
+    if (stuckSince < 0) stuckSince = frame;
+    if (frame - stuckSince < Frames(kStuckSeconds)) return false;
+    stuckSince = -1;
+    backingUntil = frame + Frames(kBackingSeconds);
+    return true;
+}
+
+void Autopilot::Cruise(const Vehicle& v) {
+    std::optional<Target> target = NextTarget(v);
+    offRoadFrames = std::abs(v.offset) > road->halfWidth - kKerbMargin ? offRoadFrames + 1 : 0;
+    float now = std::max(v.speed, 0.0f);
+    float reach =
+        std::clamp(kLookAheadMin + kLookAheadPerSpeed * now, kLookAheadMin, kLookAheadMax);
+    float lane = road->halfWidth * kLaneShare;
+    if (target && target->from - v.along < kGoalRange / 4) {
+        float limit = road->halfWidth - kKerbClearance;
+        lane = std::clamp(target->offset, -limit, limit);
+    }
+    content::RoadSample s = road->At(v.along + reach);
+    float steering = SteerTowards(v, s.position + s.right * lane);
+    if (Unstick(v, steering)) return;
+    bool inside = target && target->standStill && v.along >= target->from + kStandMargin &&
+                  v.along <= target->to - kStandMargin;
+    float wanted = inside ? 0.0f : SpeedFor(v, target);
+    doing = !target ? "following the road"
+            : target->standStill
+                ? (inside ? "standing in the inspection" : "heading for an inspection")
+                : "heading for the stop";
+    hands.Steer(steering);
+    Pedals(v, wanted, inside && std::abs(v.speed) < kStandingStill);
+    Report(v, wanted, steering);
+}
+
+void Autopilot::Report(const Vehicle& v, float wanted, float steering) const {
+    if (frame % kReportEvery == 0)
+        engine::log::Info(
+            "autopilot: {} at {:.1f} m, {:.2f} m right, {:.2f} m/s for {:.2f}, steering {:.2f}",
+            doing, v.along, v.offset, v.speed, wanted, steering);
+}
+
+void Autopilot::Charge(const Vehicle& v) {
+    engine::Object* target = obstacle.Get();
+    if (!target) {
+        doing = "looking for an obstacle";
+        hands.Hold("btnAccel", false);
+        hands.Hold("btnBrake", true);
+        return;
+    }
+    engine::Bounds b = BoundsOf(*target);
+    // Through it rather than at it: an obstacle by the kerb is met head on, not grazed.
+    Vec3 aim = b.Center();
+    auto across = road->Project(aim);
+    if (std::abs(across.offset) > kObstacleOffCentre)
+        aim += road->At(across.distance).right * std::copysign(kAimBeyond, across.offset);
+    float steering = SteerTowards(v, aim);
+    if (Touching(v, *target, b)) {
+        hit = true;
+        return;
+    }
+    if (Unstick(v, steering)) return;
+    doing = "driving into the obstacle";
+    hands.Steer(steering);
+    Pedals(v, kCrashSpeed, false);
+    Report(v, kCrashSpeed, steering);
+}
+
+bool Autopilot::Touching(const Vehicle& v, engine::Object& target, const engine::Bounds& b) {
+    // A sudden loss of speed near it, or the obstacle right at the vehicle's side or nose.
+    float speed = std::abs(v.speed);
+    if (speed >= recentTopSpeed || frame - recentTopFrame > Frames(kHitWindow)) {
+        recentTopSpeed = speed;
+        recentTopFrame = frame;
+    }
+    Vec3 p = v.object->GetTransform().Position();
+    Vec3 nearest = glm::clamp(p, b.min, b.max);
+    if (glm::length(p - nearest) > kHitReach) return false;
+    if (recentTopSpeed > kHitFromSpeed && speed < recentTopSpeed * kHitSpeedLoss) return true;
+    Vec3 towards = nearest - p;
+    towards.y = 0;
+    if (glm::length(towards) < 1e-3f) return true;
+    Axles axles = AxlesOf(*v.controller);
+    float reach = std::max(axles.front, AxleHalfTrack(*v.controller)) + kTouchGap;
+    // The ray starts inside the vehicle's own body, so every hit is looked through.
+    for (const auto& seen : engine::Physics::RaycastAll(p, glm::normalize(towards), reach))
+        if (seen.collider && &seen.collider->GetObject() == &target) return true;
+    return false;
+}
+
+bool Autopilot::ChooseObstacle() {
+    if (!road) {
+        if (engine::Object* r = engine::World::Get().Find(content::kRoadObject))
+            road = r->Get<content::RoadNetwork>();
+    }
+    Vehicle v;
+    if (!See(v)) return false;
+    Vec3 p = v.object->GetTransform().Position();
+    engine::Object* ahead = nullptr;
+    engine::Object* nearest = nullptr;
+    float aheadBest = std::numeric_limits<float>::max();
+    float nearestBest = std::numeric_limits<float>::max();
+    float beside = road->halfWidth + kObstacleBeside;
+    for (engine::Object* o : engine::World::Get().FindAllWithTag(content::kObstacleTag)) {
+        Vec3 c = BoundsOf(*o).Center();
+        float straight = glm::length(c - p);
+        if (straight < nearestBest) {
+            nearestBest = straight;
+            nearest = o;
+        }
+        auto on = road->Project(c);
+        float gap = on.distance - v.along;
+        if (gap >= kObstacleAheadMin && gap <= kObstacleAheadMax && std::abs(on.offset) <= beside &&
+            gap < aheadBest) {
+            aheadBest = gap;
+            ahead = o;
+        }
+    }
+    obstacle = ahead ? ahead : nearest;
+    crashing = true;
+    hit = false;
+    return obstacle.Get() != nullptr;
+}
+
+void Autopilot::Act() {
+    ++frame;
+    if (!road) {
+        if (engine::Object* r = engine::World::Get().Find(content::kRoadObject))
+            road = r->Get<content::RoadNetwork>();
+    }
+    engine::Object* panel = nullptr;
+    if (PromptUp(panel)) {
+        doing = "reading a prompt";
+        hands.Hold("btnAccel", false);
+        if (promptSince < 0) promptSince = frame;
+        if (frame - promptSince >= Frames(kReadSeconds) &&
+            frame - lastTap >= Frames(kTapAgainSeconds)) {
+            DismissPrompt(*panel);
+            lastTap = frame;
+        }
+        return;
+    }
+    promptSince = -1;
+    Vehicle v;
+    if (!See(v)) {
+        doing = "waiting for the vehicle";
+        return;
+    }
+    // Held at a stop or by an inspection: hands off the pedals until it is let go.
+    if (StateNow() != State::GAMEPLAY || v.body->isKinematic) {
+        doing = StateNow() == State::PASSENGRS ? "waiting for the passengers" : "waiting";
+        hands.Hold("btnAccel", false);
+        hands.Hold("btnBrake", false);
+        stuckSince = -1;
+        return;
+    }
+    if (crashing) {
+        Charge(v);
+        return;
+    }
+    Cruise(v);
+}
+
+}  // namespace autopilot

@@ -1,0 +1,106 @@
+#pragma once
+/// The driver that plays a level for the playtest and the bench. It reads the road and the
+/// level's goals (the current stop, the ticket inspections, the prompts) and drives only with
+/// the pedals, gear and steering of the control mode in use, through Hands: it holds the right
+/// lane, slows for bends, arrives at the stop slowly, stands still in an inspection until it is
+/// released, taps prompts away and waits while the vehicle is held. Told to crash, it drives
+/// into an obstacle instead. It never moves the vehicle or changes the game's state itself.
+///
+/// Call Act() once before each frame.
+
+#include <optional>
+#include <vector>
+
+#include "autopilot/Hands.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Object;
+class RigidBody;
+class VehicleController;
+}  // namespace engine
+namespace content {
+class RoadNetwork;
+}
+class TickerChecker;
+
+namespace autopilot {
+
+class Autopilot {
+public:
+    explicit Autopilot(app::Game& game);
+
+    /// From now on, drives into an obstacle: the nearest one ahead by the road, else the nearest
+    /// one. False when the level has none (or there is no vehicle yet).
+    bool ChooseObstacle();
+    /// Decides this frame's pedals, gear and steering and puts them in.
+    void Act();
+    /// Hands off: every control let go.
+    void LetGo() { hands.LetGo(); }
+
+    /// The vehicle has run into the chosen obstacle.
+    bool HitObstacle() const { return hit; }
+    /// While driving by the road: the vehicle's middle has been at the kerb or beyond it for a
+    /// while, which a driver holding the lane never lets happen.
+    bool LeftTheRoad() const { return offRoadFrames >= kOffRoadFrames; }
+    /// What the driver aims for now, for a failure report.
+    const char* Doing() const { return doing; }
+
+private:
+    /// What the driver sees of its vehicle this frame.
+    struct Vehicle {
+        engine::Object* object = nullptr;
+        engine::VehicleController* controller = nullptr;
+        engine::RigidBody* body = nullptr;
+        float speed = 0;   // m/s along its forward; negative backwards
+        float along = 0;   // metres along the road
+        float offset = 0;  // metres right of the centre line
+    };
+    /// A stretch of the road where the vehicle must stop or slow, by distance along it.
+    struct Target {
+        float from, to;   // the stretch along the road
+        float offset;     // across the road, from the centre line
+        bool standStill;  // stop inside it (an inspection) rather than roll in (a stop)
+    };
+
+    bool See(Vehicle& v) const;
+    bool PromptUp(engine::Object*& panel) const;
+    void DismissPrompt(engine::Object& panel);
+    std::optional<Target> NextTarget(const Vehicle& v);
+    void FindInspections();
+    /// The steering that takes the vehicle's front towards a point.
+    float SteerTowards(const Vehicle& v, engine::Vec3 point) const;
+    /// The highest speed from which the bends ahead and the target can still be taken.
+    float SpeedFor(const Vehicle& v, const std::optional<Target>& target) const;
+    void Pedals(const Vehicle& v, float wanted, bool hold);
+    /// True while the gear is being changed to the one wanted.
+    bool Gear(bool reverse);
+    void Cruise(const Vehicle& v);
+    void Charge(const Vehicle& v);
+    /// The vehicle has run into the obstacle (or is against it).
+    bool Touching(const Vehicle& v, engine::Object& target, const engine::Bounds& b);
+    /// Backs away after being stuck against something; true while it does.
+    bool Unstick(const Vehicle& v, float steering);
+    /// A line now and then in the verbose log: what the driver sees and wants.
+    void Report(const Vehicle& v, float wanted, float steering) const;
+
+    static constexpr int kOffRoadFrames = 30;
+
+    app::Game& game;
+    Hands hands;
+    const content::RoadNetwork* road = nullptr;
+    std::vector<engine::Ref<TickerChecker>> inspections;
+    engine::Ref<engine::Object> obstacle;
+    bool crashing = false;
+    bool hit = false;
+    long frame = 0;
+    long promptSince = -1, lastTap = -1000, lastGearTap = -1000, inspectionsFound = -1000;
+    long stuckSince = -1, backingUntil = -1;
+    int offRoadFrames = 0;
+    float recentTopSpeed = 0;
+    long recentTopFrame = 0;
+    const char* doing = "starting";
+};
+
+}  // namespace autopilot
