@@ -4,6 +4,7 @@
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/WinterRides.h"
 #include "content/models/VehicleTemplates.h"
+#include "content/models/Vehicles.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
 #include "content/screens/Kit.h"
@@ -156,6 +157,10 @@ void BuildWinterEpisode(World& world) {
         return IntroSweep::RoadPoint{s.position + engine::Vec3(0, kAboveRoad, 0), s.forward};
     };
     LevelBuilder levels(world, *road->path, road->halfWidth);
+    // The flight ends where the chase camera takes over, which stands further back from a long
+    // vehicle.
+    float viewScale = std::max(1.0f, DescribeVehicle(UserPrefs::currentVehicle - 1).shape.length /
+                                         SmoothFollow::kTaxiLength);
     const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
     for (int level = 1; level <= int(roots.size()); ++level) {
         const Ride& ride = rides.rides[size_t(level - 1)];
@@ -165,7 +170,8 @@ void BuildWinterEpisode(World& world) {
         sweep.ahead = ride.intro.ahead;
         sweep.startHeight = ride.intro.height;
         sweep.Apply(intro.Add<engine::CameraPathAnimator>(), along, ride.start,
-                    CameraControlPPnew::distance, CameraControlPPnew::height);
+                    CameraControlPPnew::distance * viewScale,
+                    CameraControlPPnew::height * viewScale);
         intro.Add<LevelCameraControl>();
     }
     BuildLevelCommon(world, world.Find("Snowfall"));

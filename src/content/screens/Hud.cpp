@@ -7,6 +7,7 @@
 
 #include "content/screens/Kit.h"
 #include "driving/cameras/CamControllerListener.h"
+#include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/CoinsHandler.h"
 #include "driving/level/Tutorial.h"
 #include "driving/vehicles/SteerNew.h"
@@ -417,6 +418,12 @@ void Hud::RightCluster() {
     auto& speed = Button("btnSpeed", "fast_forward", Anchor::BottomRight,
                          Vec2(-(columnX + kSmallButton + kGap), hornY));
     IconOf(speed).sprite = "forward-press";
+    auto& pulse = speed.GetObject().Add<MoveHurdle>();
+    pulse.target = &speed.GetObject();
+    pulse.type = MoveHurdle::MethodType::scale;
+    pulse.loopType = MoveHurdle::LoopType::pingPong;
+    pulse.XValue = pulse.YValue = 1.1f;
+    pulse.duration = 0.6f;
     labels.FastForwardBtn = &speed.GetObject();
 
     // The hint that points at the accelerator in the first levels.
