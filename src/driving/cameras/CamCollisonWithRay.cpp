@@ -38,7 +38,9 @@ void CamCollisonWithRay::OnLateFrame() {
         }
     if (!hit) return;
     const std::string& name = hit->collider->GetObject().Name();
-    engine::log::Error("{}", name);
+    // Said when it changes: once a frame would fill the log by some twenty megabytes an hour.
+    if (name != lastSeen) engine::log::Error("{}", name);
+    lastSeen = name;
 
     float& distance = CameraControlPPnew::distance;
     float& height = CameraControlPPnew::height;
