@@ -23,7 +23,7 @@ using GameState = GameManager::GameState;
 constexpr float kStopSpacing = 30;   // between the stops, along +z
 constexpr float kWaitingOut = 3.5f;  // how far from the taxi's side the rider waits
 
-class Boarding : public RideScene {
+class BoardingPictures : public RideScene {
 protected:
     void SetUp() override {
         RideScene::SetUp();
@@ -72,7 +72,7 @@ protected:
     PassengerControl* walker = nullptr;
 };
 
-TEST_F(Boarding, TheRiderWalksRoundTheTaxiIntoItsSeatAndOutAtTheNextStop) {
+TEST_F(BoardingPictures, TheRiderWalksRoundTheTaxiIntoItsSeatAndOutAtTheNextStop) {
     Arrive(0);
     ASSERT_TRUE(RunUntil([] { return State() == GameState::PASSENGRS; }, 1));
     const Vec3 view{6, 2.2f, 5};
