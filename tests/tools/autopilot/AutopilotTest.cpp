@@ -1,0 +1,156 @@
+// The autopilot on the winter pass, with goals placed on the road by the test: it arrives at a
+// stop's box slowly in every control mode, taps a prompt away, and keeps its foot off the
+// accelerator while the vehicle is held.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/Game.h"
+#include "autopilot/Autopilot.h"
+#include "content/screens/Kit.h"
+#include "content/worlds/RoadNetwork.h"
+#include "core/GameManager.h"
+#include "core/UserPrefs.h"
+#include "driving/level/Tutorial.h"
+#include "driving/vehicles/SteerNew.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/World.h"
+#include "playtest/Runner.h"
+#include "playtest/Script.h"
+
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+using engine::World;
+
+constexpr int kFrames = 60;          // a second
+constexpr float kStart = 80;         // where the first level starts along the road
+constexpr float kArrivedSlowly = 4;  // m/s at most on entering the stop's box
+
+/// Notes the speed of the player's vehicle when it first enters the trigger.
+class ArrivalWatch : public engine::Behaviour {
+public:
+    float speed = -1;
+
+private:
+    void OnTriggerEnter(engine::Collider& other) override {
+        Object* player = GameManager::Instance().CurrentPlayer();
+        if (speed >= 0 || !player || &other.GetObject().Root() != &player->Root()) return;
+        speed = glm::length(player->Get<engine::RigidBody>()->Velocity());
+    }
+};
+
+class AutopilotOnThePass : public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+    /// Launches the game and starts the first level; the control mode is set before, as the
+    /// options screen sets it.
+    void Start(int controlMode = UserPrefs::accelerometerFactor) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "autopilot-test-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        app::Game::Settings settings;
+        settings.options.dataDir = pattern;
+        settings.headless = true;
+        settings.recordLinks = true;
+        ASSERT_FALSE(game.Start(settings));
+        UserPrefs::accelerometerFactor = controlMode;
+        runner = std::make_unique<playtest::Runner>(game, 1, false);
+        auto level = playtest::ParseScript("level 1 1\n", nullptr);
+        ASSERT_TRUE(runner->Run(*level)) << runner->Failure();
+        road = World::Get().Find(content::kRoadObject)->Get<content::RoadNetwork>();
+        pilot = std::make_unique<autopilot::Autopilot>(game);
+    }
+    void TearDown() override { EXPECT_EQ(World::Get().Faults(), 0); }
+
+    /// A trigger box named as the game names its stops, across the road at `along` metres.
+    ArrivalWatch& PlaceStop(float along, float offset) {
+        content::RoadSample s = road->At(along);
+        Object& stop = World::Get().CreateObject("Parking");
+        stop.GetTransform().SetPosition(s.position + s.right * offset + Vec3(0, 1, 0));
+        stop.GetTransform().LookAt(stop.GetTransform().Position() + s.forward);
+        auto& box = stop.Add<engine::BoxCollider>();
+        box.isTrigger = true;
+        box.size = {3, 3, 5};
+        return stop.Add<ArrivalWatch>();
+    }
+    /// Drives until `done` holds; false when it has not after `seconds`.
+    template <class Done>
+    bool DriveUntil(Done done, float seconds) {
+        for (int frame = 0; frame < int(seconds * kFrames); ++frame) {
+            if (done()) return true;
+            pilot->Act();
+            game.Step();
+        }
+        return done();
+    }
+    Object& Player() { return *GameManager::Instance().CurrentPlayer(); }
+
+    app::Game game;
+    std::unique_ptr<playtest::Runner> runner;
+    const content::RoadNetwork* road = nullptr;
+    std::unique_ptr<autopilot::Autopilot> pilot;
+};
+
+struct StopCase {
+    int mode;
+    float ahead, offset;  // where the stop's box is, from the level's start
+};
+
+class ArrivingAtAStop : public AutopilotOnThePass, public ::testing::WithParamInterface<StopCase> {
+protected:
+    void SetUp() override { Start(GetParam().mode); }
+};
+
+// From cruising speed, with the box in either lane, the vehicle rolls into the stop slowly.
+TEST_P(ArrivingAtAStop, RollsInSlowly) {
+    ArrivalWatch& watch = PlaceStop(kStart + GetParam().ahead, GetParam().offset);
+    ASSERT_TRUE(DriveUntil([&] { return watch.speed >= 0; }, 90)) << pilot->Doing();
+    EXPECT_LT(watch.speed, kArrivedSlowly);
+    EXPECT_GT(watch.speed, 0.5f) << "it should roll in, not stop short";
+}
+
+// Wheel, tilt and buttons; the stops come after the vehicle has reached its cruising speed.
+std::string ModeName(const ::testing::TestParamInfo<StopCase>& info) {
+    static const char* const kModes[] = {"Wheel", "Tilt", "Buttons"};
+    return kModes[info.param.mode];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControlMode, ArrivingAtAStop,
+                         ::testing::Values(StopCase{0, 260, 2}, StopCase{1, 420, -2},
+                                           StopCase{2, 600, 2}),
+                         ModeName);
+
+// A prompt holds the drive until it is tapped away; then the vehicle drives on.
+TEST_F(AutopilotOnThePass, TapsAPromptAwayAndDrivesOn) {
+    Object& hud = *World::Get().FindWithTag("Hud");
+    Object& panel = World::Get().CreateObject("TutorialPanel", &hud);
+    auto ok = kit::Button(panel, "PromptOk", "OK");
+    ok.button->onClick.Add([&panel](Object&) { panel.SetActive(false); });
+    hud.Add<TutorialInit>().TutorialPanel = &panel;
+    Vec3 start = Player().GetTransform().Position();
+    ASSERT_TRUE(DriveUntil([&] { return !panel.ActiveSelf(); }, 5)) << pilot->Doing();
+    EXPECT_LT(glm::length(Player().GetTransform().Position() - start), 1) << "moved under a prompt";
+    ASSERT_TRUE(DriveUntil(
+        [&] { return road->Project(Player().GetTransform().Position()).distance > kStart + 50; },
+        20));
+}
+
+// Held at a stop, the driver lets go of the accelerator, and drives on once it is let go.
+TEST_F(AutopilotOnThePass, KeepsOffThePedalsWhileTheVehicleIsHeld) {
+    ASSERT_TRUE(DriveUntil([&] { return SteerNew::accelDown; }, 3));
+    auto& body = *Player().Get<engine::RigidBody>();
+    body.isKinematic = true;
+    DriveUntil([] { return false; }, 2);
+    EXPECT_FALSE(SteerNew::accelDown);
+    EXPECT_FALSE(SteerNew::brakeDown);
+    body.isKinematic = false;
+    EXPECT_TRUE(DriveUntil([] { return SteerNew::accelDown; }, 2));
+}
+
+}  // namespace
