@@ -102,13 +102,13 @@ struct StopCase {
     float ahead, offset;  // where the stop's box is, from the level's start
 };
 
-class ArrivingAtAStop : public AutopilotOnThePass, public ::testing::WithParamInterface<StopCase> {
+class AutopilotAtAStop : public AutopilotOnThePass, public ::testing::WithParamInterface<StopCase> {
 protected:
     void SetUp() override { Start(GetParam().mode); }
 };
 
 // From cruising speed, with the box in either lane, the vehicle rolls into the stop slowly.
-TEST_P(ArrivingAtAStop, RollsInSlowly) {
+TEST_P(AutopilotAtAStop, RollsInSlowly) {
     ArrivalWatch& watch = PlaceStop(kStart + GetParam().ahead, GetParam().offset);
     ASSERT_TRUE(DriveUntil([&] { return watch.speed >= 0; }, 90)) << pilot->Doing();
     EXPECT_LT(watch.speed, kArrivedSlowly);
@@ -121,7 +121,7 @@ std::string ModeName(const ::testing::TestParamInfo<StopCase>& info) {
     return kModes[info.param.mode];
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControlMode, ArrivingAtAStop,
+INSTANTIATE_TEST_SUITE_P(EveryControlMode, AutopilotAtAStop,
                          ::testing::Values(StopCase{0, 260, 2}, StopCase{1, 420, -2},
                                            StopCase{2, 600, 2}),
                          ModeName);
