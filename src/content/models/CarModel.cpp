@@ -6,6 +6,7 @@
 #include "content/models/LowPoly.h"
 #include "content/models/WheelDesigns.h"
 #include "content/sounds/Sounds.h"
+#include "driving/vehicles/LampGlow.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -37,17 +38,36 @@ const Vec4 kPlate{0.93f, 0.93f, 0.88f, 1};
 const Vec4 kHeadlamp{1.0f, 0.96f, 0.82f, 1};
 const Vec4 kTailLamp{0.8f, 0.03f, 0.03f, 1};
 const Vec4 kIndicator{1.0f, 0.55f, 0.1f, 1};
+const Vec4 kReverseLens{0.82f, 0.84f, 0.86f, 1};
 const Vec4 kSignYellow{1.0f, 0.76f, 0.10f, 1};
 const Vec4 kDestination{1.0f, 0.62f, 0.12f, 1};
 const Vec4 kCoachBand{0.93f, 0.93f, 0.9f, 1};
 const Vec3 kHeadlampGlowOff{0.15f};
 const Vec3 kHeadlampGlowOn{0.9f};
 const Vec3 kTailGlow{0.35f};
+const Vec3 kBrakeGlowOff{0.16f, 0.01f, 0.01f};
+const Vec3 kBrakeGlowOn{0.95f, 0.1f, 0.06f};
+const Vec3 kReverseGlowOn{0.9f, 0.9f, 0.85f};
+const Vec3 kIndicatorGlowOn{1.0f, 0.52f, 0.06f};
+const Vec3 kBrakeLightColour{1.0f, 0.12f, 0.08f};
+const Vec3 kReverseLightColour{1.0f, 0.98f, 0.92f};
+const Vec3 kIndicatorLightColour{1.0f, 0.55f, 0.12f};
+// Tail lamps light the road behind more than the body round them.
+const Vec3 kBrakeLightReach{0, -0.3f, -1.5f};
+const Vec3 kReverseLightReach{0, -0.45f, -1.8f};
 const Vec3 kHeadlightColour{1.0f, 0.95f, 0.8f};
 constexpr float kHeadlightRange = 16;
 constexpr float kHeadlightIntensity = 1.2f;
 constexpr float kHeadlightReach = 5;  // metres ahead of the nose
 constexpr float kHeadlightHeight = 0.6f;
+// Tail and side lamps light the road and the body just round them.
+constexpr float kBrakeLightRange = 2.5f, kBrakeLightIntensity = 0.9f;
+constexpr float kReverseLightRange = 3.2f;
+constexpr float kReversingIntensity = 0.8f;  // as the controller turns them up
+constexpr float kIndicatorLightRange = 1.6f, kIndicatorLightIntensity = 0.8f;
+constexpr float kLitLensLift = 0.006f;   // a lit lens stands proud of the unlit one
+constexpr float kLitLensGrowth = 0.01f;  // and is a little larger, so that it covers it
+constexpr int kLensTextureWidth = 16, kLensTextureHeight = 8;
 
 constexpr int kTyreSides = 14;
 constexpr int kHubSides = 16;
@@ -180,6 +200,40 @@ std::vector<DoorSpan> DoorSpans(const CarShape& s, const Frame& f) {
     return doors;
 }
 
+/// Where the lamps of the right-hand side sit, in the vehicle's space; the left's mirror them.
+struct LampPlaces {
+    float lampY;          // the head lamps' and front indicators' height
+    Vec3 tail, tailSize;  // the tail lamp, which is the brake lamp too
+    Vec3 reverse, reverseSize;
+    Vec3 rearIndicator, frontIndicator, indicatorSize;
+};
+
+LampPlaces LampsOf(const CarShape& s, const Frame& f) {
+    LampPlaces l;
+    float noseTop = f.belt - s.bonnetDrop;
+    l.lampY = glm::mix(f.floor, noseTop, s.coach ? 0.45f : 0.68f);
+    float tailY = s.coach ? f.belt - 0.3f : f.belt - s.tailDrop - 0.14f;
+    float tailH = s.coach ? 0.5f : 0.14f;
+    float back = -f.halfL - 0.01f;
+    l.tail = {f.halfW - 0.16f, tailY, back};
+    l.tailSize = {0.26f, tailH, 0.04f};
+    // Inboard of the tail lamp, level with its foot.
+    const float big = s.coach ? 1.6f : 1.0f;  // a coach's small lamps are larger
+    l.reverseSize = {0.1f * big, 0.09f * big, 0.04f};
+    l.reverse = {f.halfW - 0.31f - kBezel - l.reverseSize.x / 2,
+                 tailY - tailH / 2 + l.reverseSize.y / 2, back};
+    // Under the tail lamp, and at the nose beside the head lamp.
+    l.indicatorSize = {0.08f * big, 0.08f * big, 0.04f};
+    l.rearIndicator = {f.halfW - 0.08f, tailY - tailH / 2 - kBezel - l.indicatorSize.y / 2 - 0.01f,
+                       back};
+    l.frontIndicator = {f.halfW - 0.05f, l.lampY, f.halfL + 0.01f};
+    return l;
+}
+
+Vec3 Mirrored(Vec3 p, float side) {
+    return {side * p.x, p.y, p.z};
+}
+
 /// The four corners of a side of the glass house: bottom rear, top rear, top front, bottom front.
 void HouseSide(const CarShape& s, const Frame& f, float side, Vec3 (&c)[4]) {
     float xb = side * (f.halfW - 0.03f), xt = side * (f.halfW - s.tumblehome);
@@ -275,13 +329,12 @@ DoorMeshes BuildDoor(const DoorSpan& d, const CarShape& s, const Frame& f) {
 
 void BuildBodyTrim(MeshBuilder& trim, MeshBuilder& lamps, MeshBuilder& headLamps, const CarShape& s,
                    const Frame& f, const std::vector<DoorSpan>& doors, const engine::Mesh& spare) {
-    float noseTop = f.belt - s.bonnetDrop;
     // Bumpers, a grille and the plate.
     trim.color = kTrimGrey;
     float bumperY = f.floor + 0.14f, bumperH = 0.2f;
     trim.Box({0, bumperY, f.halfL + 0.02f}, {s.width + 0.04f, bumperH, 0.14f});
     trim.Box({0, bumperY, -f.halfL - 0.02f}, {s.width + 0.04f, bumperH, 0.14f});
-    float lampY = glm::mix(f.floor, noseTop, s.coach ? 0.45f : 0.68f);
+    float lampY = LampsOf(s, f).lampY;
     trim.color = kArchDark;
     trim.Box({0, lampY, f.halfL + 0.004f}, {s.width * 0.42f, 0.14f, 0.02f});
     trim.color = kPlate;
@@ -360,20 +413,23 @@ void BuildBodyTrim(MeshBuilder& trim, MeshBuilder& lamps, MeshBuilder& headLamps
         }
     }
 
-    // Lamps: head lamps at the nose, tail lamps and indicators at the tail.
+    // Lamps: head lamps and indicators at the nose; at the tail, the brake lamps (a mesh of
+    // their own), the reversing lamps and the indicators, each in a dark bezel so that it
+    // stands out from any paint, red included.
+    LampPlaces l = LampsOf(s, f);
     for (float side : {-1.0f, 1.0f}) {
         headLamps.color = kHeadlamp;
         headLamps.Box({side * (f.halfW - 0.24f), lampY, f.halfL + 0.01f}, {0.34f, 0.13f, 0.04f});
         lamps.color = kIndicator;
-        lamps.Box({side * (f.halfW - 0.05f), lampY, f.halfL + 0.01f}, {0.08f, 0.1f, 0.04f});
-        lamps.color = kTailLamp;
-        float tailY = s.coach ? f.belt - 0.3f : f.belt - s.tailDrop - 0.14f;
-        float tailH = s.coach ? 0.5f : 0.14f;
-        lamps.Box({side * (f.halfW - 0.16f), tailY, -f.halfL - 0.01f}, {0.26f, tailH, 0.04f});
-        // A dark bezel, so the lamp stands out from any paint, red included.
+        lamps.Box(Mirrored(l.frontIndicator, side), l.indicatorSize);
+        lamps.Box(Mirrored(l.rearIndicator, side), l.indicatorSize);
+        lamps.color = kReverseLens;
+        lamps.Box(Mirrored(l.reverse, side) + Vec3(0, 0, 0.002f), l.reverseSize);
         trim.color = kArchDark;
-        trim.Box({side * (f.halfW - 0.16f), tailY, -f.halfL - 0.005f},
-                 {0.26f + 2 * kBezel, tailH + 2 * kBezel, 0.03f});
+        for (auto [at, size] : {std::pair{l.tail, l.tailSize}, std::pair{l.reverse, l.reverseSize},
+                                std::pair{l.rearIndicator, l.indicatorSize}})
+            trim.Box(Mirrored(at, side) + Vec3(0, 0, 0.005f),
+                     {size.x + 2 * kBezel, size.y + 2 * kBezel, 0.03f});
         trim.Box({side * (f.halfW - 0.24f), lampY, f.halfL + 0.005f},
                  {0.34f + 2 * kBezel, 0.13f + 2 * kBezel, 0.03f});
     }
@@ -395,6 +451,13 @@ void BuildBodyTrim(MeshBuilder& trim, MeshBuilder& lamps, MeshBuilder& headLamps
 }
 
 }  // namespace
+
+std::vector<DoorOpening> DoorOpenings(const CarShape& s) {
+    std::vector<DoorOpening> openings;
+    for (const DoorSpan& d : DoorSpans(s, FrameOf(s)))
+        openings.push_back({d.name, {d.side * s.width / 2, 0, d.z1}, d.z1 - d.z0});
+    return openings;
+}
 
 CarMeshes BuildCarMeshes(const CarShape& s) {
     Frame f = FrameOf(s);
@@ -435,6 +498,10 @@ CarMeshes BuildCarMeshes(const CarShape& s) {
 
     std::vector<DoorSpan> doors = DoorSpans(s, f);
     BuildBodyTrim(trim, lamps, headLamps, s, f, doors, *meshes.tyre);
+    MeshBuilder brake;  // white: the lamp's texture is its colour
+    LampPlaces places = LampsOf(s, f);
+    for (float side : {-1.0f, 1.0f}) brake.Box(Mirrored(places.tail, side), places.tailSize);
+    meshes.brakeLamps = brake.Build();
     for (const DoorSpan& d : doors) meshes.doors.push_back(BuildDoor(d, s, f));
 
     MeshBuilder hub;
@@ -530,6 +597,77 @@ void AddPoints(engine::World& world, engine::Object& car, const CarShape& s) {
     Point(world, car, "FrontSensor", {0, (f.floor + f.belt) / 2, f.halfL + 0.1f});
 }
 
+engine::Light& AddLampLight(engine::Object& on, Vec3 color, float intensity, float range) {
+    auto& light = on.Add<engine::Light>();
+    light.type = engine::Light::Type::Lamp;
+    light.color = color;
+    light.intensity = intensity;
+    light.range = range;
+    light.shadows = false;
+    return light;
+}
+
+/// How one of the switched lamps looks and lights.
+struct LampLook {
+    Vec4 lens;
+    Vec3 glow;  // of the lit lens
+    Vec3 light;
+    float intensity, range;
+    Vec3 reach;  // from the lens to where the light stands: a tail lamp lights the road behind
+};
+
+/// A switched lamp below the vehicle's root: the light it throws, and below it the lit "Lens"
+/// (a box for each of `lenses`, relative to `at`), so that switching the lamp's object switches
+/// both.
+engine::Light& LitLamp(engine::World& world, engine::Object& car, const std::string& name, Vec3 at,
+                       const std::vector<Vec3>& lenses, Vec3 lensSize, const LampLook& look) {
+    engine::Object& lamp = world.CreateObject(name, &car);
+    Vec3 proud{0, 0, at.z < 0 ? -kLitLensLift : kLitLensLift};
+    lamp.GetTransform().SetLocalPosition(at + proud + look.reach);
+    MeshBuilder lens;
+    lens.color = kWhite;
+    for (Vec3 offset : lenses)
+        lens.Box(offset - look.reach, lensSize + Vec3(kLitLensGrowth, kLitLensGrowth, 0));
+    AddMesh(world.CreateObject("Lens", &lamp), lens.Build(), Plain(look.lens, look.glow))
+        .castShadows = false;
+    return AddLampLight(lamp, look.light, look.intensity, look.range);
+}
+
+/// The tail of the vehicle: the brake-lamp mesh whose texture the controller switches, and for
+/// each side a brake lamp, a reversing lamp and an indicator that lights both its lenses.
+void AddTailAndIndicatorLamps(engine::World& world, engine::Object& car, engine::Object& body,
+                              const CarMeshes& meshes, const CarShape& s, const Frame& f) {
+    auto tail = Plain(kWhite, kBrakeGlowOff);
+    tail->texture = BrakeLampTexture(false);
+    AddMesh(world.CreateObject("BrakeLamps", &body), meshes.brakeLamps, tail);
+    const LampLook brake{kTailLamp,        kBrakeGlowOn,    kBrakeLightColour, kBrakeLightIntensity,
+                         kBrakeLightRange, kBrakeLightReach};
+    const LampLook reversing{kReverseLens,       kReverseGlowOn,    kReverseLightColour, 0,
+                             kReverseLightRange, kReverseLightReach};
+    const LampLook indicator{
+        kIndicator,           kIndicatorGlowOn, kIndicatorLightColour, kIndicatorLightIntensity,
+        kIndicatorLightRange, Vec3(0)};
+    LampPlaces l = LampsOf(s, f);
+    for (float side : {-1.0f, 1.0f}) {
+        std::string sideName = side < 0 ? "Left" : "Right";
+        LitLamp(world, car, "BrakeLight" + sideName, Mirrored(l.tail, side), {Vec3(0)}, l.tailSize,
+                brake);
+        engine::Light& reverse =
+            LitLamp(world, car, "ReverseLight" + sideName, Mirrored(l.reverse, side), {Vec3(0)},
+                    l.reverseSize, reversing);
+        // Its glass glows as brightly as the controller turns the light up.
+        auto& glow = reverse.GetObject().Child("Lens")->Add<LampGlow>();
+        glow.light = &reverse;
+        glow.glow = kReverseGlowOn;
+        glow.fullIntensity = kReversingIntensity;
+        Vec3 rear = Mirrored(l.rearIndicator, side), front = Mirrored(l.frontIndicator, side);
+        // The front lens stands proud forwards, as the lamp's own place does backwards.
+        Vec3 toFront = front - rear + Vec3(0, 0, 2 * kLitLensLift);
+        LitLamp(world, car, "Indicator" + sideName, rear, {Vec3(0), toFront}, l.indicatorSize,
+                indicator);
+    }
+}
+
 }  // namespace
 
 engine::Object& BuildCar(engine::World& world, const std::string& name, const CarShape& shape,
@@ -554,6 +692,7 @@ engine::Object& BuildCar(engine::World& world, const std::string& name, const Ca
     AddMesh(world.CreateObject("Lamps", &body), meshes.lamps, Plain(kWhite, kTailGlow));
     AddMesh(world.CreateObject("HeadLamps", &body), meshes.headLamps,
             Plain(kWhite, kHeadlampGlowOff));
+    AddTailAndIndicatorLamps(world, car, body, meshes, shape, f);
     auto trimMaterial = Plain(kWhite);
     for (const DoorMeshes& door : meshes.doors) {
         engine::Object& pivot = world.CreateObject(door.name, &body);
@@ -569,12 +708,7 @@ engine::Object& BuildCar(engine::World& world, const std::string& name, const Ca
         // Well ahead of the nose: the lamp lights all round, and the road is what it should light.
         lamp.GetTransform().SetLocalPosition(
             {side * (f.halfW - 0.3f), kHeadlightHeight, f.halfL + kHeadlightReach});
-        auto& light = lamp.Add<engine::Light>();
-        light.type = engine::Light::Type::Lamp;
-        light.color = kHeadlightColour;
-        light.intensity = kHeadlightIntensity;
-        light.range = kHeadlightRange;
-        light.shadows = false;
+        AddLampLight(lamp, kHeadlightColour, kHeadlightIntensity, kHeadlightRange);
     }
     lights.SetActive(false);
 
@@ -605,8 +739,8 @@ engine::Object& BuildCar(engine::World& world, const std::string& name, const Ca
     engineSound.clip = Sounds::Get("engine");
     engineSound.loop = true;
     engineSound.playOnCreate = true;
-    engine::Object& tyres = world.CreateObject("Tyres", &car);
-    auto& skidSound = tyres.Add<engine::AudioSource>();
+    engine::Object& sounds = world.CreateObject("Audio", &car);
+    auto& skidSound = world.CreateObject("Skid", &sounds).Add<engine::AudioSource>();
     skidSound.clip = Sounds::Get("skid");
     skidSound.loop = true;
     skidSound.volume = 0;
@@ -615,6 +749,29 @@ engine::Object& BuildCar(engine::World& world, const std::string& name, const Ca
     audio.engineSound = &engineSound;
     audio.skidSound = &skidSound;
     return car;
+}
+
+std::shared_ptr<engine::Texture> BrakeLampTexture(bool lit) {
+    // A red lens with lighter ribs across it; the lit one bright, the other dim.
+    auto make = [](engine::Vec3 base, engine::Vec3 rib) {
+        auto image = std::make_shared<engine::Image>();
+        image->width = kLensTextureWidth;
+        image->height = kLensTextureHeight;
+        image->rgba.reserve(size_t(kLensTextureWidth * kLensTextureHeight * 4));
+        for (int y = 0; y < kLensTextureHeight; ++y) {
+            for (int x = 0; x < kLensTextureWidth; ++x) {
+                Vec3 c = (y % 3 == 1) ? rib : base;
+                for (float channel : {c.x, c.y, c.z}) image->rgba.push_back(uint8_t(channel * 255));
+                image->rgba.push_back(255);
+            }
+        }
+        auto texture = std::make_shared<engine::Texture>();
+        texture->image = std::move(image);
+        return texture;
+    };
+    static const auto on = make({1.0f, 0.16f, 0.12f}, {1.0f, 0.42f, 0.34f});
+    static const auto off = make({0.42f, 0.03f, 0.03f}, {0.55f, 0.08f, 0.07f});
+    return lit ? on : off;
 }
 
 void SetHeadlights(engine::Object& vehicle, bool on) {

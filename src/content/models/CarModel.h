@@ -4,9 +4,11 @@
 ///
 /// The assembled vehicle holds, below its root: "Truck Body" (collider and painted body, with
 /// the door pivots "DoorFrontLeft", "DoorRearRight"... or, on a coach, "DoorFront" and
-/// "DoorRear" on its right), "Wheels" (the visual wheels, each with a "Hub" that wears the
-/// wheel design), "Headlights" (two lamps, off until SetHeadlights), the empty points
-/// "Seat1".."SeatN", "DriverSeat", "CameraChase", "CameraNear" (the driver's head),
+/// "DoorRear" on its right, and "BrakeLamps", the tail lamps' mesh), "Wheels" (the visual
+/// wheels, each with a "Hub" that wears the wheel design), "Headlights" (two lamps, off until
+/// SetHeadlights), the lamps "BrakeLightLeft", "ReverseLightLeft", "IndicatorLeft" and their
+/// right-hand twins (each a lit lens and its light), "Audio" with "Skid" (the tyres), the empty
+/// points "Seat1".."SeatN", "DriverSeat", "CameraChase", "CameraNear" (the driver's head),
 /// "CameraTop" and "FrontSensor".
 
 #include <memory>
@@ -16,6 +18,7 @@
 
 #include "engine/physics/VehicleTuning.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class Object;
@@ -67,13 +70,23 @@ struct CarMeshes {
     std::shared_ptr<engine::Mesh> paint;      // white: the material's colour is the paint
     std::shared_ptr<engine::Mesh> trim;       // glass, bumpers, arches, in their own colours
     std::shared_ptr<engine::Mesh> headLamps;  // glow brighter while the headlights are on
-    std::shared_ptr<engine::Mesh> lamps;      // tail lamps and signs, which always glow a little
-    std::shared_ptr<engine::Mesh> tyre;       // one wheel about the x axis, centred on its hub
-    std::shared_ptr<engine::Mesh> hub;        // both faces of the hub, uvs across the disc
+    std::shared_ptr<engine::Mesh> lamps;  // indicator and reversing lenses, signs: a little glow
+    std::shared_ptr<engine::Mesh> brakeLamps;  // the tail lamps, white: their texture colours them
+    std::shared_ptr<engine::Mesh> tyre;        // one wheel about the x axis, centred on its hub
+    std::shared_ptr<engine::Mesh> hub;         // both faces of the hub, uvs across the disc
     std::vector<DoorMeshes> doors;
 };
 
 CarMeshes BuildCarMeshes(const CarShape& shape);
+
+/// Where a door hangs: its pivot's name and place (at the door's front edge, on the ground's
+/// level) and how far the door reaches back from it.
+struct DoorOpening {
+    std::string name;
+    engine::Vec3 pivot{0};
+    float width = 0;
+};
+std::vector<DoorOpening> DoorOpenings(const CarShape& shape);
 
 /// A drivable vehicle: body, collider, four wheels with their visual wheels, the drive, and its
 /// engine and tyre sounds. The tuning's wheel radius is taken from the shape.
@@ -81,6 +94,8 @@ engine::Object& BuildCar(engine::World& world, const std::string& name, const Ca
                          engine::Vec4 paint, const engine::VehicleTuning& tuning,
                          int wheelDesign = 0);
 
+/// The two looks of the brake-lamp lens, lit and unlit.
+std::shared_ptr<engine::Texture> BrakeLampTexture(bool lit);
 /// Switches the headlight lamps and the glow of their glass.
 void SetHeadlights(engine::Object& vehicle, bool on);
 /// Swings a door by its pivot's name, 0 shut to 1 wide open, always outwards.

@@ -93,8 +93,16 @@ PoseClip Idle() {
     return c;
 }
 
-PoseClip Walk() {
-    constexpr float kStride = 28, kKnee = 40, kArm = 26, kStep = 1.0f;
+/// How a walk swings: degrees of leg, knee and arm swing, and the seconds of one full stride.
+struct Gait {
+    float stride, knee, arm, step, bob;
+};
+constexpr Gait kStroll{28, 40, 26, 1.0f, 0.03f};
+// Stepping down and away from a vehicle: quicker and a little bouncier.
+constexpr Gait kStepOut{31, 46, 30, 0.88f, 0.04f};
+
+PoseClip Walk(const Gait& g) {
+    const float kStep = g.step;
     PoseClip c{.length = kStep, .ease = engine::Ease::Linear};
     auto swing = [&](const char* joint, float amount) {
         return JointTrack{
@@ -108,25 +116,50 @@ PoseClip Walk() {
         float peak = swingStart + kStep / 4, land = swingStart + kStep / 2;
         if (swingStart > 0) t.rotation.push_back({0, {0, 0, 0}});
         t.rotation.push_back({swingStart, {0, 0, 0}});
-        t.rotation.push_back({peak, {kKnee, 0, 0}});
+        t.rotation.push_back({peak, {g.knee, 0, 0}});
         t.rotation.push_back({land, {0, 0, 0}});
         if (land < kStep) t.rotation.push_back({kStep, {0, 0, 0}});
         return t;
     };
-    c.joints = {swing("UpperLegLeft", kStride),  swing("UpperLegRight", -kStride),
+    c.joints = {swing("UpperLegLeft", g.stride), swing("UpperLegRight", -g.stride),
                 knee("LowerLegLeft", kStep / 2), knee("LowerLegRight", 0),
-                swing("UpperArmLeft", -kArm),    swing("UpperArmRight", kArm)};
+                swing("UpperArmLeft", -g.arm),   swing("UpperArmRight", g.arm)};
     JointTrack hips{.joint = "Hips"};
     hips.position = {{0, {0, kHipHeight, 0}},
-                     {kStep / 4, {0, kHipHeight + 0.03f, 0}},
+                     {kStep / 4, {0, kHipHeight + g.bob, 0}},
                      {kStep / 2, {0, kHipHeight, 0}},
-                     {kStep * 3 / 4, {0, kHipHeight + 0.03f, 0}},
+                     {kStep * 3 / 4, {0, kHipHeight + g.bob, 0}},
                      {kStep, {0, kHipHeight, 0}}};
     c.joints.push_back(hips);
     c.joints.push_back(
         {.joint = "LowerArmLeft", .rotation = {{0, {-15, 0, 0}}, {kStep, {-15, 0, 0}}}});
     c.joints.push_back(
         {.joint = "LowerArmRight", .rotation = {{0, {-15, 0, 0}}, {kStep, {-15, 0, 0}}}});
+    return c;
+}
+
+/// Turns round on the spot in small steps and stays turned, looking back the way it came.
+PoseClip TurnRound() {
+    constexpr float kTurn = 1.2f, kStepSwing = 14;
+    PoseClip c{.length = kTurn, .loop = false};
+    c.joints = {
+        {.joint = "Figure",
+         .rotation = {{0, {0, 0, 0}}, {kTurn / 2, {0, 90, 0}}, {kTurn, {0, 180, 0}}}},
+        {.joint = "UpperLegLeft",
+         .rotation = {{0, {0, 0, 0}},
+                      {kTurn / 4, {-kStepSwing, 0, 0}},
+                      {kTurn / 2, {0, 0, 0}},
+                      {kTurn * 3 / 4, {-kStepSwing, 0, 0}},
+                      {kTurn, {0, 0, 0}}}},
+        {.joint = "UpperLegRight",
+         .rotation = {{0, {0, 0, 0}},
+                      {kTurn * 3 / 8, {-kStepSwing, 0, 0}},
+                      {kTurn * 5 / 8, {0, 0, 0}},
+                      {kTurn * 7 / 8, {-kStepSwing, 0, 0}},
+                      {kTurn, {0, 0, 0}}}},
+        {.joint = "Head",
+         .rotation = {{0, {0, 0, 0}}, {kTurn / 2, {0, 20, 0}}, {kTurn, {-4, 0, 0}}}},
+    };
     return c;
 }
 
@@ -256,8 +289,16 @@ engine::Object& BuildPerson(engine::World& world, const PersonLook& look) {
     auto& animator = root.Add<engine::Animator>();
     animator.states = {
         {.name = "sit", .when = {"IsSit"}, .clip = Sit()},
+        // A passenger's walk sets its flags one after another and leaves them set: the later
+        // steps of the walk come first.
+        {.name = "turn", .when = {"IsTurn"}, .clip = TurnRound()},
+        {.name = "stepout",
+         .when = {"IsSecondWalk"},
+         .clip = Walk(kStepOut),
+         .forwardSpeed = kStepOutSpeed},
         {.name = "wave", .when = {"IsWave"}, .clip = Wave()},
-        {.name = "walk", .when = {"IsWalk"}, .clip = Walk(), .forwardSpeed = kWalkSpeed},
+        {.name = "idle", .when = {"IsIdle"}, .clip = Idle()},
+        {.name = "walk", .when = {"IsWalk"}, .clip = Walk(kStroll), .forwardSpeed = kWalkSpeed},
         {.name = "idle", .clip = Idle()},
     };
     return root;

@@ -1,12 +1,14 @@
 #pragma once
 /// Jointed low-poly people: passengers in several colour sets and skin tones with hair or a hat,
 /// and the ticket inspector in uniform and cap, each posed by an Animator with the clips
-/// "idle", "walk" (which carries the figure forward), "sit" and "wave".
+/// "idle", "walk" and "stepout" (which carry the figure forward), "turn" (round on the spot),
+/// "sit" and "wave".
 ///
 /// The figure's root stands on the ground (or, sitting, on the seat) and holds the Animator;
 /// the joints below it are "Hips", "Torso", "Head", "UpperArmLeft", "LowerArmLeft",
 /// "UpperLegLeft", "LowerLegLeft" and their right-hand twins. Game code picks the clip with
-/// the parameters "IsWalk", "IsSit" and "IsWave".
+/// the parameters "IsWalk", "IsSecondWalk", "IsTurn", "IsIdle", "IsSit" and "IsWave"; a
+/// passenger's walk leaves its earlier flags set, so the later ones win.
 
 #include "engine/math/Math.h"
 
@@ -17,7 +19,8 @@ class World;
 
 namespace content {
 
-inline constexpr float kWalkSpeed = 1.3f;  // metres a second
+inline constexpr float kWalkSpeed = 1.3f;      // metres a second
+inline constexpr float kStepOutSpeed = 1.45f;  // leaving a vehicle, a little brisker
 
 struct PersonLook {
     enum class Headwear { Hair, Hat, Cap };

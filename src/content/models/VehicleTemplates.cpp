@@ -1,28 +1,212 @@
 // The player vehicles as the chase camera spawns them: one template per catalogue entry, in the
-// paint and wheels chosen for it in the garage, with the camera's target and the level's
-// placement on board.
+// paint and wheels chosen for it in the garage and with its upgrades, with the camera's target,
+// the level's placement, and what a ride needs: the controller with its lamps, doors that swing
+// on the kerb side, seated riders, the walk from the door to a seat, the ring that boarding
+// passengers walk round and the way out to the pavement.
 
 #include "content/models/VehicleTemplates.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/models/CarModel.h"
+#include "content/models/PersonModel.h"
 #include "content/models/Vehicles.h"
 #include "content/models/WheelDesigns.h"
 #include "core/VehicleDatabase.h"
+#include "driving/cameras/CamControllerLocalize.h"
 #include "driving/cameras/SmoothFollow.h"
+#include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/LevelSetup.h"
+#include "driving/vehicles/ApplyWheelTexture.h"
+#include "driving/vehicles/CarBalance.h"
+#include "driving/vehicles/Doors.h"
+#include "driving/vehicles/Wheels4Control.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Animator.h"
 
 namespace content {
 namespace {
 
+using engine::Object;
+using engine::Vec3;
+
 constexpr engine::Vec3 kCameraTarget{0, 1.0f, 0};  // the chase camera looks here
 const engine::Vec4 kTaxiYellow{1.0f, 0.76f, 0.10f, 1};
+
+constexpr const char* kBrakeOn = "brakeOn";
+constexpr const char* kBrakeOff = "brakeOff";
+// Each upgrade level above the first adds this share of engine torque and of brake torque.
+constexpr float kEngineUpgradeStep = 0.08f;
+constexpr float kBrakeUpgradeStep = 0.12f;
+constexpr int kRiders = 8;  // "Rider1".."Rider8"; a level never seats more than there are seats
+// The walks, on the ground's level round the vehicle, in metres.
+constexpr float kRingMargin = 1.0f;    // from the body to the ring that boarders walk round
+constexpr float kRingSpacing = 2.0f;   // at most between the ring's points
+constexpr float kDoorStep = 0.7f;      // "point1", just outside the boarding door
+constexpr float kInsideDoor = 0.3f;    // the first point inside the door
+constexpr float kExitStep = 0.9f;      // out of the door...
+constexpr float kExitKerb = 2.6f;      // ...and on to the pavement
+constexpr float kExitKerbBack = 0.6f;  // a little back along the vehicle
+
+Object& Child(Object& parent, const std::string& name, Vec3 at) {
+    Object& o = engine::World::Get().CreateObject(name, &parent);
+    o.GetTransform().SetLocalPosition(at);
+    return o;
+}
+
+/// The middle of a door's opening, on the ground.
+Vec3 DoorMiddle(const DoorOpening& door) {
+    return {door.pivot.x, 0, door.pivot.z - door.width / 2};
+}
+
+std::vector<Object*> Seats(Object& vehicle) {
+    std::vector<Object*> seats;
+    for (int i = 1; Object* seat = vehicle.FindInChildren("Seat" + std::to_string(i)); ++i)
+        seats.push_back(seat);
+    return seats;
+}
+
+/// The ring round the vehicle, starting at "point1" outside the boarding door and running
+/// forward along the kerb side, round the nose, down the far side and back round the tail.
+void AddRing(Object& vehicle, const CarShape& shape, Vec3 door) {
+    const float x = shape.width / 2 + kRingMargin, z = shape.length / 2 + kRingMargin;
+    const Vec3 start{shape.width / 2 + kDoorStep, 0, door.z};
+    const Vec3 corners[] = {{x, 0, z}, {-x, 0, z}, {-x, 0, -z}, {x, 0, -z}, start};
+    Object& path = Child(vehicle, "Path", Vec3(0));
+    int n = 1;
+    auto point = [&](Vec3 at) { Child(path, "point" + std::to_string(n++), at); };
+    point(start);
+    Vec3 from = start;
+    for (Vec3 to : corners) {
+        int steps = std::max(1, int(std::ceil(glm::distance(from, to) / kRingSpacing)));
+        for (int i = 1; i <= steps; ++i)
+            if (to != start || i < steps) point(glm::mix(from, to, float(i) / float(steps)));
+        from = to;
+    }
+}
+
+void AddRideFittings(engine::World& world, Object& root, const CarShape& shape) {
+    auto& ride = root.Add<Wheels4Control>();
+    Object* body = root.Child("Truck Body");
+    ride.brakeLights = body ? body->Child("BrakeLamps") : nullptr;
+    ride.brakeOn = kBrakeOn;
+    ride.brakeOff = kBrakeOff;
+    auto lamp = [&](const char* name) -> engine::Light* {
+        Object* o = root.Child(name);
+        return o ? o->Get<engine::Light>() : nullptr;
+    };
+    ride.brakeLight01 = lamp("BrakeLightLeft");
+    ride.brakeLight02 = lamp("BrakeLightRight");
+    ride.reverseLightsNew = {lamp("ReverseLightLeft"), lamp("ReverseLightRight")};
+    ride.leftLight = lamp("IndicatorLeft");
+    ride.rightLight = lamp("IndicatorRight");
+    root.Add<MoveHurdle>().target = &root;
+
+    // The kerb is on the right: those doors swing, and riders board by the rearmost one of a
+    // car (the back seats are theirs) and the front one of a coach, which lets them off at its
+    // rear door.
+    std::vector<DoorOpening> kerbDoors;
+    for (const DoorOpening& door : DoorOpenings(shape)) {
+        if (door.pivot.x <= 0) continue;
+        kerbDoors.push_back(door);
+        if (Object* pivot = root.FindInChildren(door.name)) pivot->Add<Doors>();
+    }
+    if (kerbDoors.empty()) return;
+    auto byZ = [](const DoorOpening& a, const DoorOpening& b) { return a.pivot.z < b.pivot.z; };
+    const DoorOpening& rear = *std::min_element(kerbDoors.begin(), kerbDoors.end(), byZ);
+    const DoorOpening& front = *std::max_element(kerbDoors.begin(), kerbDoors.end(), byZ);
+    const Vec3 boarding = DoorMiddle(shape.coach ? front : rear);
+    const Vec3 leaving = DoorMiddle(rear);
+
+    // Seated riders, the seats taken in turn.
+    std::vector<Object*> seats = Seats(root);
+    if (seats.empty()) return;
+    for (int i = 0; i < kRiders; ++i) {
+        Object& rider = BuildPerson(world, PassengerLook(i));
+        rider.SetName("Rider" + std::to_string(i + 1));
+        rider.SetParent(&root, false);
+        rider.GetTransform().SetLocalPosition(
+            seats[size_t(i) % seats.size()]->GetTransform().LocalPosition());
+        if (auto* animator = rider.Get<engine::Animator>()) animator->SetBool("IsSit", true);
+        rider.SetActive(false);
+        ride.busPassngrs.push_back(&rider);
+    }
+
+    // From the boarding door to the kerb-side seat nearest it, on the ground's level.
+    Object* seat = seats.front();
+    for (Object* s : seats) {
+        Vec3 at = s->GetTransform().LocalPosition(), best = seat->GetTransform().LocalPosition();
+        if (at.x > 0 && glm::distance(Vec3(at.x, 0, at.z), boarding) <
+                            glm::distance(Vec3(best.x, 0, best.z), boarding))
+            seat = s;
+    }
+    Vec3 seatFloor = seat->GetTransform().LocalPosition();
+    seatFloor.y = 0;
+    Object& inside = Child(root, "InsidePath", Vec3(0));
+    std::vector<Vec3> walk{boarding - Vec3(kInsideDoor, 0, 0)};
+    if (shape.coach) {  // up the aisle
+        walk.push_back({0, 0, boarding.z - 1});
+        walk.push_back({0, 0, seatFloor.z});
+    }
+    walk.push_back(seatFloor);
+    for (size_t i = 0; i < walk.size(); ++i)
+        ride.busInsidePoints.push_back(&Child(inside, "Inside" + std::to_string(i + 1), walk[i]));
+
+    AddRing(root, shape, boarding);
+    Object& exit = Child(root, "Exit", leaving - Vec3(kInsideDoor, 0, 0));
+    Child(exit, "ExitStep", {kInsideDoor + kExitStep, 0, 0});
+    Child(exit, "ExitKerb", {kInsideDoor + kExitKerb, 0, -kExitKerbBack});
+}
+
+/// The wheels' hubs wear the garage's design; the engine and the brakes are as upgraded.
+void ApplyGarage(Object& root, const VehicleClass::Vehicle* record) {
+    auto& dressing = root.Add<ApplyWheelTexture>();
+    if (Object* wheels = root.Child("Wheels"))
+        for (Object* wheel : wheels->Children())
+            if (Object* hub = wheel->Child("Hub")) dressing.VehicleWheels.push_back(hub);
+    if (!record) return;
+    if (auto* drive = root.Get<engine::VehicleController>()) {
+        drive->engineFactor = 1 + kEngineUpgradeStep * float(record->engineCurrentUpgradeLevel - 1);
+        drive->brakeFactor = 1 + kBrakeUpgradeStep * float(record->brakeCurrentUpgradeLevel - 1);
+    }
+}
+
+// The head view looks ahead from the driver's head, and back from the same place; the two extra
+// cameras are the mirrors' views, off until a scene asks for one.
+void AddCameraPoints(engine::World& world, engine::Object& vehicle) {
+    constexpr engine::Vec4 kMirrorViewport{0.375f, 0.80f, 0.25f, 0.16f};
+    auto& points = vehicle.Add<CamControllerLocalize>();
+    engine::Object* head = vehicle.FindInChildren("CameraNear");
+    if (!head) return;
+    points.FrontCamPos = head;
+    engine::Object& back = world.CreateObject("CameraBack", &vehicle);
+    back.GetTransform().SetLocalPosition(head->GetTransform().LocalPosition());
+    back.GetTransform().SetLocalEulerAngles({0, 180, 0});
+    points.BackCamPos = &back;
+    auto mirror = [&](const char* name, engine::Object& at) {
+        engine::Object& o = world.CreateObject(name, &at);
+        auto& camera = o.Add<engine::Camera>();
+        camera.viewport = kMirrorViewport;
+        camera.depth = 1;
+        o.SetActive(false);
+        return &o;
+    };
+    points.FrontCam = mirror("FrontCam", *head);
+    points.BackCam = mirror("BackCam", back);
+}
 
 engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
     engine::Vec4 paint = kTaxiYellow;
     int wheel = 0;
+    VehicleClass::Vehicle* record = nullptr;
     if (VehicleDatabase* catalogue = VehicleDatabase::Instance())
-        if (VehicleClass::Vehicle* record = catalogue->GetVehicleFromIndex(vehicle - 1)) {
+        if ((record = catalogue->GetVehicleFromIndex(vehicle - 1))) {
             if (record->currentColor >= 1 &&
                 record->currentColor <= int(catalogue->m_colors.size()))
                 paint = catalogue->m_colors[record->currentColor - 1];
@@ -31,12 +215,18 @@ engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
     engine::Object& root = BuildVehicle(world, vehicle - 1, paint, wheel);
     world.CreateObject("EmptyBody", &root).GetTransform().SetLocalPosition(kCameraTarget);
     root.Add<CarPosition>();
+    root.Add<CarBalance>();
+    ApplyGarage(root, record);
+    AddCameraPoints(world, root);
+    AddRideFittings(world, root, DescribeVehicle(vehicle - 1).shape);
     return root;
 }
 
 }  // namespace
 
 void RegisterVehicleTemplates() {
+    engine::TextureLibrary::Register(kBrakeOn, BrakeLampTexture(true));
+    engine::TextureLibrary::Register(kBrakeOff, BrakeLampTexture(false));
     // The catalogue names its wheels; the designs are ours, in the same order.
     if (VehicleDatabase* catalogue = VehicleDatabase::Instance())
         for (size_t i = 0; i < catalogue->m_wheels.size(); ++i)

@@ -5,6 +5,8 @@
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
 #include "content/screens/Kit.h"
+#include "content/screens/LevelPopups.h"
+#include "content/screens/MiniMap.h"
 #include "content/sprites/Palette.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/Backdrop.h"
@@ -17,6 +19,7 @@
 #include "core/SwitchScene.h"
 #include "core/UserPrefs.h"
 #include "driving/cameras/ArrowCameraRotation.h"
+#include "driving/cameras/CameraCollision.h"
 #include "driving/cameras/CameraControlPPnew.h"
 #include "driving/cameras/IntroSweep.h"
 #include "driving/cameras/LevelCameraControl.h"
@@ -99,7 +102,7 @@ void BuildLevelRoots(World& world, Start start) {
 }
 
 // What every episode scene adds to its world: the chase camera on the scene's main camera, with
-// the weather it may switch on, and the HUD.
+// the weather it may switch on, the HUD with the minimap, and the popups.
 void BuildLevelCommon(World& world, Object* weather) {
     Object* camera = world.Find("Main Camera");
     auto& follow = camera->Add<SmoothFollow>();
@@ -110,6 +113,22 @@ void BuildLevelCommon(World& world, Object* weather) {
     // After the chase camera, which spawns the vehicle that the rest camera takes at its start.
     world.CreateObject("RestCamera").Add<ArrowCameraRotation>();
     world.Instantiate(kHudTemplate);
+    // The steering wheel keeps its place on the HUD in every view.
+    auto& poses = camera->Add<CameraCollision>();
+    if (Object* wheel = world.Find("Steer")) {
+        auto pose = [&](const char* name) {
+            Object& o = world.CreateObject(name, camera);
+            o.GetTransform().SetLocalPosition(wheel->GetTransform().LocalPosition());
+            o.GetTransform().SetLocalRotation(wheel->GetTransform().LocalRotation());
+            o.GetTransform().SetLocalScale(wheel->GetTransform().LocalScale());
+            return &o;
+        };
+        poses.reset = pose("SteerPoseChase");
+        poses.top = pose("SteerPoseTop");
+        poses.near = pose("SteerPoseHead");
+    }
+    BuildMiniMap(world);
+    BuildLevelPopups(world);
 }
 
 // The winter pass: the levels start one after another along its road.

@@ -2,9 +2,11 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "content/screens/Kit.h"
+#include "driving/cameras/CamControllerListener.h"
 #include "driving/vehicles/SteerNew.h"
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -37,6 +39,10 @@ constexpr Vec2 kBrake{16 * kGrid, 14 * kGrid};
 constexpr Vec2 kGearLever{9 * kGrid, 17 * kGrid};
 constexpr float kGauge = 16 * kGrid;
 constexpr float kMinimap = 22 * kGrid;
+// The minimap's frame: its picture sits inside the border, whose inner corners cover the
+// picture's square ones (the border must be at least 0.3 of the corner radius for that).
+constexpr float kMapBorder = 6;
+constexpr float kMapCorner = 2 * kGrid;
 // The top bar: fuel and coins in pills.
 constexpr float kPillHeight = 8 * kGrid;
 constexpr float kFuelPillWidth = 22 * kGrid;
@@ -121,6 +127,12 @@ void DefineHudSprites() {
                              p.Stroke(Color(Vec3(kit::kMuted), 0.5f), 10);
                              p.Arc(64, 64, 48, 180, 250);
                              p.Stroke(kit::kYellow, 10);
+                         }});
+    SpriteAtlas::Define("minimap-frame",
+                        {.size = {64, 64}, .border = Vec4(kMapCorner), .paint = [](Painter& p) {
+                             p.RoundedRect(kMapBorder / 2, kMapBorder / 2, 64 - kMapBorder,
+                                           64 - kMapBorder, kMapCorner - kMapBorder / 2);
+                             p.Stroke(kit::kNavy, kMapBorder);
                          }});
     SpriteAtlas::Define("rev-needle", {.size = {8, 48}, .border = Vec4(0), .paint = [](Painter& p) {
                                            p.RoundedRect(0, 0, 8, 48, 4);
@@ -224,6 +236,7 @@ struct Hud {
 
     void TopBar();
     void TopRight();
+    void Views();
     void LeftCluster();
     void RightCluster();
     void Prompts();
@@ -259,9 +272,16 @@ void Hud::TopRight() {
     Button("btnCamera", "videocam", Anchor::TopRight, Vec2(-kMargin - step, -kMargin));
     tilt =
         &Button("Accel", "screen_rotation", Anchor::TopRight, Vec2(-kMargin - 2 * step, -kMargin));
-    // The minimap's place; the map itself is the level's.
-    Place(Make<Widget>(panels, "MiniMap"), Anchor::TopLeft, Vec2(kMargin, -kMargin),
-          Vec2(kMinimap));
+    // The minimap's place: the level's map camera draws into "MapView", under the frame.
+    Widget& map = Make<Widget>(panels, "MiniMap");
+    Place(map, Anchor::TopLeft, Vec2(kMargin, -kMargin), Vec2(kMinimap));
+    Widget& view = Make<Widget>(map.GetObject(), "MapView");
+    view.SetAnchor(Anchor::Stretch);
+    view.size = Vec2(-2 * kMapBorder);
+    Sprite& frame = Make<Sprite>(map.GetObject(), "MapFrame");
+    frame.SetAnchor(Anchor::Stretch);
+    frame.sprite = "minimap-frame";
+    frame.raycastTarget = false;
     HudMenuListenerNew& respawn = Button("btnRespawn", "replay", Anchor::TopLeft,
                                          Vec2(kMargin, -(kMargin + kMinimap + kGap)));
     labels.respawnBtn = &respawn.GetObject();
@@ -269,6 +289,19 @@ void Hud::TopRight() {
     Place(zone, Anchor::TopLeft, Vec2(kMargin + kSmallButton + kGap, -(kMargin + kMinimap + kGap)),
           Vec2(kMinimap, kSmallButton));
     labels.zoneText = &zone;
+}
+
+void Hud::Views() {
+    // The chase, top and head views in a row under the respawn button.
+    float y = -(kMargin + kMinimap + kGap + kSmallButton + kGap);
+    float x = kMargin;
+    for (auto [name, glyph] : {std::pair{"ResetBtn", "directions_car"}, std::pair{"TopBtn", "map"},
+                               std::pair{"HeadBtn", "visibility"}}) {
+        kit::ButtonParts parts = kit::IconButton(panels, name, glyph, kSmallButton);
+        Place(*parts.button, Anchor::TopLeft, Vec2(x, y), Vec2(kSmallButton));
+        parts.root->Add<CamControllerListener>();
+        x += kSmallButton + kGap;
+    }
 }
 
 void Hud::LeftCluster() {
@@ -437,6 +470,7 @@ Object& BuildDrivingHud(World& world) {
     Hud hud{root, labels, panels, bannerFits ? kMargin : kit::kBannerStrip + kGrid};
     hud.TopBar();
     hud.TopRight();
+    hud.Views();
     hud.LeftCluster();
     hud.RightCluster();
     hud.Prompts();

@@ -46,19 +46,6 @@ T& Make(Object& parent, std::string name) {
     return World::Get().CreateObject(std::move(name), &parent).Add<T>();
 }
 
-Label& MakeLabel(Object& parent, std::string name, std::string text, float fontSize, Color color,
-                 const char* font = kBodyFont, FontWeight weight = FontWeight::Medium) {
-    Label& label = Make<Label>(parent, std::move(name));
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.font = font;
-    label.weight = weight;
-    label.overflow = Overflow::Shrink;
-    label.minFontSize = kMinText;
-    return label;
-}
-
 Color FaceColor(Style style) {
     switch (style) {
         case Primary: return kGreen;
@@ -69,6 +56,19 @@ Color FaceColor(Style style) {
 }
 
 }  // namespace
+
+Label& MakeLabel(Object& parent, std::string name, std::string text, float fontSize, Color color,
+                 const char* font, FontWeight weight) {
+    Label& label = Make<Label>(parent, std::move(name));
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    label.font = font;
+    label.weight = weight;
+    label.overflow = Overflow::Shrink;
+    label.minFontSize = kMinText;
+    return label;
+}
 
 void DefineSprites() {
     static bool defined = false;

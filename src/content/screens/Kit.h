@@ -57,6 +57,10 @@ struct ButtonParts {
     Ref<engine::Label> label;  // empty for an icon button
 };
 
+/// A line of text in the kit's fonts, shrinking to fit its rectangle but never below kMinText.
+engine::Label& MakeLabel(engine::Object& parent, std::string name, std::string text, float fontSize,
+                         Color color, const char* font = engine::kBodyFont,
+                         engine::FontWeight weight = engine::FontWeight::Medium);
 /// A rounded navy panel of that size, centred in the parent.
 Ref<engine::Sprite> Panel(engine::Object& parent, std::string name, Vec2 size, Color color = kNavy);
 /// A button with a face that sinks onto its lip while pressed.

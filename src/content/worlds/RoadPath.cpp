@@ -8,6 +8,10 @@ namespace {
 
 using engine::Vec3;
 
+// The road leans into its bends, by how fast it turns over a few metres either way.
+constexpr float kBankGain = 1.2f, kMaxBank = 0.05f;  // rise per metre across
+constexpr float kCurvatureSpan = 6;                  // metres either side to measure a bend
+
 Vec3 LevelRight(Vec3 forward) {
     Vec3 r = glm::cross(engine::kUp, forward);  // left-handed: up x forward points right
     float len = glm::length(Vec3(r.x, 0, r.z));
@@ -92,6 +96,19 @@ RoadPath::Projection RoadPath::Project(Vec3 p) const {
         }
     }
     return best;
+}
+
+float RoadPath::Bank(float distance) const {
+    RoadSample r = At(distance);
+    RoadSample ahead = At(distance + kCurvatureSpan), behind = At(distance - kCurvatureSpan);
+    float curvature = glm::dot(ahead.forward - behind.forward, r.right) /
+                      std::max(ahead.distance - behind.distance, 1.0f);
+    return -std::clamp(curvature * kBankGain * kCurvatureSpan, -kMaxBank, kMaxBank);
+}
+
+Vec3 RoadPath::Surface(float distance, float offset) const {
+    RoadSample r = At(distance);
+    return r.position + r.right * offset + engine::kUp * (offset * Bank(distance));
 }
 
 }  // namespace content

@@ -33,6 +33,11 @@ public:
         float heightAbove;
     };
     Projection Project(engine::Vec3 p) const;
+    /// How much the road banks into its bend at `distance`: rise per metre to the right
+    /// (negative: the right side is lower).
+    float Bank(float distance) const;
+    /// The point of the road's surface `offset` metres to the right of the centre line.
+    engine::Vec3 Surface(float distance, float offset) const;
 
 private:
     std::vector<RoadSample> samples;

@@ -42,12 +42,12 @@ constexpr float kEdgeLineInset = 0.35f;
 constexpr float kDash = 4, kDashPeriod = 12;
 constexpr float kShoulderWidth = 1.3f;
 constexpr float kVergeWidth = 4, kVergeDrop = 1.6f;
-constexpr float kBankGain = 1.2f, kMaxBank = 0.05f;  // rise per metre across
-constexpr float kCurvatureSpan = 6;                  // metres either side to measure a bend
-constexpr float kRailOffset = 0.9f;                  // beyond the kerb
+constexpr float kRailOffset = 0.9f;  // beyond the kerb
 constexpr float kRailHeight = 0.62f, kPostHeight = 0.8f;
 constexpr float kValleyProbe = 25, kValleyDrop = 3;
 constexpr float kShortestGap = 16, kShortestRail = 24;  // metres
+// The ledge that catches a vehicle gone over the valley edge: below the road and beyond the verge.
+constexpr float kEdgeCatchDepth = 2.5f, kEdgeCatchGap = 0.5f, kEdgeCatchWidth = 40;
 constexpr float kGridCell = 10;
 constexpr float kColliderReach = 70;  // the terrain collider covers this far from the road
 constexpr float kGridMargin = 520;
@@ -80,12 +80,7 @@ WorldBuilder::WorldBuilder(engine::World& w, RoadDesign d)
 
     for (float s = 0; s <= path->Length(); s += kSectionSpacing) {
         RoadSample r = path->At(s);
-        RoadSample ahead = path->At(s + kCurvatureSpan), behind = path->At(s - kCurvatureSpan);
-        float curvature = glm::dot(ahead.forward - behind.forward, r.right) /
-                          std::max(ahead.distance - behind.distance, 1.0f);
-        sections.push_back(
-            {r.position, r.forward, r.right, s,
-             -std::clamp(curvature * kBankGain * kCurvatureSpan, -kMaxBank, kMaxBank)});
+        sections.push_back({r.position, r.forward, r.right, s, path->Bank(s)});
     }
 }
 
@@ -103,15 +98,15 @@ Object& WorldBuilder::Collider(const char* name, const char* tag, Object& parent
     return o;
 }
 
-void WorldBuilder::BoxCollider(const char* name, Object& parent, Vec3 a, Vec3 b, float width,
-                               float height) {
+void WorldBuilder::BoxCollider(const char* name, const char* tag, Object& parent, Vec3 a, Vec3 b,
+                               float width, float height) {
     Vec3 forward = b - a;
     float length = glm::length(forward);
     if (length < 1e-3f) return;
     forward /= length;
     Vec3 right = glm::normalize(glm::cross(engine::kUp, forward));
     Vec3 up = glm::cross(forward, right);
-    Object& o = Collider(name, kObstacleTag, parent);
+    Object& o = Collider(name, tag, parent);
     o.GetTransform().SetPositionAndRotation((a + b) * 0.5f,
                                             glm::quat_cast(engine::Mat3(right, up, forward)));
     auto& box = o.Add<engine::BoxCollider>();
@@ -191,6 +186,7 @@ void WorldBuilder::BuildRoad(Object& road) {
 
 void WorldBuilder::BuildRails(Object& road) {
     // A side is on the valley where the ground beyond the verge lies well below the road.
+    std::vector<bool> valley[2];
     for (int side = 0; side < 2; ++side) {
         float sign = side ? 1.0f : -1.0f;
         std::vector<bool>& on = rails[side];
@@ -198,9 +194,10 @@ void WorldBuilder::BuildRails(Object& road) {
         for (size_t i = 0; i < sections.size(); ++i) {
             const Section& s = sections[i];
             Vec3 probe = s.position + s.right * sign * (halfWidth + kValleyProbe);
-            bool valley = GroundAt(probe) < s.position.y - kValleyDrop;
-            on[i] = (valley || design.bridge.Contains(s.along, 6)) &&
-                    !design.tunnel.Contains(s.along, 4);
+            bool low = GroundAt(probe) < s.position.y - kValleyDrop;
+            bool bridge = design.bridge.Contains(s.along, 6);
+            on[i] = (low || bridge) && !design.tunnel.Contains(s.along, 4);
+            valley[side].push_back((low || bridge) && !design.tunnel.Contains(s.along));
         }
         // Close short gaps, then drop short runs: a rail that starts and stops looks broken.
         auto runs = [&](bool value, float shortest) {
@@ -248,7 +245,49 @@ void WorldBuilder::BuildRails(Object& road) {
                 Face(m, pa + low, pb + low, pb + high, pa + high, out);
                 Face(m, pa - skin + high, pb - skin + high, pb + high, pa + high, engine::kUp);
             }
-            BoxCollider("Rail", parent, pa, pb, 0.3f, bridge ? 0.9f : kPostHeight + 0.2f);
+            BoxCollider("Rail", kRailTag, parent, pa, pb, 0.3f, bridge ? 0.9f : kPostHeight + 0.2f);
+        }
+    }
+    BuildEdgeCatch(road, valley);
+}
+
+void WorldBuilder::BuildEdgeCatch(Object& road, const std::vector<bool> (&valley)[2]) {
+    // A ledge out of sight below the valley side, beyond the verge: a vehicle that goes over the
+    // edge lands on it and has crashed, where the slope below would let it roll on for ever.
+    Object& ledge = Collider("Valley Edge", kObstacleTag, road);
+    auto& collider = ledge.Add<engine::MeshCollider>();
+    collider.layer = kEdgeCatchLayer;
+    const float verge = halfWidth + kShoulderWidth + kVergeWidth;
+    const float inner = verge + kEdgeCatchGap;
+    // Where the road comes back below (a hairpin's other leg), the ledge stops short of it.
+    auto reach = [&](size_t i, float sign) {
+        const Section& s = sections[i];
+        float outer = inner + kEdgeCatchWidth;
+        for (const Section& o : sections) {
+            if (std::abs(o.along - s.along) < kEdgeCatchWidth + verge) continue;
+            Vec3 d = o.position - s.position;
+            d.y = 0;
+            float across = glm::dot(d, s.right) * sign;
+            if (across <= 0 || std::abs(glm::dot(d, s.forward)) > kEdgeCatchWidth) continue;
+            outer = std::min(outer, across - verge - kEdgeCatchGap);
+        }
+        return outer;
+    };
+    for (int side = 0; side < 2; ++side) {
+        float sign = side ? 1.0f : -1.0f;
+        std::vector<float> outer(sections.size(), 0);
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (valley[side][i]) outer[i] = reach(i, sign);
+        for (size_t i = 0; i + 1 < sections.size(); ++i) {
+            float o = std::min(outer[i], outer[i + 1]);
+            if (!valley[side][i] || !valley[side][i + 1] || o < inner + kEdgeCatchGap) continue;
+            uint32_t base = uint32_t(collider.vertices.size());
+            for (const Section* s : {&sections[i], &sections[i + 1]})
+                for (float across : {inner, o})
+                    collider.vertices.push_back(s->position + s->right * (sign * across) -
+                                                engine::kUp * kEdgeCatchDepth);
+            collider.indices.insert(collider.indices.end(),
+                                    {base, base + 2, base + 3, base, base + 3, base + 1});
         }
     }
 }

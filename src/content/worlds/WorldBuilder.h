@@ -5,7 +5,9 @@
 /// squares that the renderer merges; every triangle is shaded flat.
 ///
 /// Colliders: the road surface ("Road Surface", tagged "Road"), the mountain near the road
-/// ("Terrain", tagged "Offroad"), and rails, tunnel walls and boulders (tagged "obstacle").
+/// ("Terrain", tagged "Offroad"), rails and tunnel walls that keep a vehicle on the road (tagged
+/// "Rail"), and what a vehicle must not hit (tagged "obstacle"): boulders, and a ledge below the
+/// valley side that catches a vehicle gone over the edge.
 /// The "Road" object carries a RoadNetwork for the level builder and the autopilot.
 
 #include <map>
@@ -30,6 +32,9 @@ namespace content {
 inline constexpr const char* kOffroadTag = "Offroad";
 inline constexpr const char* kObstacleTag = "obstacle";
 inline constexpr const char* kRoadTag = "Road";
+inline constexpr const char* kRailTag = "Rail";
+/// The layer of the ledge below the valley side, so that casts looking for the ground pass it.
+inline constexpr int kEdgeCatchLayer = 30;
 
 class WorldBuilder {
 public:
@@ -58,11 +63,12 @@ private:
     size_t SectionIndex(float along) const;
     float GroundAt(engine::Vec3 p) const { return terrain->Height({p.x, p.z}); }
     engine::Object& Collider(const char* name, const char* tag, engine::Object& parent);
-    void BoxCollider(const char* name, engine::Object& parent, engine::Vec3 a, engine::Vec3 b,
-                     float width, float height);
+    void BoxCollider(const char* name, const char* tag, engine::Object& parent, engine::Vec3 a,
+                     engine::Vec3 b, float width, float height);
 
     void BuildRoad(engine::Object& road);
     void BuildRails(engine::Object& parent);
+    void BuildEdgeCatch(engine::Object& parent, const std::vector<bool> (&valley)[2]);
     void BuildTerrain();
     void BuildTrees();
     void BuildVillage();

@@ -312,8 +312,8 @@ void WorldBuilder::BuildTunnel(Object& road) {
         if (!span.Contains(a.along) || !span.Contains(c.along)) continue;
         for (float sign : {-1.0f, 1.0f}) {
             float o = sign * (hw + 1.45f);
-            BoxCollider("Tunnel Wall", walls, a.position + a.right * o, c.position + c.right * o,
-                        0.5f, 5);
+            BoxCollider("Tunnel Wall", kRailTag, walls, a.position + a.right * o,
+                        c.position + c.right * o, 0.5f, 5);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "core/ConstantsNew.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -79,6 +80,11 @@ void SmoothFollow::Spawn() {
     target = world.Find("EmptyBody");
     if (engine::Object* t = target.Get())
         if (engine::RigidBody* body = BodyAtOrAbove(*t)) body->isKinematic = false;
+    viewScale = 1;
+    if (engine::Object* player = game.CurrentPlayer())
+        if (engine::Object* body = player->FindInChildren("Truck Body"))
+            if (auto* box = body->Get<engine::BoxCollider>())
+                viewScale = std::max(1.0f, box->size.z / kTaxiLength);
 }
 
 void SmoothFollow::RespawnCar() {
@@ -108,14 +114,14 @@ void SmoothFollow::OnLateFrame() {
     engine::Transform& me = GetTransform();
     engine::Transform& followed = t->GetTransform();
     float wantedYaw = followed.EulerAngles().y;
-    float wantedHeight = followed.Position().y + height;
+    float wantedHeight = followed.Position().y + height * viewScale;
     float dt = engine::Time::DeltaTime();
     float yaw = me.EulerAngles().y;
     yaw += engine::DeltaAngle(yaw, wantedYaw) * std::min(1.0f, rotationDamping * dt * 2);
     float y = me.Position().y;
     y += (wantedHeight - y) * std::min(1.0f, heightDamping * dt * 2);
     engine::Vec3 behind = engine::AngleAxis(yaw, engine::kUp) * engine::kForward;
-    engine::Vec3 position = followed.Position() - behind * distance;
+    engine::Vec3 position = followed.Position() - behind * distance * viewScale;
     position.y = y;
     me.SetPosition(position);
     me.LookAt(followed.Position());

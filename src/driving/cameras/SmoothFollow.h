@@ -23,6 +23,10 @@ public:
     engine::Ref<engine::Object> rain;
     engine::Ref<engine::Object> snow;
     bool isRespawn = false;
+    /// The followed vehicle's length against a taxi's: a longer one is followed from as much
+    /// further back and higher, so that the whole of it and the road ahead stay in view.
+    float viewScale = 1;
+    static constexpr float kTaxiLength = 4.4f;
 
     /// Sets the vehicle upright where it stands.
     void RespawnCar();

@@ -33,6 +33,9 @@ private:
 
     void OnStart() override;
     void OnFrame() override;
+    /// The message has shown long enough: start counting and hide it.
+    void EndMessage();
+    void PlayCoinEffect();
 };
 
 /// Holds the level's message popup (inactive until an award shows it; it carries a label).

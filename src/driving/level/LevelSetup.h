@@ -1,7 +1,7 @@
 #pragma once
 /// The three small behaviours that turn an episode scene into its current level: the level's
-/// root switched on, the freshly spawned vehicle put on the level's start with its chosen wheels,
-/// and an optional marker that puts the player's vehicle onto itself.
+/// root switched on, the freshly spawned vehicle put on the level's start, and an optional
+/// marker that puts the player's vehicle onto itself.
 
 #include <array>
 
@@ -17,14 +17,13 @@ private:
     void OnStart() override;
 };
 
-/// On every player vehicle: puts on the chosen wheels, then moves the vehicle onto the level's
-/// start marker "CarPos" once it exists (unless it is being placed again after a crash).
+/// On every player vehicle: moves the vehicle onto the level's start marker "CarPos" once it
+/// exists (unless it is being placed again after a crash). Its wheels are ApplyWheelTexture's.
 class CarPosition : public engine::Behaviour {
 public:
     bool hasSetPosition = false;
 
 private:
-    void OnStart() override;
     void OnFrame() override;
 };
 

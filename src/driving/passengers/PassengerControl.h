@@ -10,6 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Animator.h"
 
+class SmoothLookAt;
 class Wheels4Control;
 
 class PassengerControl : public engine::Behaviour {
@@ -48,4 +49,16 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+
+    void ReachedOnTheWayIn();
+    void ReachedOnTheWayOut();
+    /// The delayed start of a leaving walk: the seated figure gets up as this walker.
+    void StepOut();
+    /// Clears the shared walking flag, unless a rider still waits to step out.
+    static void WalkEnded();
+
+    /// Riders sent out who have not stepped out yet.
+    static inline int stepOutsPending = 0;
+    bool waitingToStepOut = false;
+    engine::Ref<SmoothLookAt> look;
 };

@@ -23,4 +23,6 @@ public:
 
 private:
     void OnStart() override;
+    /// Polls until nobody walks, then gives the road back to the vehicle.
+    engine::Routine WaitForTheWalkers();
 };

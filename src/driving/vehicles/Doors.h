@@ -16,4 +16,10 @@ public:
 
 private:
     void OnFrame() override;
+
+    /// One degree further open, if the door is not open yet; true if it turned.
+    bool OpenStep();
+    void CloseStep();
+    /// Closes the door once nobody walks through it any more.
+    engine::Routine CloseOnceEveryoneIsSeated();
 };

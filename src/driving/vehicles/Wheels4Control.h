@@ -8,10 +8,12 @@
 /// Set by content: brakeLights (with the brakeOn and brakeOff textures), brakeLight01,
 /// brakeLight02, reverseLightsNew, leftLight, rightLight, busInsidePoints, busPassngrs.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/Light.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Behaviour.h"
 
 class Wheels4Control : public engine::Behaviour {
@@ -49,6 +51,7 @@ public:
     void AddPhysics();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
@@ -56,4 +59,21 @@ private:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+
+    /// Indicators on for half a second, off for half a second, for the vehicle's lifetime.
+    engine::Routine Blink(bool on);
+    static bool TappedThisFrame();
+    void OnStopContact(engine::Collider& other);
+    void ServeStop(engine::Object& stop);
+    /// The level's half of a stop: the next stop armed, the exchange, the fare credited.
+    engine::Routine ExchangeAtStop();
+    void GoForNextStop();
+    /// Counts the level as won and unlocks the next one.
+    void RaiseLevel();
+    /// The body sinks (negative) while it stands and rises when it drives on.
+    void Settle(float by);
+    void SetSkidMuted(bool muted);
+
+    std::shared_ptr<engine::Texture> brakeOnTexture, brakeOffTexture;
+    engine::Ref<engine::Object> servedStop;  // the trigger of the stop served last
 };

@@ -54,7 +54,18 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
+    if (orthographic) {
+        const float halfWidth = orthographicSize * Aspect();
+        return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip,
+                               farClip);
+    }
     return glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClip, farClip);
+}
+
+Vec2 Camera::HalfExtentAt(float distance) const {
+    if (orthographic) return Vec2(orthographicSize * Aspect(), orthographicSize);
+    const float tanHalf = std::tan(fieldOfView * kDegToRad * 0.5f);
+    return Vec2(tanHalf * Aspect(), tanHalf) * distance;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
@@ -65,6 +76,13 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
 }
 
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewportPoint) const {
+    const Vec2 ndc = Vec2(viewportPoint) * 2.0f - 1.0f;
+    const Vec3 local(ndc * HalfExtentAt(viewportPoint.z), viewportPoint.z);
+    const Transform& t = GetTransform();
+    return t.Position() + t.Rotation() * local;
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 v = WorldToViewportPoint(world);
     const Vec4 rect = PixelRect();
@@ -73,6 +91,10 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Ray Camera::ViewportPointToRay(Vec2 fraction) const {
     const Vec2 ndc = fraction * 2.0f - 1.0f;
+    if (orthographic) {
+        const Vec3 direction = GetTransform().Forward();
+        return {ViewportToWorldPoint(Vec3(fraction, nearClip)), direction};
+    }
     const float tanHalf = std::tan(fieldOfView * kDegToRad * 0.5f);
     const Vec3 local = glm::normalize(Vec3(ndc.x * tanHalf * Aspect(), ndc.y * tanHalf, 1));
     const Transform& t = GetTransform();

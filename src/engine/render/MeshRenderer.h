@@ -20,6 +20,7 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
     bool isStatic = false;  // set before the first picture; a static object must not move
+    int layer = 0;          // 0 to 31: drawn by the cameras whose cullingMask holds it
 
     /// The mesh's bounds in world space.
     Bounds WorldBounds() const;

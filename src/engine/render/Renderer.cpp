@@ -82,6 +82,7 @@ struct DrawItem {
     Material* material;
     bool castShadows;
     bool receiveShadows;
+    uint32_t layerBit;
     float distance = 0;  // from the current camera to the bounds' centre, for sorting
     Shape shown{};       // the shape the current camera sees
 
@@ -102,6 +103,7 @@ struct Chunk {
     std::shared_ptr<Material> material;
     bool castShadows;
     bool receiveShadows;
+    uint32_t layerBit;
 };
 
 struct CachedTexture {
@@ -300,7 +302,7 @@ GLuint Renderer::State::TextureOf(const std::shared_ptr<const Image>& image, boo
 
 void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
     // Meshes with a far shape only share a chunk with others that switch at the same distance.
-    using Key = std::tuple<Material*, bool, bool, int, int, int>;
+    using Key = std::tuple<Material*, bool, bool, int, int, int, int>;
     struct Gathered {
         std::vector<GpuVertex> vertices, farVertices;
         std::vector<uint32_t> indices, farIndices;
@@ -308,6 +310,7 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
         std::shared_ptr<Material> material;
         bool cast, receive;
         float farDistance;
+        int layer;
     };
     std::map<Key, Gathered> gathered;
     for (MeshRenderer* r : statics) {
@@ -319,7 +322,8 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
                       r->receiveShadows,
                       static_cast<int>(std::floor(c.x / kChunkSize)),
                       static_cast<int>(std::floor(c.z / kChunkSize)),
-                      static_cast<int>(std::round(farDistance))};
+                      static_cast<int>(std::round(farDistance)),
+                      r->layer};
         auto [it, fresh] = gathered.try_emplace(key);
         Gathered& g = it->second;
         if (fresh) {
@@ -328,6 +332,7 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
             g.cast = r->castShadows;
             g.receive = r->receiveShadows;
             g.farDistance = farDistance;
+            g.layer = r->layer;
         }
         g.bounds.Encapsulate(b.min);
         g.bounds.Encapsulate(b.max);
@@ -348,6 +353,7 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
         chunk.material = g.material;
         chunk.castShadows = g.cast;
         chunk.receiveShadows = g.receive;
+        chunk.layerBit = Camera::LayerBit(g.layer);
     }
 }
 
@@ -366,6 +372,7 @@ void Renderer::State::Gather(World& w) {
             if (r->farMesh) mix(r->farMesh->Id() << 20 ^ r->farMesh->Version());
             mix(r->GetTransform().Version());
             mix(reinterpret_cast<uintptr_t>(r->material.get()));
+            mix(static_cast<uint64_t>(r->layer));
             continue;
         }
         auto shape = [this](const Mesh* mesh) {
@@ -374,7 +381,8 @@ void Renderer::State::Gather(World& w) {
         };
         items.push_back({shape(r->mesh.get()), shape(r->farMesh.get()), r->farDistance,
                          r->GetTransform().LocalToWorld(), false, r->WorldBounds(),
-                         r->material.get(), r->castShadows, r->receiveShadows});
+                         r->material.get(), r->castShadows, r->receiveShadows,
+                         Camera::LayerBit(r->layer)});
     }
     if (signature != staticSignature) {
         BuildChunks(statics);
@@ -389,7 +397,8 @@ void Renderer::State::Gather(World& w) {
                          c.bounds,
                          c.material.get(),
                          c.castShadows,
-                         c.receiveShadows});
+                         c.receiveShadows,
+                         c.layerBit});
 
     sun = nullptr;
     lamps.clear();
@@ -448,6 +457,7 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
     depth.Set("uViewProjection", lightViewProjection);
     for (const DrawItem& item : items) {
         if (!item.castShadows || item.material->transparent) continue;
+        if (!(item.layerBit & camera.cullingMask)) continue;
         if (!Overlap(TransformBounds(item.bounds, lightView), lightBox)) continue;
         depth.Set("uModel", item.model);
         // A far shape casts nearly the same shadow for a fraction of the corners.
@@ -496,7 +506,7 @@ void Renderer::State::SetFrameUniforms(ShaderProgram& p, const Camera& camera,
     p.Set("uAmbientSky", s.ambientSky);
     p.Set("uAmbientGround", s.ambientGround);
     const float span = std::max(s.fogEnd - s.fogStart, 0.01f);
-    p.Set("uFog", Vec4(s.fogStart, 1.0f / span, s.fog ? s.fogMax : 0.0f, 0));
+    p.Set("uFog", Vec4(s.fogStart, 1.0f / span, s.fog && camera.haze ? s.fogMax : 0.0f, 0));
     p.Set("uFogColor", s.skyHorizon);
     p.Set("uSunHaze", glm::mix(s.skyHorizon, sunColor, 0.35f));
 }
@@ -717,6 +727,7 @@ void Renderer::State::DrawCamera(Camera& camera) {
 
     std::vector<const DrawItem*> solid, transparent;
     for (DrawItem& item : items) {
+        if (!(item.layerBit & camera.cullingMask)) continue;
         if (!frustum.Overlaps(item.bounds)) {
             ++stats.objectsCulled;
             continue;
@@ -760,7 +771,7 @@ void Renderer::State::DrawCamera(Camera& camera) {
     drawAll(transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawSprites(camera);
+    if (camera.cullingMask & Camera::kWorldLayer) DrawSprites(camera);
     if (camera.motionBlur) BlurMotion(camera, rect);
     glDisable(GL_SCISSOR_TEST);
 }

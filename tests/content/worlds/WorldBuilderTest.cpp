@@ -108,7 +108,7 @@ TEST_F(AlpinePass, IsLongAndClimbsAndTheRoadHoldsACarAtEveryStation) {
     EXPECT_LT(steepest, 0.11f) << "steeper than a bus can climb";
 }
 
-TEST_F(AlpinePass, RailsStandOnTheValleySideAndNotOnTheMountainSide) {
+TEST_F(AlpinePass, RailsStandOnTheValleySideAndALedgeBelowItCatchesAFall) {
     int valleyStations = 0, mountainStations = 0;
     for (float s = kStation; s < road->Length() - kStation; s += kStation) {
         if (road->tunnel.Contains(s, 10) || road->bridge.Contains(s, 10)) continue;
@@ -118,7 +118,9 @@ TEST_F(AlpinePass, RailsStandOnTheValleySideAndNotOnTheMountainSide) {
             // What lies beyond the verge, seen from above.
             engine::RaycastHit ground;
             Vec3 beyond = r.position + out * (road->halfWidth + 25) + Vec3(0, 40, 0);
-            if (!engine::Physics::Raycast(beyond, {0, -1, 0}, 120, ground)) continue;
+            if (!engine::Physics::Raycast(beyond, {0, -1, 0}, 120, ground,
+                                          ~(1u << content::kEdgeCatchLayer)))
+                continue;
             float drop = r.position.y - ground.point.y;
             // Beyond the road the mountain is marked, so that leaving the road can be told.
             EXPECT_TRUE(ground.object->HasTag(content::kOffroadTag))
@@ -126,11 +128,18 @@ TEST_F(AlpinePass, RailsStandOnTheValleySideAndNotOnTheMountainSide) {
             engine::RaycastHit rail;
             Vec3 from = r.position + Vec3(0, 0.6f, 0);
             bool hit = engine::Physics::Raycast(from, out, road->halfWidth + 1, rail) &&
-                       rail.object->HasTag(content::kObstacleTag);
+                       rail.object->HasTag(content::kRailTag);
             if (drop > 5) {
                 ++valleyStations;
                 EXPECT_TRUE(hit) << "no rail on the valley side at " << s << " m, " << drop
                                  << " m drop";
+                // Whatever goes over the edge there lands on something it has crashed into.
+                engine::RaycastHit below;
+                Vec3 over = r.position + out * (road->halfWidth + 12) + Vec3(0, 1, 0);
+                EXPECT_TRUE(engine::Physics::Raycast(over, {0, -1, 0}, 20, below,
+                                                     1u << content::kEdgeCatchLayer) &&
+                            below.object->HasTag(content::kObstacleTag))
+                    << "nothing catches a fall at " << s << " m";
             } else if (drop < -3) {
                 ++mountainStations;
                 EXPECT_FALSE(hit && rail.object->Name() == "Rail")

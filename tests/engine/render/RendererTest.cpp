@@ -89,6 +89,51 @@ TEST_F(RenderTest, ProjectedPointsAndRaysAgreeWithThePicture) {
     EXPECT_LT(behind.z, 0);
 }
 
+// A map camera above the scene sees only its own layer, and the world's camera never sees it,
+// even where static meshes of both layers share a material and a neighbourhood.
+TEST_F(RenderTest, CamerasDrawOnlyTheLayersOfTheirMask) {
+    constexpr int kMapLayer = 8;
+    AddSun();
+    camera = &AddCamera({0, 3, -10}, {1.5f, 1, 0});
+    camera->viewport = {0, 0, 0.5f, 1};
+    auto shared = std::make_shared<Material>();
+    shared->unlit = true;
+    auto box = [](Vec4 color) {
+        MeshBuilder b;
+        b.color = color;
+        b.Box({0, 1, 0}, {2, 2, 2});
+        return b.Build();
+    };
+    MeshRenderer& world = AddMesh("World box", box({1, 0, 0, 1}), shared, {0, 0, 0});
+    MeshRenderer& map = AddMesh("Map box", box({0, 1, 0, 1}), shared, {3, 0, 0});
+    world.isStatic = map.isStatic = true;
+    map.layer = kMapLayer;
+
+    Object& above = World::Get().CreateObject("Map camera");
+    above.GetTransform().SetPosition({1.5f, 1, 0});
+    above.GetTransform().SetEulerAngles({90, 0, 0});
+    Camera& mapView = above.Add<Camera>();
+    mapView.orthographic = true;
+    mapView.orthographicSize = 8;
+    mapView.nearClip = -100;  // it sees what stands above it too
+    mapView.viewport = {0.5f, 0, 0.5f, 1};
+    mapView.clear = Camera::Clear::Color;
+    mapView.background = Vec3(0, 0, 1);
+    mapView.cullingMask = Camera::LayerBit(kMapLayer);
+
+    const Image image = DrawAndCapture();
+    auto seen = [&](const Camera& c, Vec3 p) {
+        return PixelAt(image, Vec2(c.WorldToScreenPoint(p)));
+    };
+    EXPECT_GT(seen(*camera, {0, 1, -1}).x, 0.9f) << "the world's box in the world's view";
+    const Vec4 besideWorldBox = seen(*camera, {3, 1, -1});
+    EXPECT_LT(besideWorldBox.y - besideWorldBox.x, 0.2f) << "the map's box in the world's view";
+    EXPECT_GT(seen(mapView, {3, 2, 0}).y, 0.9f) << "the map's box in the map's view";
+    const Vec4 underWorldBox = seen(mapView, {0, 2, 0});
+    EXPECT_LT(underWorldBox.x, 0.1f) << "the world's box in the map's view";
+    EXPECT_GT(underWorldBox.z, 0.9f);
+}
+
 TEST_F(RenderTest, OverlayBlendsPremultipliedAndClips) {
     // No camera: the picture is cleared and the overlay alone is drawn.
     renderer->Draw(World::Get(), nullptr);

@@ -1,0 +1,53 @@
+#pragma once
+/// Builds a ride under its level's root, along the scene's road: the stops (a shelter and sign on
+/// the kerb, the green box on the lane and its "Parking" trigger), the stop list and the
+/// passenger exchange with the people waiting at each stop, the ticket inspections with their
+/// inspectors, the teaching prompts, the obstacles on the road and the minimap's stop marker.
+///
+/// The people waiting are named "Rider1", "Rider2", ...: the seated rider of the vehicle that each
+/// becomes on board. Riders aboard at the same time never share a name.
+
+#include <string>
+#include <vector>
+
+#include "content/levels/RideDesign.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
+namespace content {
+
+class RoadPath;
+
+class LevelBuilder {
+public:
+    LevelBuilder(engine::World& world, const RoadPath& road, float roadHalfWidth);
+    void Build(engine::Object& root, const Ride& ride);
+
+    /// The seat name ("Rider1", ...) of each rider of a ride, in the ride's order: the lowest
+    /// seat free when it boards.
+    static std::vector<int> Seats(const Ride& ride);
+
+private:
+    /// An object on the road `offset` metres right of the centre line, turned along the road.
+    engine::Object& Place(const std::string& name, engine::Object& parent, float along,
+                          float offset);
+
+    engine::Object& Stop(engine::Object& parent, int index, float along);
+    void Inspection(engine::Object& parent, int index, float along);
+    void Prompt(engine::Object& parent, const RidePrompt& prompt);
+    void Obstacle(engine::Object& parent, const RideObstacle& obstacle);
+    /// A box outline lying on the road, `length` along it and `width` across, at `along`.
+    void RoadBox(engine::Object& parent, float along, float offset, float length, float width,
+                 engine::Vec4 color, bool filled);
+
+    engine::World& world;
+    const RoadPath& road;
+    float halfWidth;
+    float laneOffset;  // the right lane's middle
+};
+
+}  // namespace content

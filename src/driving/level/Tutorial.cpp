@@ -1,0 +1,146 @@
+#include "driving/level/Tutorial.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Control.h"
+
+namespace {
+
+using State = GameManager::TutorialState;
+
+constexpr const char* kPlayerBody = "Truck Body";
+
+/// Holds or releases the player's vehicle where it stands.
+void FreezePlayer(engine::Object* player, bool frozen) {
+    if (!player) return;
+    auto* body = player->Get<engine::RigidBody>();
+    if (!body) body = player->GetInChildren<engine::RigidBody>();
+    if (body) body->isKinematic = frozen;
+}
+
+void FreezeTaggedPlayer(bool frozen) {
+    FreezePlayer(engine::FindWithTag("Player"), frozen);
+}
+
+const char* StateText(State state) {
+    switch (state) {
+        case State::STOPONFISTPARKINGLOT:
+            return "Passenger boarded. Now take them to their destinations.";
+        case State::STOPONFIRSTTICKETCHECKER: return "Good Job. Ticket inspection done.";
+        case State::STONONFIRSTSIGNAL: return "Stop when the signal is red.";
+        case State::NONE: break;
+    }
+    return nullptr;
+}
+
+/// The first finger (or the mouse) went down this frame.
+bool TappedThisFrame() {
+    if (!engine::Input::Exists()) return false;
+    for (const engine::Touch& touch : engine::Input::Instance().Touches())
+        if (touch.phase == engine::TouchPhase::Began) return true;
+    return false;
+}
+
+}  // namespace
+
+void Tutorial::OnStart() {
+    // The HUD may still be hidden behind the intro flight.
+    auto inits = engine::World::Get().AllOfType<TutorialInit>();
+    if (inits.empty()) return;
+    TutorialPanel = inits.front()->TutorialPanel;
+    textLabel = inits.front()->textLabel;
+}
+
+void Tutorial::showMiscellaneousDialog(State tutorialState) {
+    isPopupShown = true;
+    FreezeTaggedPlayer(true);
+    if (TutorialPanel) TutorialPanel->SetActive(true);
+    cureentTutorialState = State::NONE;
+    if (const char* text = StateText(tutorialState)) {
+        if (textLabel) textLabel->text = text;
+        cureentTutorialState = tutorialState;
+    }
+}
+
+void Tutorial::BusStop() {
+    if (textLabel)
+        textLabel->text = "Pick and drop passengers from bus stops coming in your route.";
+}
+
+void Tutorial::TicketChecker() {
+    if (textLabel) textLabel->text = "Stop bus in red area for ticket checking.";
+}
+
+void Tutorial::TraficSignal() {
+    if (textLabel) textLabel->text = "Follow the traffic signals to avoid penalty.";
+}
+
+void Tutorial::LastStopPoint() {
+    if (textLabel) textLabel->text = "Drop all passengers on the last stop.";
+}
+
+void Tutorial::OnTriggerEnter(engine::Collider& other) {
+    engine::log::Info("Tutorial trigger entered by {}", other.Name());
+    if (other.Name() != kPlayerBody) return;
+    if (Name() == "FirstTraficSignal") {
+        showMiscellaneousDialog(State::STONONFIRSTSIGNAL);
+        return;
+    }
+    isPopupShown = true;
+    FreezeTaggedPlayer(true);
+    if (TutorialPanel) TutorialPanel->SetActive(true);
+    // The prompt is the method of the trigger's own name; another name keeps the text there is.
+    struct Prompt {
+        const char* name;
+        void (Tutorial::*write)();
+    };
+    for (Prompt p :
+         {Prompt{"BusStop", &Tutorial::BusStop}, Prompt{"TicketChecker", &Tutorial::TicketChecker},
+          Prompt{"TraficSignal", &Tutorial::TraficSignal},
+          Prompt{"LastStopPoint", &Tutorial::LastStopPoint}})
+        if (Name() == p.name) (this->*p.write)();
+}
+
+void Tutorial::OnFrame() {
+    if (!isPopupShown || !TappedThisFrame()) return;
+    isPopupShown = false;
+    if (TutorialPanel) TutorialPanel->SetActive(false);
+    // The prompts of a stop and an inspection leave the vehicle to what holds it there.
+    if (cureentTutorialState == State::STONONFIRSTSIGNAL || cureentTutorialState == State::NONE) {
+        cureentTutorialState = State::NONE;
+        FreezeTaggedPlayer(false);
+    }
+}
+
+void TutorialColliders::OnTriggerEnter(engine::Collider& other) {
+    if (other.Name() != kPlayerBody) return;
+    const std::string& name = Name();
+    if (name == "col1") {
+        if (HurdleCollider) HurdleCollider->SetActive(true);
+    } else if (name == "col4") {
+        if (auto* own = GetObject().Get<engine::BoxCollider>()) own->SetEnabled(false);
+    } else if (name == "col5") {
+        if (auto* own = GetObject().Get<engine::Collider>()) own->SetEnabled(false);
+        if (msg) msg->SetActive(true);
+        FreezePlayer(GameManager::Instance().CurrentPlayer(), true);
+        return;
+    } else if (name != "col2" && name != "col3") {
+        return;
+    }
+    if (msg) msg->SetActive(true);
+    engine::Time::SetTimeScale(0);
+}
+
+void hummerText::OnStart() {
+    if (Name() != "tap") return;
+    engine::Time::SetTimeScale(0);
+    if (auto* control = GetObject().Get<engine::Control>())
+        control->onClick.Add([self = engine::Ref<hummerText>(this)](engine::Object&) {
+            engine::Time::SetTimeScale(1);
+            if (self && self->labl) self->labl->SetActive(false);
+        });
+}

@@ -1,0 +1,67 @@
+#include "driving/navigation/MapHandler.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+
+namespace {
+constexpr float kPlayerPoll = 0.5f;  // seconds between looks for the vehicle
+constexpr float kBlinkShown = 0.7f;
+constexpr float kBlinkHidden = 0.4f;
+}  // namespace
+
+void MapHandler::OnCreate() {
+    renderer = GetObject().Get<engine::MeshRenderer>();
+    if (isPlayer || isCamera)
+        StartRoutine(WaitForPlayer());
+    else
+        StartRoutine(Blink());
+}
+
+void MapHandler::OnEnable() {
+    if (!isCamera || !GameManager::Exists()) return;
+    if (engine::Object* player = GameManager::Instance().CurrentPlayer()) target = player;
+}
+
+engine::Routine MapHandler::WaitForPlayer() {
+    while (!GameManager::Exists() || !GameManager::Instance().CurrentPlayer())
+        co_await engine::Seconds{kPlayerPoll};
+    target = GameManager::Instance().CurrentPlayer();
+}
+
+engine::Routine MapHandler::Blink() {
+    for (;;) {
+        if (renderer) renderer->SetEnabled(true);
+        co_await engine::Seconds{kBlinkShown};
+        if (renderer) renderer->SetEnabled(false);
+        co_await engine::Seconds{kBlinkHidden};
+    }
+}
+
+void MapHandler::OnLateFrame() {
+    if (!target) return;
+    if (isCamera) {
+        TurnWithTarget();
+        return;
+    }
+    engine::Transform& own = GetTransform();
+    const engine::Vec3 at = target->GetTransform().Position();
+    own.SetPosition({at.x, own.Position().y, at.z});
+    if (!isPlayer) KeepOnMap();
+    TurnWithTarget();
+}
+
+void MapHandler::TurnWithTarget() {
+    engine::Transform& own = GetTransform();
+    const engine::Vec3 euler = own.LocalEulerAngles();
+    own.SetLocalEulerAngles({euler.x, target->GetTransform().LocalEulerAngles().y, euler.z});
+}
+
+void MapHandler::KeepOnMap() {
+    if (!mapCamera) return;
+    engine::Transform& own = GetTransform();
+    engine::Vec3 view = mapCamera->WorldToViewportPoint(own.Position());
+    view.x = std::clamp(view.x, kEdge, 1 - kEdge);
+    view.y = std::clamp(view.y, kEdge, 1 - kEdge);
+    own.SetPosition(mapCamera->ViewportToWorldPoint(view));
+}

@@ -1,0 +1,205 @@
+// The first level of the winter pass as the game builds it, drawn: the minimap in the HUD's
+// frame and the level-complete popup over the road. Pictures are saved to be looked at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/scenes/Scenes.h"
+#include "content/worlds/RoadNetwork.h"
+#include "core/AssetFolder.h"
+#include "core/Constants.h"
+#include "core/GameTestSupport.h"
+#include "core/UserPrefs.h"
+#include "driving/cameras/LevelCameraControl.h"
+#include "driving/navigation/MapHandler.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/CameraPathAnimator.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UiSystem.h"
+#include "hud/FuelTimer.h"
+
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec4;
+using engine::World;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr float kFirstStart = 80;  // metres along the road where level 1 starts
+constexpr float kStopAhead = 200;
+
+class WinterEpisode : public GameTest {
+protected:
+    WinterEpisode() : ui(input) {
+        World& w = World::Get();
+        w.AddSystem(&input);
+        w.AddSystem(&ui);
+        w.AddSystem(&physics);
+        w.AddSystem(&tweens);
+    }
+    ~WinterEpisode() override {
+        for (engine::System* s :
+             {static_cast<engine::System*>(&tweens), static_cast<engine::System*>(&physics),
+              static_cast<engine::System*>(&ui), static_cast<engine::System*>(&input)})
+            World::Get().RemoveSystem(s);
+    }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::DisplaySettings settings;
+        settings.headless = true;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        display = std::make_unique<engine::Display>(settings);
+        renderer = std::make_unique<engine::Renderer>();
+        input.SetWindowSize(kWidth, kHeight, kWidth, kHeight);
+        ui.SetScreenSize({kWidth, kHeight});
+        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
+        content::RegisterAll();
+        testing_support::StartGame(MenuManager::kNewMenus);
+    }
+
+    /// Loads level 1 and runs until its vehicle is out and its intro flight has begun.
+    void LoadLevel() {
+        UserPrefs::currentEpisode = 1;
+        UserPrefs::currentLevel = 1;
+        World::Get().LoadScene(Constants::SCENE_EPISODE1);
+        GameManager::Instance().ChangeState(GameManager::GameState::GAMEPLAY);
+        GameManager::Instance().RateUsCount = 0;  // no rate-us popup on the way
+        auto flying = [] {
+            auto* intro = World::Get().FindOfType<LevelCameraControl>();
+            return intro && intro->animator && GameManager::Instance().CurrentPlayer();
+        };
+        for (int i = 0; i < 10 && !flying(); ++i) Frames(1);
+        ASSERT_TRUE(flying());
+    }
+
+    engine::Image Draw(const std::string& shot) {
+        engine::DrawList2D overlay;
+        ui.BuildDrawList(overlay);
+        renderer->Draw(World::Get(), &overlay);
+        engine::Image picture = renderer->Capture();
+        EXPECT_TRUE(engine::SavePng(picture, std::string(VELMONTRA_SHOT_DIR) + "/" + shot));
+        return picture;
+    }
+
+    static Vec4 Pixel(const engine::Image& image, Vec2 at) {
+        const int x = static_cast<int>(at.x);
+        const int y = image.height - 1 - static_cast<int>(at.y);
+        const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+        return Vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+    }
+
+    engine::Input input;
+    engine::UiSystem ui;
+    engine::Physics physics;
+    engine::Tweens tweens;
+    std::unique_ptr<engine::Display> display;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+// The map is off while the intro flies (the HUD is hidden), then fills the frame's inside: the
+// vehicle's yellow arrow at its centre, the light road under and ahead of it, and none of the
+// snowy world, which the main view shows round it.
+TEST_F(WinterEpisode, TheMinimapShowsTheRoadAndTheVehicleInsideItsFrame) {
+    LoadLevel();
+    Object* view = World::Get().Find("MapCamera");
+    ASSERT_NE(view, nullptr);
+    auto* map = view->Get<engine::Camera>();
+    EXPECT_FALSE(map->Enabled()) << "drawn during the intro";
+    MapHandler* stopMarker = World::Get().Find("stopp")->Get<MapHandler>();
+    ASSERT_NE(stopMarker, nullptr);
+    // A stop far up the road, beyond the map's view.
+    const auto* road = World::Get().Find(content::kRoadObject)->Get<content::RoadNetwork>();
+    Object& stop = World::Get().CreateObject("Stop");
+    stop.GetTransform().SetPosition(road->At(kFirstStart + kStopAhead).position);
+    stopMarker->target = &stop;
+    ASSERT_TRUE(LevelCameraControl::SkipIntro());
+    Frames(30);
+    ASSERT_TRUE(map->Enabled());
+    const Vec4 place = engine::Widget::Of(*World::Get().Find("MapView"))->PixelRect();
+    const Vec4 rect = map->PixelRect();
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(rect[i], place[i], 0.5f) << i;
+
+    const engine::Image picture = Draw("minimap-level1.png");
+    const Vec2 centre(rect.x + rect.z / 2, rect.y + rect.w / 2);
+    const Vec4 arrow = Pixel(picture, centre);
+    EXPECT_GT(arrow.x, 0.9f);
+    EXPECT_GT(arrow.y, 0.6f);
+    EXPECT_LT(arrow.z, 0.3f);
+    // Just ahead of the arrow's tip the road is light; the map's own ground is dark where the
+    // world beside the road is snow.
+    const Vec4 ahead = Pixel(picture, centre + Vec2(0, rect.w * 0.12f));
+    EXPECT_GT(ahead.x + ahead.y + ahead.z, 2.2f);
+    const Vec4 corner = Pixel(picture, Vec2(rect.x + 8, rect.y + 8));
+    EXPECT_LT(corner.x + corner.y + corner.z, 1.0f);
+    const Vec4 beside = Pixel(picture, Vec2(rect.x + rect.z + 40, rect.y + 8));
+    EXPECT_GT(beside.x + beside.y + beside.z, 2.0f) << "the snow beside the map";
+    // The stop's green marker, on the map's edge (shown for 0.7 s of every 1.1).
+    for (int i = 0; i < 66 && !World::Get().Find("stopp")->Get<engine::MeshRenderer>()->Enabled();
+         ++i)
+        Frames(1);
+    const engine::Image withStop = Draw("minimap-stop.png");
+    const engine::Vec3 marker =
+        map->WorldToViewportPoint(World::Get().Find("stopp")->GetTransform().Position());
+    EXPECT_TRUE(std::abs(marker.x - 0.5f) > 0.44f || std::abs(marker.y - 0.5f) > 0.44f);
+    const Vec4 green =
+        Pixel(withStop, Vec2(rect.x + marker.x * rect.z, rect.y + marker.y * rect.w));
+    EXPECT_GT(green.y, 0.7f);
+    EXPECT_LT(green.x, 0.4f);
+}
+
+// The popup over the running level, drawn over the dimmed road: the tally of the fuel left, or
+// at the episode's end its own panel; the title and Continue in both, and in French too.
+TEST_F(WinterEpisode, TheLevelCompletePopupOpensOverTheRoad) {
+    struct Case {
+        int levelAfter;
+        const char* language;
+        const char* shot;
+        std::vector<std::string> texts;
+    } const cases[] = {
+        {2, "English", "level-complete.png", {"Level complete", "Fuel left", "37", "Continue"}},
+        {12, "English", "episode-complete.png", {"Level complete", "Continue"}},
+        {2,
+         "French",
+         "level-complete-fr.png",
+         {"Niveau terminé", "Carburant restant", "Continuer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        engine::Localization::SetLanguage(c.language);
+        LoadLevel();
+        ASSERT_TRUE(LevelCameraControl::SkipIntro());
+        Frames(30);
+        World::Get().Find("time")->Get<FuelTimer>()->time = 37.5f;
+        Frames(1);
+        const int before = UserPrefs::totalCoins;
+        UserPrefs::currentLevel = c.levelAfter;
+        GameManager::Instance().ChangeState(GameManager::GameState::LEVELCOMPLETE);
+        Frames(60 * 3);
+        ASSERT_NE(World::Get().Find("LevelComplete"), nullptr);
+        EXPECT_EQ(UserPrefs::totalCoins, before + 250 + 37);
+        const auto texts = ui.Texts();
+        for (const std::string& text : c.texts)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+        bool tappable = false;
+        for (const auto& control : ui.Tappables())
+            tappable |= control.object->Name() == "btnContinue";
+        EXPECT_TRUE(tappable);
+        Draw(c.shot);
+    }
+}
+
+}  // namespace
