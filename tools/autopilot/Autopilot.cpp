@@ -43,6 +43,7 @@ constexpr float kReaction = 0.4f;           // seconds before the brakes bite
 constexpr float kArrival = 2.5f;            // into the stop's box
 constexpr float kCreep = 1.5f;              // up to a place to stand still
 constexpr float kCrashSpeed = 9;
+constexpr float kPassingSpeed = 10;  // by an obstacle on the road
 
 // Pedals: brake above the wanted speed by this much, accelerate below it by this much.
 constexpr float kBrakeAbove = 0.8f;
@@ -56,7 +57,12 @@ constexpr float kPlanStep = 2;      // metres between the points looked at ahead
 constexpr float kPlanMargin = 40;   // looked at beyond the distance needed to stop
 constexpr float kLaneShare = 0.5f;  // the right lane's middle, as a share of the half width
 constexpr float kKerbClearance = 1.3f;
-constexpr float kKerbMargin = 0.5f;    // nearer the kerb than this, the vehicle is scraping it
+constexpr float kKerbMargin = 0.5f;  // nearer the kerb than this, the vehicle is scraping it
+// Passing an obstacle: the vehicle's side this far from it, and on the other side of the road
+// from this far before it until this far past it.
+constexpr float kPassingGap = 1;
+constexpr float kSwerveBefore = 40;
+constexpr float kSwerveAfter = 6;
 constexpr float kGoalRange = 400;      // goals further along than this are not yet looked at
 constexpr float kGoalBehind = 3;       // a goal this far behind the vehicle's middle is passed
 constexpr float kStandMargin = 0.75f;  // inside an inspection area by at least this
@@ -66,7 +72,6 @@ constexpr float kNose = 2.5f;          // from the vehicle's middle to its front
 constexpr float kReadSeconds = 0.6f;
 constexpr float kTapAgainSeconds = 1.5f;
 constexpr float kGearTapSeconds = 0.5f;
-constexpr float kInspectionLookSeconds = 2;
 constexpr long kReportEvery = 30;     // frames between the lines of the verbose log
 constexpr float kRoadEndMargin = 10;  // the vehicle stops this short of the road's end
 
@@ -88,7 +93,9 @@ constexpr float kHitSpeedLoss = 0.5f;
 constexpr float kHitFromSpeed = 3;
 constexpr float kHitWindow = 0.5f;
 
+/// Where an object is solid or sensing: its own collider, else those below it.
 engine::Bounds BoundsOf(engine::Object& o) {
+    if (auto* own = o.Get<engine::Collider>()) return own->Bounds();
     std::vector<engine::Collider*> colliders;
     o.GetAllInChildren(colliders);
     if (colliders.empty()) {
@@ -152,6 +159,13 @@ bool Autopilot::See(Vehicle& v) const {
 
 bool Autopilot::PromptUp(engine::Object*& panel) const {
     engine::World& world = engine::World::Get();
+    // A prompt that holds the vehicle waits for a tap, on its panel when there is one.
+    for (Tutorial* prompt : world.FindAllOfType<Tutorial>())
+        if (prompt->isPopupShown) {
+            engine::Object* p = prompt->TutorialPanel.Get();
+            panel = p && p->ActiveInHierarchy() ? p : nullptr;
+            return true;
+        }
     if (auto* tutorial = world.FindOfType<TutorialInit>())
         if (engine::Object* p = tutorial->TutorialPanel.Get(); p && p->ActiveInHierarchy()) {
             panel = p;
@@ -165,35 +179,24 @@ bool Autopilot::PromptUp(engine::Object*& panel) const {
     return false;
 }
 
-void Autopilot::DismissPrompt(engine::Object& panel) {
+void Autopilot::DismissPrompt(engine::Object* panel) {
     // A control on the prompt if it has one, else the prompt itself, else the middle of the
     // screen: wherever a player's finger would go.
+    if (!panel) {
+        hands.Tap(game.GetInput().ScreenSize() / 2.0f);
+        return;
+    }
     for (const auto& control : game.Ui().Tappables())
         for (engine::Object* o = control.object; o; o = o->Parent())
-            if (o == &panel) {
+            if (o == panel) {
                 hands.TapControl(control.name);
                 return;
             }
-    if (auto* widget = panel.Get<engine::Widget>()) {
+    if (auto* widget = panel->Get<engine::Widget>()) {
         hands.Tap(widget->PixelCenter());
         return;
     }
     hands.Tap(game.GetInput().ScreenSize() / 2.0f);
-}
-
-void Autopilot::FindInspections() {
-    // By class name, over every behaviour: the inspections are few and are looked for seldom.
-    inspections.clear();
-    std::vector<engine::Object*> open = engine::World::Get().Roots();
-    while (!open.empty()) {
-        engine::Object* o = open.back();
-        open.pop_back();
-        if (!o->ActiveInHierarchy()) continue;
-        for (const auto& b : o->Behaviours())
-            if (b->TypeName() == "TickerChecker")
-                inspections.emplace_back(static_cast<TickerChecker*>(b.get()));
-        open.insert(open.end(), o->Children().begin(), o->Children().end());
-    }
 }
 
 std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
@@ -210,16 +213,8 @@ std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
     };
     engine::World& world = engine::World::Get();
     if (engine::Object* stop = world.Find("Parking")) consider(*stop, false);
-    if (frame - inspectionsFound >= Frames(kInspectionLookSeconds)) {
-        FindInspections();
-        inspectionsFound = frame;
-    }
-    for (auto& ref : inspections) {
-        TickerChecker* checker = ref.Get();
-        if (!checker || !checker->GetObject().ActiveInHierarchy()) continue;
-        if (checker->Ticketchecked || !checker->canCheck) continue;
-        consider(checker->GetObject(), true);
-    }
+    for (TickerChecker* checker : world.FindAllOfType<TickerChecker>())
+        if (checker->canCheck && !checker->Ticketchecked) consider(checker->GetObject(), true);
     return best;
 }
 
@@ -315,6 +310,28 @@ bool Autopilot::Unstick(const Vehicle& v, float steering) {
     return true;
 }
 
+bool Autopilot::PassObstacles(const Vehicle& v, float& lane) const {
+    // An obstacle on the paved road is passed on its other side, from some way before it until
+    // the vehicle is past; the rails along the kerb are left where they are.
+    float clearance = AxleHalfTrack(*v.controller) + kPassingGap;
+    float tail = AxlesOf(*v.controller).Base();  // a long vehicle swings back in later
+    float limit = road->halfWidth - kKerbClearance;
+    bool passing = false;
+    for (engine::Object* o : engine::World::Get().FindAllWithTag(content::kObstacleTag)) {
+        engine::Bounds b = BoundsOf(*o);
+        auto at = road->Project(b.Center());
+        if (std::abs(at.offset) >= road->halfWidth) continue;
+        float half = 0.5f * std::max(b.Size().x, b.Size().z);
+        if (v.along < at.distance - kSwerveBefore ||
+            v.along > at.distance + half + tail + kSwerveAfter)
+            continue;
+        float side = at.offset > 0 ? -1.0f : 1.0f;
+        lane = std::clamp(at.offset + side * (half + clearance), -limit, limit);
+        passing = true;
+    }
+    return passing;
+}
+
 void Autopilot::Cruise(const Vehicle& v) {
     std::optional<Target> target = NextTarget(v);
     offRoadFrames = std::abs(v.offset) > road->halfWidth - kKerbMargin ? offRoadFrames + 1 : 0;
@@ -326,12 +343,14 @@ void Autopilot::Cruise(const Vehicle& v) {
         float limit = road->halfWidth - kKerbClearance;
         lane = std::clamp(target->offset, -limit, limit);
     }
+    bool passing = PassObstacles(v, lane);
     content::RoadSample s = road->At(v.along + reach);
     float steering = SteerTowards(v, s.position + s.right * lane);
     if (Unstick(v, steering)) return;
     bool inside = target && target->standStill && v.along >= target->from + kStandMargin &&
                   v.along <= target->to - kStandMargin;
     float wanted = inside ? 0.0f : SpeedFor(v, target);
+    if (passing) wanted = std::min(wanted, kPassingSpeed);
     doing = !target ? "following the road"
             : target->standStill
                 ? (inside ? "standing in the inspection" : "heading for an inspection")
@@ -440,10 +459,11 @@ void Autopilot::Act() {
     if (PromptUp(panel)) {
         doing = "reading a prompt";
         hands.Hold("btnAccel", false);
+        hands.Rest();
         if (promptSince < 0) promptSince = frame;
         if (frame - promptSince >= Frames(kReadSeconds) &&
             frame - lastTap >= Frames(kTapAgainSeconds)) {
-            DismissPrompt(*panel);
+            DismissPrompt(panel);
             lastTap = frame;
         }
         return;
@@ -459,6 +479,7 @@ void Autopilot::Act() {
         doing = StateNow() == State::PASSENGRS ? "waiting for the passengers" : "waiting";
         hands.Hold("btnAccel", false);
         hands.Hold("btnBrake", false);
+        hands.Rest();
         stuckSince = -1;
         return;
     }

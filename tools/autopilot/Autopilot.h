@@ -9,7 +9,6 @@
 /// Call Act() once before each frame.
 
 #include <optional>
-#include <vector>
 
 #include "autopilot/Hands.h"
 #include "engine/math/Math.h"
@@ -66,9 +65,9 @@ private:
 
     bool See(Vehicle& v) const;
     bool PromptUp(engine::Object*& panel) const;
-    void DismissPrompt(engine::Object& panel);
+    /// Taps the prompt away; without a panel, anywhere on the road.
+    void DismissPrompt(engine::Object* panel);
     std::optional<Target> NextTarget(const Vehicle& v);
-    void FindInspections();
     /// The steering that takes the vehicle's front towards a point.
     float SteerTowards(const Vehicle& v, engine::Vec3 point) const;
     /// The highest speed from which the bends ahead and the target can still be taken.
@@ -76,6 +75,9 @@ private:
     void Pedals(const Vehicle& v, float wanted, bool hold);
     /// True while the gear is being changed to the one wanted.
     bool Gear(bool reverse);
+    /// Moves the lane to the free side of an obstacle on the road near the vehicle; true while
+    /// one is being passed.
+    bool PassObstacles(const Vehicle& v, float& lane) const;
     void Cruise(const Vehicle& v);
     void Charge(const Vehicle& v);
     /// The vehicle has run into the obstacle (or is against it).
@@ -90,12 +92,11 @@ private:
     app::Game& game;
     Hands hands;
     const content::RoadNetwork* road = nullptr;
-    std::vector<engine::Ref<TickerChecker>> inspections;
     engine::Ref<engine::Object> obstacle;
     bool crashing = false;
     bool hit = false;
     long frame = 0;
-    long promptSince = -1, lastTap = -1000, lastGearTap = -1000, inspectionsFound = -1000;
+    long promptSince = -1, lastTap = -1000, lastGearTap = -1000;
     long stuckSince = -1, backingUntil = -1;
     int offRoadFrames = 0;
     float recentTopSpeed = 0;

@@ -12,8 +12,10 @@
 #include "autopilot/Autopilot.h"
 #include "content/screens/Kit.h"
 #include "content/worlds/RoadNetwork.h"
+#include "content/worlds/WorldBuilder.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
+#include "driving/level/LevelSetup.h"
 #include "driving/level/Tutorial.h"
 #include "driving/vehicles/SteerNew.h"
 #include "engine/physics/Collider.h"
@@ -50,7 +52,7 @@ protected:
     void SetUp() override { Start(); }
     /// Launches the game and starts the first level; the control mode is set before, as the
     /// options screen sets it.
-    void Start(int controlMode = UserPrefs::accelerometerFactor) {
+    void Start(int controlMode = UserPrefs::accelerometerFactor, int vehicle = 1) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "autopilot-test-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
@@ -61,9 +63,13 @@ protected:
         ASSERT_FALSE(game.Start(settings));
         UserPrefs::accelerometerFactor = controlMode;
         runner = std::make_unique<playtest::Runner>(game, 1, false);
-        auto level = playtest::ParseScript("level 1 1\n", nullptr);
+        auto level = playtest::ParseScript("level 1 1 " + std::to_string(vehicle) + "\n", nullptr);
         ASSERT_TRUE(runner->Run(*level)) << runner->Failure();
         road = World::Get().Find(content::kRoadObject)->Get<content::RoadNetwork>();
+        // The level's own ride is put away, so that only the goals a test places count.
+        Object& first = *World::Get().FindOfType<LevelSpawing>()->levelsArray[0];
+        for (Object* part : first.Children())
+            if (part->Name() != "CarPos" && part->Name() != "IntroCamera") part->SetActive(false);
         pilot = std::make_unique<autopilot::Autopilot>(game);
     }
     void TearDown() override { EXPECT_EQ(World::Get().Faults(), 0); }
@@ -125,6 +131,31 @@ INSTANTIATE_TEST_SUITE_P(EveryControlMode, AutopilotAtAStop,
                          ::testing::Values(StopCase{0, 260, 2}, StopCase{1, 420, -2},
                                            StopCase{2, 600, 2}),
                          ModeName);
+
+class AutopilotPassing : public AutopilotOnThePass, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { Start(UserPrefs::accelerometerFactor, GetParam()); }
+};
+
+// A barrier in the vehicle's lane is passed on the other side; touching it would crash the level.
+TEST_P(AutopilotPassing, PassesABarrierInItsLane) {
+    constexpr float kBarrierAt = 200;
+    content::RoadSample s = road->At(kStart + kBarrierAt);
+    Object& barrier = World::Get().CreateObject("Barrier");
+    barrier.AddTag(content::kObstacleTag);
+    barrier.GetTransform().SetPosition(s.position + s.right * 2.0f + Vec3(0, 0.6f, 0));
+    barrier.GetTransform().LookAt(barrier.GetTransform().Position() + s.forward);
+    barrier.Add<engine::BoxCollider>().size = {2.4f, 1.2f, 0.4f};
+    auto past = [&] {
+        return road->Project(Player().GetTransform().Position()).distance >
+               kStart + kBarrierAt + 30;
+    };
+    ASSERT_TRUE(DriveUntil(past, 60)) << pilot->Doing();
+    EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::GAMEPLAY);
+}
+
+// The taxi and the long coach.
+INSTANTIATE_TEST_SUITE_P(Vehicles, AutopilotPassing, ::testing::Values(1, 5));
 
 // A prompt holds the drive until it is tapped away; then the vehicle drives on.
 TEST_F(AutopilotOnThePass, TapsAPromptAwayAndDrivesOn) {
