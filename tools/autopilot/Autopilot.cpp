@@ -80,6 +80,7 @@ constexpr float kRoadEndMargin = 10;  // the vehicle stops this short of the roa
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kBackingSeconds = 2;
 constexpr float kStuckSpeed = 0.5f;
+constexpr float kGettingAway = 3;  // seconds a drive has to move away from where it began
 
 // The crash: an obstacle at least this far ahead, so that there is room to aim, and a hit is a
 // sudden loss of speed this near it.
@@ -334,7 +335,10 @@ bool Autopilot::PassObstacles(const Vehicle& v, float& lane) const {
 
 void Autopilot::Cruise(const Vehicle& v) {
     std::optional<Target> target = NextTarget(v);
-    offRoadFrames = std::abs(v.offset) > road->halfWidth - kKerbMargin ? offRoadFrames + 1 : 0;
+    // Counted only once under way: a drive may begin where the last one left the vehicle.
+    bool atKerb = std::abs(v.offset) > road->halfWidth - kKerbMargin;
+    bool underWay = frame > Frames(kGettingAway) && std::abs(v.speed) > kStuckSpeed;
+    offRoadFrames = atKerb && underWay ? offRoadFrames + 1 : 0;
     float now = std::max(v.speed, 0.0f);
     float reach =
         std::clamp(kLookAheadMin + kLookAheadPerSpeed * now, kLookAheadMin, kLookAheadMax);
