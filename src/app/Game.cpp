@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "content/levels/WinterRides.h"
 #include "content/scenes/Scenes.h"
 #include "core/AssetFolder.h"
 #include "core/MenuManager.h"
@@ -61,7 +62,8 @@ std::optional<std::string> Game::Start(const Settings& settings) {
         options.olderMenus ? MenuManager::kOlderMenus : MenuManager::kNewMenus;
 
     // The assets every screen needs: without them the game cannot run at all.
-    if (!engine::Localization::Load(AssetFolder::File("texts")) || !VehicleDatabase::Instance())
+    if (!engine::Localization::Load(AssetFolder::File("texts")) || !VehicleDatabase::Instance() ||
+        !content::WinterRidesReadable())
         return "broken assets in " + AssetFolder::Path() + ": " + engine::log::LastError();
 
     engine::DisplaySettings display_settings;

@@ -5,7 +5,10 @@
 #include "core/SoundManager.h"
 #include "core/UserPrefs.h"
 #include "driving/cameras/SmoothFollow.h"
+#include "driving/hurdles/MoveHurdle.h"
+#include "driving/vehicles/Wheels4Control.h"
 #include "engine/audio/Audio.h"
+#include "engine/physics/VehicleAudio.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -166,17 +169,34 @@ void HudMenuListenerNew::Pause() {
     if (SoundManager::Exists())
         if (engine::Object* listener = SoundManager::Instance().listner.Get())
             listener->SetActive(false);
+    // The taxi's own sounds follow the sound setting.
+    engine::Object* player = GameManager::Instance().CurrentPlayer();
+    Wheels4Control* taxi = player ? player->Get<Wheels4Control>() : nullptr;
+    if (!taxi) return;
+    engine::Object* audio = taxi->AudioObj.Get();
+    auto* vehicleAudio = player->Get<engine::VehicleAudio>();
+    if (audio) audio->SetActive(UserPrefs::isSound);
+    if (vehicleAudio) vehicleAudio->SetEnabled(UserPrefs::isSound);
+    if (UserPrefs::isSound && audio)
+        if (engine::Object* skid = audio->Child("Skid"))
+            if (auto* source = skid->Get<engine::AudioSource>()) source->mute = false;
 }
 
 void HudMenuListenerNew::FastForward() {
     engine::KeyValueStore::SetInt("BKFastForwardPressed", 1);
     engine::Sprite* icon = Icon();
+    auto* pulse = GetObject().Get<MoveHurdle>();
     if (engine::Time::TimeScale() == 1) {
         engine::Time::SetTimeScale(kFastForward);
         if (icon) icon->sprite = "forward-up";
+        if (pulse) {
+            pulse->stopAnim();
+            pulse->SetEnabled(false);
+        }
     } else {
         engine::Time::SetTimeScale(1);
         if (icon) icon->sprite = "forward-press";
+        if (pulse) pulse->SetEnabled(true);
     }
 }
 

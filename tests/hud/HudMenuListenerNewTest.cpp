@@ -2,7 +2,10 @@
 
 #include "HudTestSupport.h"
 #include "core/UserPrefs.h"
+#include "driving/hurdles/MoveHurdle.h"
+#include "driving/vehicles/Wheels4Control.h"
 #include "engine/audio/Audio.h"
+#include "engine/physics/VehicleAudio.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -40,9 +43,39 @@ TEST_F(HudTest, PauseStopsTimeAndOpensThePauseState) {
     Tap("btnSpeed");
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_EQ(SpriteOf("btnSpeed"), "forward-press");
+    auto* pulse = engine::Find("btnSpeed")->Get<MoveHurdle>();
+    EXPECT_TRUE(pulse->Enabled());
     Tap("btnSpeed");
     EXPECT_EQ(engine::Time::TimeScale(), 6);
     EXPECT_EQ(SpriteOf("btnSpeed"), "forward-up");
+    EXPECT_FALSE(pulse->Enabled()) << "the button stops pulsing while time runs fast";
+}
+
+TEST_F(HudTest, PauseSwitchesTheTaxisOwnSoundsWithTheSoundSetting) {
+    StartLevel();
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        engine::World& world = engine::World::Get();
+        engine::Object& taxi = world.CreateObject("Taxi");
+        engine::Object& audio = world.CreateObject("Audio", &taxi);
+        auto& skid = world.CreateObject("Skid", &audio).Add<engine::AudioSource>();
+        auto& vehicleAudio = taxi.Add<engine::VehicleAudio>();
+        taxi.Add<Wheels4Control>();
+        Game().CurrentPlayer(&taxi);
+        world.Step();
+        UserPrefs::isSound = sound;
+        audio.SetActive(!sound);
+        vehicleAudio.SetEnabled(!sound);
+        skid.mute = true;
+
+        Tap("btnHome");
+        EXPECT_EQ(audio.ActiveSelf(), sound);
+        EXPECT_EQ(vehicleAudio.Enabled(), sound);
+        EXPECT_EQ(skid.mute, !sound);
+        world.Destroy(taxi);
+        engine::Time::SetTimeScale(1);
+        Game().ChangeState(GameState::GAMEPLAY);
+    }
 }
 
 TEST_F(HudTest, ButtonsOtherThanRespawnAndSpeedActOnlyInPlay) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/models/PersonModel.h"
+#include "content/sprites/Palette.h"
 #include "content/worlds/RoadPath.h"
 #include "content/worlds/WorldBuilder.h"
 #include "driving/cameras/SmoothLookAt.h"
@@ -36,8 +37,9 @@ const Vec4 kPlatform{0.74f, 0.75f, 0.78f, 1};
 const Vec4 kPole{0.35f, 0.37f, 0.40f, 1};
 const Vec4 kSignYellow{1.0f, 0.80f, 0.12f, 1};
 const Vec4 kSignInk{0.08f, 0.13f, 0.24f, 1};
-const Vec4 kStopGreen{0.18f, 0.83f, 0.48f, 1};
-const Vec4 kInspectionRed{1.0f, 0.42f, 0.37f, 1};
+// The screens' go green and stop red, so that the road speaks as the HUD does.
+constexpr Vec4 kStopGreen = palette::kGoGreen;
+constexpr Vec4 kInspectionRed = palette::kStopRed;
 const Vec4 kBarrierRed{0.86f, 0.16f, 0.14f, 1};
 const Vec4 kBarrierWhite{0.95f, 0.95f, 0.93f, 1};
 const Vec4 kRock{0.47f, 0.49f, 0.55f, 1};
@@ -47,14 +49,15 @@ const Vec4 kSnow{0.94f, 0.96f, 0.99f, 1};
 constexpr float kStopBoxLength = 7, kStopBoxWidth = 3.2f;
 constexpr float kTriggerHeight = 3;
 constexpr float kMarkLift = 0.05f;  // road markings float this far over the asphalt
-constexpr float kLineWidth = 0.18f;
+constexpr float kLineWidth = 0.25f;
 constexpr float kShoulder = 1.3f;  // the road's shoulder, beyond the kerb
 constexpr float kPlatformWidth = 3.2f, kPlatformLength = 9, kPlatformDepth = 1.8f;
 constexpr float kShelterLength = 4.2f, kShelterDepth = 1.6f, kShelterHeight = 2.4f;
-constexpr float kArrowHeight = 4;  // the green arrow over the stop's box
+constexpr float kArrowHeight = 2.4f;  // the green arrow over the stop's box
 constexpr float kWaitingSpacing = 0.9f;
 // An inspection: its red area, the inspector on the shoulder and the trigger behind it.
 constexpr float kInspectionWidth = 3.4f;
+constexpr float kAreaTint = 0.35f;  // how strongly the area reddens the asphalt
 constexpr float kBypassBehind = 5;
 constexpr float kAcrossTrigger = 2;  // metres along the road of a trigger across it
 // Obstacles.
@@ -98,16 +101,12 @@ float YawOf(Vec3 forward) {
     return std::atan2(forward.x, forward.z) * engine::kRadToDeg;
 }
 
-/// The figure's own clips, under the parameters that other code sets.
-engine::AnimatorState Reuse(const engine::Animator& figure, const char* clip, std::string name,
-                            std::vector<std::string> when) {
+/// The inspector's signal to stop: the figure's own wave, while "signal" is set.
+engine::AnimatorState Signal(const engine::Animator& figure) {
+    engine::AnimatorState signal{.name = "signal", .when = {"signal"}};
     for (const engine::AnimatorState& s : figure.states)
-        if (s.name == clip)
-            return {.name = std::move(name),
-                    .when = std::move(when),
-                    .clip = s.clip,
-                    .forwardSpeed = s.forwardSpeed};
-    return {.name = std::move(name), .when = std::move(when)};
+        if (s.name == "wave") signal.clip = s.clip;
+    return signal;
 }
 
 }  // namespace
@@ -235,7 +234,7 @@ void LevelBuilder::Inspection(Object& parent, int index, float along) {
 
     Object& area = world.CreateObject("TicketArea", &check);
     RoadBox(area, middle, laneOffset, kInspectionLength, kInspectionWidth,
-            Vec4(kInspectionRed.x, kInspectionRed.y, kInspectionRed.z, 0.45f), true);
+            Vec4(kInspectionRed.x, kInspectionRed.y, kInspectionRed.z, kAreaTint), true);
     RoadBox(area, middle, laneOffset, kInspectionLength, kInspectionWidth, kInspectionRed, false);
 
     // A red sign on the shoulder where the area begins, and the inspector beside its middle.
@@ -265,8 +264,7 @@ void LevelBuilder::Inspection(Object& parent, int index, float along) {
          0});
     inspector.GetTransform().SetLocalEulerAngles({0, -90, 0});  // facing the road
     auto& animator = *inspector.Get<engine::Animator>();
-    animator.states = {Reuse(animator, "wave", "signal", {"signal"}),
-                       Reuse(animator, "idle", "idle", {})};
+    animator.states.insert(animator.states.begin(), Signal(animator));
     animator.SetBool("signal", true);
 
     checker.policeMan = &inspector;
@@ -357,18 +355,11 @@ void LevelBuilder::Build(Object& root, const Ride& ride) {
         person.GetTransform().SetPosition(stop.GetTransform().TransformPoint(local));
         person.GetTransform().SetEulerAngles({0, stop.GetTransform().EulerAngles().y - 90, 0});
 
-        auto& animator = *person.Get<engine::Animator>();
-        // Walking in and walking out are one stride; at the end of the way out the figure stands.
-        animator.states = {Reuse(animator, "idle", "arrived", {"IsTurn"}),
-                           Reuse(animator, "walk", "leave", {"IsSecondWalk"}),
-                           Reuse(animator, "idle", "seated", {"IsIdle"}),
-                           Reuse(animator, "walk", "walk", {"IsWalk"}),
-                           Reuse(animator, "idle", "idle", {})};
         person.Add<SmoothLookAt>();
         auto& walker = person.Add<PassengerControl>();
         walker.pickUpParkingLot = rider.from;
         walker.dropDownParkingLot = rider.to;
-        walker.animator = &animator;
+        walker.animator = person.Get<engine::Animator>();
         exchange.passengers.emplace_back(&person);
     }
 

@@ -1,7 +1,10 @@
 // Scenes and menu templates that later work fills in: each shows the mountain backdrop with its
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
+#include "content/levels/LevelBuilder.h"
+#include "content/levels/WinterRides.h"
 #include "content/models/VehicleTemplates.h"
+#include "content/models/Vehicles.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
 #include "content/screens/Kit.h"
@@ -133,17 +136,16 @@ void BuildLevelCommon(World& world, Object* weather) {
 
 // The winter pass: the levels start one after another along its road.
 void BuildWinterEpisode(World& world) {
-    constexpr float kFirstStart = 80;  // past the straight lead-in
-    constexpr float kStartSpacing = 500;
     constexpr float kAboveRoad = 0.6f;
     BuildAlpinePass(world);
     const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
-    BuildLevelRoots(world, [road](int level) {
-        RoadSample s = road->At(kFirstStart + kStartSpacing * float(level - 1));
+    RideSet rides = LoadWinterRides(road->Length(), road->halfWidth);
+    BuildLevelRoots(world, [road, &rides](int level) {
+        RoadSample s = road->At(rides.rides[size_t(level - 1)].start);
         float yaw = std::atan2(s.forward.x, s.forward.z) * engine::kRadToDeg;
         return std::pair(s.position + engine::Vec3(0, kAboveRoad, 0), yaw);
     });
-    // Each level's intro flight, in its root so that only the current level's flies.
+    // Each level's ride and intro flight, in its root so that only the current level's are there.
     constexpr float kIntroFarClip = 600;
     constexpr float kTunnelClearance = 3;  // metres above the road under the tunnel's roof
     constexpr float kTunnelMargin = 25;    // the ridge over the portals
@@ -154,13 +156,22 @@ void BuildWinterEpisode(World& world) {
         RoadSample s = road->At(distance);
         return IntroSweep::RoadPoint{s.position + engine::Vec3(0, kAboveRoad, 0), s.forward};
     };
+    LevelBuilder levels(world, *road->path, road->halfWidth);
+    // The flight ends where the chase camera takes over, which stands further back from a long
+    // vehicle.
+    float viewScale = std::max(1.0f, DescribeVehicle(UserPrefs::currentVehicle - 1).shape.length /
+                                         SmoothFollow::kTaxiLength);
     const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
     for (int level = 1; level <= int(roots.size()); ++level) {
+        const Ride& ride = rides.rides[size_t(level - 1)];
+        levels.Build(*roots[level - 1], ride);
         Object& intro = world.CreateObject("IntroCamera", roots[level - 1].Get());
         intro.Add<engine::Camera>().farClip = kIntroFarClip;
-        sweep.Apply(intro.Add<engine::CameraPathAnimator>(), along,
-                    kFirstStart + kStartSpacing * float(level - 1), CameraControlPPnew::distance,
-                    CameraControlPPnew::height);
+        sweep.ahead = ride.intro.ahead;
+        sweep.startHeight = ride.intro.height;
+        sweep.Apply(intro.Add<engine::CameraPathAnimator>(), along, ride.start,
+                    CameraControlPPnew::distance * viewScale,
+                    CameraControlPPnew::height * viewScale);
         intro.Add<LevelCameraControl>();
     }
     BuildLevelCommon(world, world.Find("Snowfall"));

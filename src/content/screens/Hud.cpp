@@ -7,6 +7,9 @@
 
 #include "content/screens/Kit.h"
 #include "driving/cameras/CamControllerListener.h"
+#include "driving/hurdles/MoveHurdle.h"
+#include "driving/level/CoinsHandler.h"
+#include "driving/level/Tutorial.h"
 #include "driving/vehicles/SteerNew.h"
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -51,6 +54,11 @@ constexpr float kTopTextSize = 34;
 constexpr float kFigureDrop = 2;
 constexpr float kSignTextSize = 26;
 constexpr float kCounterTextSize = 96;
+// The level's messages: an award under the top bar, a teaching prompt over the road.
+constexpr Vec2 kMessageSize{64 * kGrid, 7 * kGrid};
+constexpr Vec2 kTutorialSize{72 * kGrid, 28 * kGrid};
+constexpr float kTutorialBand = 7 * kGrid;
+constexpr float kPromptTextSize = 30;
 // Each thumb cluster is this wide; with less room than two of them and the banner, the clusters
 // rise above the banner strip.
 constexpr float kLeftClusterWidth = 2 * kSteerButton + kGap + 2 * kMargin;
@@ -240,6 +248,8 @@ struct Hud {
     void LeftCluster();
     void RightCluster();
     void Prompts();
+    void LevelMessages();
+    void TutorialPrompt();
 };
 
 void Hud::TopBar() {
@@ -408,6 +418,12 @@ void Hud::RightCluster() {
     auto& speed = Button("btnSpeed", "fast_forward", Anchor::BottomRight,
                          Vec2(-(columnX + kSmallButton + kGap), hornY));
     IconOf(speed).sprite = "forward-press";
+    auto& pulse = speed.GetObject().Add<MoveHurdle>();
+    pulse.target = &speed.GetObject();
+    pulse.type = MoveHurdle::MethodType::scale;
+    pulse.loopType = MoveHurdle::LoopType::pingPong;
+    pulse.XValue = pulse.YValue = 1.1f;
+    pulse.duration = 0.6f;
     labels.FastForwardBtn = &speed.GetObject();
 
     // The hint that points at the accelerator in the first levels.
@@ -451,6 +467,44 @@ void Hud::Prompts() {
     labels.TryAgainPabel = &tryAgain->GetObject();
 }
 
+void Hud::LevelMessages() {
+    // The level's coin counter counts on the coins pill; its awards pop up under the top bar.
+    if (Object* coins = panels.FindInChildren("CoinsText")) coins->Add<CoinsHandler>();
+    Ref<Sprite> popup = kit::Panel(panels, "TaficSignalMessage", kMessageSize, kPanel);
+    Place(*popup, Anchor::Top, Vec2(0, -(kMargin + kPillHeight + kGap)), kMessageSize);
+    popup->raycastTarget = false;
+    Label& text = Text(popup->GetObject(), "Text", "", kSignTextSize, kit::kGreen);
+    text.SetAnchor(Anchor::Stretch);
+    popup->GetObject().SetActive(false);
+    Make<Messages>(root, "Messages").TaficSignalMessage = &popup->GetObject();
+}
+
+void Hud::TutorialPrompt() {
+    // A card over the road, above the banner strip: a yellow band with the tip's title, the
+    // prompt, and how to go on.
+    Ref<Sprite> card = kit::Panel(root, "TutorialPanel", kTutorialSize, kPanel);
+    card->SetPosition(Vec2(0, kit::kBannerStrip / 2 + 4 * kGrid));
+    Ref<Sprite> band =
+        kit::Panel(card->GetObject(), "Band", Vec2(kTutorialSize.x, kTutorialBand), kit::kYellow);
+    Place(*band, Anchor::Top, Vec2(0), band->size);
+    Label& title = Text(band->GetObject(), "Title", "HOW TO PLAY", kTopTextSize, kit::kNavy);
+    title.SetAnchor(Anchor::Stretch);
+    Label& prompt = Text(card->GetObject(), "Text", "", kPromptTextSize, kit::kWhite);
+    prompt.font = kBodyFont;
+    prompt.weight = FontWeight::Regular;
+    prompt.wrap = true;
+    Place(prompt, Anchor::Center, Vec2(0, -kGrid),
+          Vec2(kTutorialSize.x - 6 * kGrid, kTutorialSize.y - kTutorialBand - 10 * kGrid));
+    Label& hint = Text(card->GetObject(), "Hint", "Tap to continue", kit::kMinText, kit::kMuted);
+    hint.font = kBodyFont;
+    hint.weight = FontWeight::Regular;
+    Place(hint, Anchor::Bottom, Vec2(0, 2 * kGrid), Vec2(kTutorialSize.x, 3 * kGrid));
+    card->GetObject().SetActive(false);
+    auto& init = root.Add<TutorialInit>();
+    init.TutorialPanel = &card->GetObject();
+    init.textLabel = &prompt;
+}
+
 }  // namespace
 
 Object& BuildDrivingHud(World& world) {
@@ -474,6 +528,8 @@ Object& BuildDrivingHud(World& world) {
     hud.LeftCluster();
     hud.RightCluster();
     hud.Prompts();
+    hud.LevelMessages();
+    hud.TutorialPrompt();
     return root;
 }
 

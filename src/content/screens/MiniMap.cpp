@@ -142,10 +142,10 @@ void Arrow(engine::MeshBuilder& b, float length, float width, float notch, float
     b.Triangle(tip, tail, left);
 }
 
-std::shared_ptr<engine::Mesh> Disc(float radius, Vec4 color, float lift = 0) {
+std::shared_ptr<engine::Mesh> Disc(float radius, Vec4 color) {
     engine::MeshBuilder b;
     b.color = color;
-    b.Cylinder({0, lift, 0}, radius, kFlat, kDiscSides);
+    b.Cylinder({0, 0, 0}, radius, kFlat, kDiscSides);
     return b.Build();
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kPlayerBody = "Truck Body";
 constexpr float kStandingRpm = 2;  // the wheels turn slower than this either way: standing
 constexpr float kInspectorStays = 2.5f;
 constexpr float kDoorsCloseAfter = 0.5f;

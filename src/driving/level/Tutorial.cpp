@@ -12,8 +12,6 @@ namespace {
 
 using State = GameManager::TutorialState;
 
-constexpr const char* kPlayerBody = "Truck Body";
-
 /// Holds or releases the player's vehicle where it stands.
 void FreezePlayer(engine::Object* player, bool frozen) {
     if (!player) return;

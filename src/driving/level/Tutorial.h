@@ -7,6 +7,9 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Label.h"
 
+/// The name of the player vehicle's body, the collider that level triggers answer to.
+inline constexpr const char* kPlayerBody = "Truck Body";
+
 /// On the HUD: the prompt panel and its label, which every Tutorial trigger takes at its start.
 class TutorialInit : public engine::Behaviour {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 /// Makes a lamp's lens glow as brightly as its light shines, for lamps whose light is turned up
-/// and down rather than switched (the reversing lamps).
+/// and down rather than switched (the reversing lamps); the light is off while it is dark.
 ///
 /// Set by content: light, glow (the lens's glow at full intensity), fullIntensity. Sits on an
 /// object with a MeshRenderer whose material is the lens's own.

@@ -1,5 +1,8 @@
 #include "driving/vehicles/Wheels4Control.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/GameManager.h"
 #include "core/MusicPlayer.h"
 #include "core/SoundManager.h"
@@ -208,14 +211,14 @@ void Wheels4Control::OnTriggerExit(engine::Collider&) {
 
 void Wheels4Control::OnStopContact(engine::Collider& other) {
     engine::Object& stop = other.GetObject();
-    // A level that has ended serves no more stops: a stop reached while the crash is watched
-    // would otherwise pay and start an exchange on a level already lost.
-    if (stop.Name() == "Parking" && !isLevelFinished && servedStop.Get() != &stop) ServeStop(stop);
+    // A served stop's trigger goes at the end of the frame and goes on reporting until then, on
+    // every step of the frame. A level that has ended serves no more stops: a stop reached while
+    // the crash is watched would otherwise pay and start an exchange on a level already lost.
+    if (stop.Name() == "Parking" && !stop.IsDestroyed() && !isLevelFinished) ServeStop(stop);
     UserPrefs::parkingLotLoadingValue = 0;
 }
 
 void Wheels4Control::ServeStop(engine::Object& stop) {
-    servedStop = &stop;
     UserPrefs::parkingLotLoadingValue = 0;
     called = true;
     Settle(-kSettle);

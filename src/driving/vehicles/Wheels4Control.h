@@ -75,5 +75,4 @@ private:
     void SetSkidMuted(bool muted);
 
     std::shared_ptr<engine::Texture> brakeOnTexture, brakeOffTexture;
-    engine::Ref<engine::Object> servedStop;  // the trigger of the stop served last
 };

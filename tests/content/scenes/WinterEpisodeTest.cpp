@@ -113,7 +113,7 @@ protected:
 // The map is off while the intro flies (the HUD is hidden), then fills the frame's inside: the
 // vehicle's yellow arrow at its centre, the light road under and ahead of it, and none of the
 // snowy world, which the main view shows round it.
-TEST_F(WinterEpisode, TheMinimapShowsTheRoadAndTheVehicleInsideItsFrame) {
+TEST_F(WinterEpisode, PictureOfTheMinimapWithTheRoadAndTheVehicleInsideItsFrame) {
     LoadLevel();
     Object* view = World::Get().Find("MapCamera");
     ASSERT_NE(view, nullptr);
@@ -163,7 +163,7 @@ TEST_F(WinterEpisode, TheMinimapShowsTheRoadAndTheVehicleInsideItsFrame) {
 
 // The popup over the running level, drawn over the dimmed road: the tally of the fuel left, or
 // at the episode's end its own panel; the title and Continue in both, and in French too.
-TEST_F(WinterEpisode, TheLevelCompletePopupOpensOverTheRoad) {
+TEST_F(WinterEpisode, PicturesOfTheLevelCompletePopupOverTheRoad) {
     struct Case {
         int levelAfter;
         const char* language;

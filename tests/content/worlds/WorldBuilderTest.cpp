@@ -13,7 +13,10 @@
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/WorldBuilder.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Json.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -86,6 +89,18 @@ protected:
 
 constexpr float kStation = 50;  // metres between the places that are checked
 
+/// Remembers the first thing tagged as an obstacle that its body hits.
+class HitRecorder : public engine::Behaviour {
+public:
+    std::string hit;
+
+private:
+    void OnCollisionEnter(const engine::Collision& c) override {
+        if (hit.empty() && c.object && c.object->HasTag(content::kObstacleTag))
+            hit = c.object->Name();
+    }
+};
+
 TEST_F(AlpinePass, IsLongAndClimbsAndTheRoadHoldsACarAtEveryStation) {
     EXPECT_GT(road->Length(), 6000);
     float highest = -1e9f, lowest = 1e9f, steepest = 0;
@@ -149,6 +164,41 @@ TEST_F(AlpinePass, RailsStandOnTheValleySideAndALedgeBelowItCatchesAFall) {
     }
     EXPECT_GT(valleyStations, 20);
     EXPECT_GT(mountainStations, 20);
+}
+
+TEST_F(AlpinePass, AVehicleOverTheValleyEdgeHitsAnObstacleAndOneOnTheRoadDoesNot) {
+    // The first open stretch with a deep drop on its right.
+    float at = -1;
+    for (float s = 200; s < road->Length() && at < 0; s += 10) {
+        if (road->tunnel.Contains(s, 30) || road->bridge.Contains(s, 30)) continue;
+        content::RoadSample r = road->At(s);
+        engine::RaycastHit ground;
+        Vec3 beyond = r.position + r.right * (road->halfWidth + 25) + Vec3(0, 40, 0);
+        if (engine::Physics::Raycast(beyond, {0, -1, 0}, 120, ground,
+                                     ~(1u << content::kEdgeCatchLayer)) &&
+            r.position.y - ground.point.y > 8)
+            at = s;
+    }
+    ASSERT_GT(at, 0);
+    content::RoadSample r = road->At(at);
+    struct Case {
+        const char* where;
+        float offset;  // metres right of the centre line
+        bool crashes;
+    };
+    for (Case c : {Case{"over the edge", road->halfWidth + 12, true},
+                   Case{"on the road", road->halfWidth / 2, false}}) {
+        SCOPED_TRACE(c.where);
+        engine::Object& car = engine::World::Get().CreateObject("Car");
+        car.GetTransform().SetPosition(r.position + r.right * c.offset + Vec3(0, 1.5f, 0));
+        car.Add<engine::RigidBody>().mass = 1200;
+        car.Add<engine::BoxCollider>().size = {1.8f, 1.4f, 4.4f};
+        auto& recorder = car.Add<HitRecorder>();
+        for (int i = 0; i < 120; ++i) engine::World::Get().Step();
+        EXPECT_EQ(!recorder.hit.empty(), c.crashes) << recorder.hit;
+        engine::World::Get().Destroy(car);
+        engine::World::Get().Step();
+    }
 }
 
 // Not a check of speed: pictures from behind and above the road at its landmarks, and what

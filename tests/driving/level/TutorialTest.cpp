@@ -13,7 +13,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -167,6 +170,41 @@ TEST_F(Prompts, MessageTriggersPauseTheGameOrHoldTheVehicle) {
         w.Destroy(hurdle);
         Frames(1);
     }
+}
+
+TEST(TapHint, PausesTheGameUntilItIsTapped) {
+    engine::Input input;
+    engine::UiSystem ui(input);
+    World& w = World::Get();
+    w.AddSystem(&input);
+    w.AddSystem(&ui);
+    constexpr int kWidth = 1280, kHeight = 720;
+    input.SetWindowSize(kWidth, kHeight, kWidth, kHeight);
+    ui.SetScreenSize({kWidth, kHeight});
+    Object& canvas = w.CreateObject("Canvas");
+    canvas.Add<engine::Canvas>();
+    // Only the hint named "tap" pauses; one of another name does nothing.
+    for (const char* name : {"hint", "tap"}) {
+        Object& hint = w.CreateObject(name, &canvas);
+        hint.Add<engine::Button>().size = {200, 100};
+        Object& text = w.CreateObject("Label", &hint);
+        hint.Add<hummerText>().labl = &text;
+    }
+    w.Step();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0);
+    engine::Object* tap = w.Find("tap");
+    ui.LayOut();
+    engine::Vec2 at = engine::Widget::Of(*tap)->PixelCenter();
+    input.InjectTouch(0, engine::Input::Action::Down, at);
+    input.InjectTouch(0, engine::Input::Action::Up, at);
+    w.Step();
+    w.Step();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(tap->Child("Label")->ActiveSelf());
+    EXPECT_TRUE(w.Find("hint")->Child("Label")->ActiveSelf());
+    EXPECT_EQ(w.Faults(), 0);
+    w.RemoveSystem(&ui);
+    w.RemoveSystem(&input);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -12,6 +14,10 @@
 #include "core/UserPrefs.h"
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/hurdles/MoveHurdle.h"
+#include "driving/level/CoinsHandler.h"
+#include "driving/passengers/ParkingLots.h"
+#include "driving/passengers/PassengerControl.h"
+#include "driving/passengers/PassengersControler.h"
 #include "driving/vehicles/Doors.h"
 #include "driving/vehicles/SteerNew.h"
 #include "engine/audio/Audio.h"
@@ -25,6 +31,7 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "hud/HudMenuListenerNew.h"
 #include "hud/HudMenuLocalize.h"
@@ -38,6 +45,7 @@ using GameState = GameManager::GameState;
 
 constexpr int kFps = 60;
 const Vec3 kCameraTarget{0, 1, 0};
+constexpr float kStopSpacing = 50;  // metres between the stops of a route
 
 class Taxi : public GameTest {
 protected:
@@ -91,12 +99,41 @@ protected:
         return &World::Get().CreateObject(name, &car).Add<engine::Light>();
     }
     /// A stop's trigger around the vehicle: it is touched on the next physics step.
-    static Object& Stop() {
-        Object& stop = World::Get().CreateObject("Parking");
+    static Object& Stop(Object* route = nullptr) {
+        Object& stop = World::Get().CreateObject("Parking", route);
         auto& trigger = stop.Add<engine::BoxCollider>();
         trigger.isTrigger = true;
         trigger.size = {4, 3, 8};
         return stop;
+    }
+    /// The level's side of a ride: `count` stops kStopSpacing apart ahead of the vehicle (only
+    /// the current one's trigger is live), the passenger logic with nobody to walk, and the coin
+    /// counter.
+    void Route(int count) {
+        World& w = World::Get();
+        Object& level = w.CreateObject("Stops");
+        lots = &level.Add<ParkingLots>();
+        for (int i = 0; i < count; ++i) {
+            Object& stop = w.CreateObject("Stop" + std::to_string(i), &level);
+            stop.GetTransform().SetPosition({0, 0, kStopSpacing * float(i + 1)});
+            Stop(&stop);
+            lots->parkingIndicators.emplace_back(&stop);
+        }
+        w.CreateObject("Passengers").Add<PassengersControler>();
+        Object& counter = w.CreateObject("Coins");
+        counter.Add<engine::Label>();
+        coins = &counter.Add<CoinsHandler>();
+        Object& popup = w.CreateObject("Message");
+        w.CreateObject("Text", &popup).Add<engine::Label>();
+        popup.SetActive(false);
+        w.CreateObject("Messages").Add<Messages>().TaficSignalMessage = &popup;
+        Frames(1);
+        PassengerControl::isPassenerStillwalking = false;
+    }
+    /// The vehicle comes to stop `i` of the route: its trigger is touched on the next step.
+    void Arrive(int i) {
+        body->GetTransform().SetPosition(
+            lots->parkingIndicators[size_t(i)]->GetTransform().Position());
     }
     /// A barrier tagged as an obstacle, overlapping the vehicle's nose.
     static void Obstacle() {
@@ -119,6 +156,10 @@ protected:
         return button;
     }
     static void Seconds(float s) { Frames(int(s * kFps + 0.5f)); }
+    /// Steps until the condition holds, for at most `limit` seconds.
+    static void RunUntil(const std::function<bool()>& done, float limit) {
+        for (int frame = 0; frame < int(limit * kFps) && !done(); ++frame) World::Get().Step();
+    }
     static GameManager& Game() { return GameManager::Instance(); }
     static GameState State() { return Game().currentGameState; }
 
@@ -131,18 +172,24 @@ protected:
     Wheels4Control* taxi = nullptr;
     SmoothFollow* chase = nullptr;
     engine::Sprite* icon = nullptr;
+    ParkingLots* lots = nullptr;
+    CoinsHandler* coins = nullptr;
 };
 
 TEST_F(Taxi, AStopIsServedOnceThoughItsTriggerIsReportedOnEveryStep) {
+    Route(3);
     UserPrefs::parkingLotLoadingValue = 0.4f;
-    Stop();
+    Arrive(0);
     engine::Time::SetTimeScale(6);  // six steps in the frame, each reporting the trigger
     Frames(1);
     engine::Time::SetTimeScale(1);
 
     EXPECT_EQ(State(), GameState::PASSENGRS);
-    EXPECT_EQ(Game().previousGameState, GameState::GAMEPLAY) << "served more than once";
-    EXPECT_EQ(World::Get().Find("Parking"), nullptr) << "the stop's trigger goes";
+    EXPECT_EQ(lots->currentParking, 1) << "the next stop is armed once";
+    EXPECT_EQ(coins->finalCoins, 200) << "the fare is paid once";
+    Frames(1);
+    EXPECT_EQ(World::Get().Find("Parking"), lots->parkingIndicators[1]->Child("Parking"))
+        << "the served trigger goes and the next one is live";
     EXPECT_TRUE(taxi->called);
     EXPECT_TRUE(body->isKinematic) << "held at the stop";
     EXPECT_TRUE(door->OpenDoor);
@@ -156,9 +203,10 @@ TEST_F(Taxi, AStopIsServedOnceThoughItsTriggerIsReportedOnEveryStep) {
     EXPECT_FLOAT_EQ(chase->h, 1.3f);
     EXPECT_FLOAT_EQ(chase->d, 5);
 
-    // The exchange is over: the vehicle drives on 1.5 s later, with the chase view back.
-    Game().ChangeState(GameState::GAMEPLAY);
-    taxi->checkParking();
+    // Nobody walks: the passenger logic hands the road back after 2 s, and the vehicle drives
+    // on 1.5 s later, with the chase view back.
+    Seconds(2);
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
     EXPECT_FLOAT_EQ(taxi->GetObject().Get<MoveHurdle>()->YValue, 0.15f);
     Seconds(1.4f);
     EXPECT_TRUE(body->isKinematic);
@@ -171,9 +219,32 @@ TEST_F(Taxi, AStopIsServedOnceThoughItsTriggerIsReportedOnEveryStep) {
     EXPECT_FALSE(skid->mute);
 
     // The next stop is served as the first was.
-    Stop();
+    Arrive(1);
     Frames(1);
     EXPECT_EQ(State(), GameState::PASSENGRS);
+    EXPECT_EQ(lots->currentParking, 2);
+}
+
+TEST_F(Taxi, TheLastStopPaysItsFareThenCompletesTheLevel) {
+    Route(1);
+    UserPrefs::currentEpisode = 1;
+    UserPrefs::currentLevel = 12;
+    UserPrefs::unlockLevelsArrays = {12, 1, 1};
+    const int balance = UserPrefs::totalCoins;
+    Arrive(0);
+    Frames(1);
+    ASSERT_EQ(State(), GameState::PASSENGRS);
+    EXPECT_EQ(coins->finalCoins, 200);
+    EXPECT_TRUE(taxi->isNextParkingLotExist) << "that was the last stop";
+
+    RunUntil([] { return State() != GameState::PASSENGRS; }, 5);
+    EXPECT_EQ(State(), GameState::CAMERAROTATION);
+    EXPECT_EQ(UserPrefs::totalCoins, balance + 250);
+    EXPECT_EQ(UserPrefs::currentLevel, 13);
+    EXPECT_EQ(UserPrefs::unlockLevelsArrays[0], 1) << "the episode starts again from its first";
+    EXPECT_TRUE(body->isKinematic) << "held for good";
+    Frames(1);
+    EXPECT_EQ(State(), GameState::LEVELCOMPLETE) << "without waiting for a tap";
 }
 
 TEST_F(Taxi, ACrashIsWatchedForThreeSecondsOrUntilATapAndServesNoStopMeanwhile) {
@@ -229,6 +300,18 @@ TEST_F(Taxi, OnlyObstaclesCrashAndOnlyInPlay) {
     Frames(2);
     EXPECT_EQ(State(), GameState::PASSENGRS);
     EXPECT_FALSE(taxi->isLevelFinished);
+}
+
+TEST_F(Taxi, TheVehicleIsHeldOnceTheFuelRunsOutOrTheLevelIsLeft) {
+    for (GameState state : {GameState::TIMEOVER, GameState::LEVELEXIT}) {
+        taxi->AddPhysics();
+        Game().ChangeState(GameState::GAMEPLAY);
+        Frames(1);
+        ASSERT_FALSE(body->isKinematic);
+        Game().ChangeState(state);
+        Frames(1);
+        EXPECT_TRUE(body->isKinematic) << GameManager::StateName(state);
+    }
 }
 
 TEST_F(Taxi, CompletingALevelPaysRaisesTheLevelAndSavesTheUnlock) {

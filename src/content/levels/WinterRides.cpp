@@ -1,0 +1,27 @@
+#include "content/levels/WinterRides.h"
+
+#include "content/worlds/AlpinePass.h"
+#include "content/worlds/RoadDesign.h"
+#include "content/worlds/RoadPath.h"
+#include "core/AssetFolder.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Log.h"
+
+namespace content {
+
+RideSet LoadWinterRides(float roadLength, float roadHalfWidth) {
+    return LoadRides(AssetFolder::File(kWinterRides), roadLength, roadHalfWidth);
+}
+
+bool WinterRidesReadable() {
+    try {
+        RoadDesign design = LoadRoadDesign(AssetFolder::File(kAlpineRoad));
+        LoadWinterRides(RoadPath(design.points).Length(), design.roadWidth / 2);
+        return true;
+    } catch (const engine::JsonError& e) {
+        engine::log::Error("{}", e.what());
+        return false;
+    }
+}
+
+}  // namespace content
