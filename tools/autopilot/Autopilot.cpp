@@ -167,8 +167,8 @@ bool Autopilot::PromptUp(engine::Object*& panel) const {
             panel = p && p->ActiveInHierarchy() ? p : nullptr;
             return true;
         }
-    if (auto* tutorial = world.FindOfType<TutorialInit>())
-        if (engine::Object* p = tutorial->TutorialPanel.Get(); p && p->ActiveInHierarchy()) {
+    for (TutorialInit* teaching : world.FindAllOfType<TutorialInit>())
+        if (engine::Object* p = teaching->TutorialPanel.Get(); p && p->ActiveInHierarchy()) {
             panel = p;
             return true;
         }

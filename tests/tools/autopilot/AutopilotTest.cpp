@@ -10,7 +10,6 @@
 
 #include "app/Game.h"
 #include "autopilot/Autopilot.h"
-#include "content/screens/Kit.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/WorldBuilder.h"
 #include "core/GameManager.h"
@@ -159,13 +158,14 @@ INSTANTIATE_TEST_SUITE_P(Vehicles, AutopilotPassing, ::testing::Values(1, 5));
 
 // A prompt holds the drive until it is tapped away; then the vehicle drives on.
 TEST_F(AutopilotOnThePass, TapsAPromptAwayAndDrivesOn) {
-    Object& hud = *World::Get().FindWithTag("Hud");
-    Object& panel = World::Get().CreateObject("TutorialPanel", &hud);
-    auto ok = kit::Button(panel, "PromptOk", "OK");
-    ok.button->onClick.Add([&panel](Object&) { panel.SetActive(false); });
-    hud.Add<TutorialInit>().TutorialPanel = &panel;
+    // A teaching prompt as a trigger on the route shows one: the HUD's panel up, the vehicle held.
+    auto& prompt = World::Get().CreateObject("Prompt").Add<Tutorial>();
+    game.Step();
+    prompt.showMiscellaneousDialog(GameManager::TutorialState::NONE);
+    ASSERT_TRUE(prompt.TutorialPanel && prompt.TutorialPanel->ActiveSelf());
     Vec3 start = Player().GetTransform().Position();
-    ASSERT_TRUE(DriveUntil([&] { return !panel.ActiveSelf(); }, 5)) << pilot->Doing();
+    ASSERT_TRUE(DriveUntil([&] { return !prompt.isPopupShown; }, 5)) << pilot->Doing();
+    EXPECT_FALSE(prompt.TutorialPanel->ActiveSelf());
     EXPECT_LT(glm::length(Player().GetTransform().Position() - start), 1) << "moved under a prompt";
     ASSERT_TRUE(DriveUntil(
         [&] { return road->Project(Player().GetTransform().Position()).distance > kStart + 50; },
