@@ -43,7 +43,7 @@ constexpr float kReaction = 0.4f;           // seconds before the brakes bite
 constexpr float kArrival = 2.5f;            // into the stop's box
 constexpr float kCreep = 1.5f;              // up to a place to stand still
 constexpr float kCrashSpeed = 9;
-constexpr float kPassingSpeed = 10;  // by an obstacle on the road
+constexpr float kPassingSpeed = 5;  // by an obstacle on the road
 
 // Pedals: brake above the wanted speed by this much, accelerate below it by this much.
 constexpr float kBrakeAbove = 0.8f;
@@ -62,7 +62,7 @@ constexpr float kKerbMargin = 0.5f;  // nearer the kerb than this, the vehicle i
 // from this far before it until this far past it.
 constexpr float kPassingGap = 1;
 constexpr float kSwerveBefore = 40;
-constexpr float kSwerveAfter = 6;
+constexpr float kSwerveAfter = 4;
 constexpr float kGoalRange = 400;      // goals further along than this are not yet looked at
 constexpr float kGoalBehind = 3;       // a goal this far behind the vehicle's middle is passed
 constexpr float kStandMargin = 0.75f;  // inside an inspection area by at least this
@@ -317,6 +317,8 @@ bool Autopilot::PassObstacles(const Vehicle& v, float& lane) const {
     float clearance = AxleHalfTrack(*v.controller) + kPassingGap;
     float tail = AxlesOf(*v.controller).Base();  // a long vehicle swings back in later
     float limit = road->halfWidth - kKerbClearance;
+    // Of several close together, the nearest not yet passed sets the lane.
+    float nearest = std::numeric_limits<float>::max();
     bool passing = false;
     for (engine::Object* o : engine::World::Get().FindAllWithTag(content::kObstacleTag)) {
         engine::Bounds b = BoundsOf(*o);
@@ -326,6 +328,8 @@ bool Autopilot::PassObstacles(const Vehicle& v, float& lane) const {
         if (v.along < at.distance - kSwerveBefore ||
             v.along > at.distance + half + tail + kSwerveAfter)
             continue;
+        if (at.distance >= nearest) continue;
+        nearest = at.distance;
         float side = at.offset > 0 ? -1.0f : 1.0f;
         lane = std::clamp(at.offset + side * (half + clearance), -limit, limit);
         passing = true;
