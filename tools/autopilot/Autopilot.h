@@ -22,7 +22,6 @@ class VehicleController;
 namespace content {
 class RoadNetwork;
 }
-class TickerChecker;
 
 namespace autopilot {
 
@@ -42,7 +41,7 @@ public:
     bool HitObstacle() const { return hit; }
     /// While driving by the road: the vehicle's middle has been at the kerb or beyond it for a
     /// while, which a driver holding the lane never lets happen.
-    bool LeftTheRoad() const { return offRoadFrames >= kOffRoadFrames; }
+    bool RanToTheKerb() const { return offRoadFrames >= kOffRoadFrames; }
     /// What the driver aims for now, for a failure report.
     const char* Doing() const { return doing; }
 

@@ -214,7 +214,7 @@ bool Runner::Drive(float seconds, bool timed) {
                         " s; the autopilot was " + pilot.Doing());
         }
         pilot.Act();
-        if (pilot.LeftTheRoad()) {
+        if (pilot.RanToTheKerb()) {
             pilot.LetGo();
             return Fail(std::string("the vehicle ran to the kerb; the autopilot was ") +
                         pilot.Doing());
