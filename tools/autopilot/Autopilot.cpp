@@ -12,7 +12,6 @@
 #include "driving/level/Tutorial.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/WheelCollider.h"
@@ -82,17 +81,14 @@ constexpr float kBackingSeconds = 2;
 constexpr float kStuckSpeed = 0.5f;
 constexpr float kGettingAway = 3;  // seconds a drive has to move away from where it began
 
-// The crash: an obstacle at least this far ahead, so that there is room to aim, and a hit is a
-// sudden loss of speed this near it.
-constexpr float kObstacleAheadMin = 25, kObstacleAheadMax = 400;
-constexpr float kObstacleBeside = 4;  // metres beyond the kerb that still count as by the road
-constexpr float kHitReach = 4;
-constexpr float kTouchGap = 0.5f;  // beyond the wheels' track or the front axle
+// The crash: an obstacle at least this far ahead, so that there is room to aim.
+constexpr float kObstacleAheadMin = 25, kObstacleAheadMax = 2000;
+constexpr float kObstacleBeside = 4;
+constexpr float kObstacleLongest =
+    20;  // metres corner to corner  // metres beyond the kerb that still count as by the road
 constexpr float kObstacleOffCentre = 1;
 constexpr float kAimBeyond = 3;
-constexpr float kHitSpeedLoss = 0.5f;
-constexpr float kHitFromSpeed = 3;
-constexpr float kHitWindow = 0.5f;
+constexpr float kAimFrom = 40;  // metres along the road from which the obstacle itself is aimed at
 
 /// Where an object is solid or sensing: its own collider, else those below it.
 engine::Bounds BoundsOf(engine::Object& o) {
@@ -389,38 +385,23 @@ void Autopilot::Charge(const Vehicle& v) {
     auto across = road->Project(aim);
     if (std::abs(across.offset) > kObstacleOffCentre)
         aim += road->At(across.distance).right * std::copysign(kAimBeyond, across.offset);
+    // Far off, the road leads there, in the obstacle's lane; near, straight at it.
+    float wanted = kCrashSpeed;
+    bool far = across.distance - v.along > kAimFrom;
+    if (far) {
+        float limit = road->halfWidth - kKerbClearance;
+        float reach = std::clamp(kLookAheadMin + kLookAheadPerSpeed * std::max(v.speed, 0.0f),
+                                 kLookAheadMin, kLookAheadMax);
+        content::RoadSample s = road->At(v.along + reach);
+        aim = s.position + s.right * std::clamp(across.offset, -limit, limit);
+        wanted = SpeedFor(v, std::nullopt);
+    }
     float steering = SteerTowards(v, aim);
-    if (Touching(v, *target, b)) {
-        hit = true;
-        return;
-    }
     if (Unstick(v, steering)) return;
-    doing = "driving into the obstacle";
+    doing = far ? "driving to the obstacle" : "driving into the obstacle";
     hands.Steer(steering);
-    Pedals(v, kCrashSpeed, false);
-    Report(v, kCrashSpeed, steering);
-}
-
-bool Autopilot::Touching(const Vehicle& v, engine::Object& target, const engine::Bounds& b) {
-    // A sudden loss of speed near it, or the obstacle right at the vehicle's side or nose.
-    float speed = std::abs(v.speed);
-    if (speed >= recentTopSpeed || frame - recentTopFrame > Frames(kHitWindow)) {
-        recentTopSpeed = speed;
-        recentTopFrame = frame;
-    }
-    Vec3 p = v.object->GetTransform().Position();
-    Vec3 nearest = glm::clamp(p, b.min, b.max);
-    if (glm::length(p - nearest) > kHitReach) return false;
-    if (recentTopSpeed > kHitFromSpeed && speed < recentTopSpeed * kHitSpeedLoss) return true;
-    Vec3 towards = nearest - p;
-    towards.y = 0;
-    if (glm::length(towards) < 1e-3f) return true;
-    Axles axles = AxlesOf(*v.controller);
-    float reach = std::max(axles.front, AxleHalfTrack(*v.controller)) + kTouchGap;
-    // The ray starts inside the vehicle's own body, so every hit is looked through.
-    for (const auto& seen : engine::Physics::RaycastAll(p, glm::normalize(towards), reach))
-        if (seen.collider && &seen.collider->GetObject() == &target) return true;
-    return false;
+    Pedals(v, wanted, false);
+    Report(v, wanted, steering);
 }
 
 bool Autopilot::ChooseObstacle() {
@@ -437,23 +418,28 @@ bool Autopilot::ChooseObstacle() {
     float nearestBest = std::numeric_limits<float>::max();
     float beside = road->halfWidth + kObstacleBeside;
     for (engine::Object* o : engine::World::Get().FindAllWithTag(content::kObstacleTag)) {
-        Vec3 c = BoundsOf(*o).Center();
+        engine::Bounds b = BoundsOf(*o);
+        Vec3 c = b.Center();
         float straight = glm::length(c - p);
         if (straight < nearestBest) {
             nearestBest = straight;
             nearest = o;
         }
+        // Something long beside the road (an edge, a wall) has no one place to aim at.
+        if (glm::length(b.Size()) > kObstacleLongest) continue;
         auto on = road->Project(c);
         float gap = on.distance - v.along;
-        if (gap >= kObstacleAheadMin && gap <= kObstacleAheadMax && std::abs(on.offset) <= beside &&
-            gap < aheadBest) {
-            aheadBest = gap;
+        if (gap < kObstacleAheadMin || gap > kObstacleAheadMax || std::abs(on.offset) > beside)
+            continue;
+        // One on the road comes before any beside it.
+        float rank = gap + (std::abs(on.offset) < road->halfWidth ? 0 : kObstacleAheadMax);
+        if (rank < aheadBest) {
+            aheadBest = rank;
             ahead = o;
         }
     }
     obstacle = ahead ? ahead : nearest;
     crashing = true;
-    hit = false;
     return obstacle.Get() != nullptr;
 }
 

@@ -37,8 +37,6 @@ public:
     /// Hands off: every control let go.
     void LetGo() { hands.LetGo(); }
 
-    /// The vehicle has run into the chosen obstacle.
-    bool HitObstacle() const { return hit; }
     /// While driving by the road: the vehicle's middle has been at the kerb or beyond it for a
     /// while, which a driver holding the lane never lets happen.
     bool RanToTheKerb() const { return offRoadFrames >= kOffRoadFrames; }
@@ -79,8 +77,6 @@ private:
     bool PassObstacles(const Vehicle& v, float& lane) const;
     void Cruise(const Vehicle& v);
     void Charge(const Vehicle& v);
-    /// The vehicle has run into the obstacle (or is against it).
-    bool Touching(const Vehicle& v, engine::Object& target, const engine::Bounds& b);
     /// Backs away after being stuck against something; true while it does.
     bool Unstick(const Vehicle& v, float steering);
     /// A line now and then in the verbose log: what the driver sees and wants.
@@ -93,13 +89,10 @@ private:
     const content::RoadNetwork* road = nullptr;
     engine::Ref<engine::Object> obstacle;
     bool crashing = false;
-    bool hit = false;
     long frame = 0;
     long promptSince = -1, lastTap = -1000, lastGearTap = -1000;
     long stuckSince = -1, backingUntil = -1;
     int offRoadFrames = 0;
-    float recentTopSpeed = 0;
-    long recentTopFrame = 0;
     const char* doing = "starting";
 };
 
