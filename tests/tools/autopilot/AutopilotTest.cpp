@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/Game.h"
@@ -33,16 +34,17 @@ constexpr int kFrames = 60;          // a second
 constexpr float kStart = 80;         // where the first level starts along the road
 constexpr float kArrivedSlowly = 4;  // m/s at most on entering the stop's box
 
-/// Notes the speed of the player's vehicle when it first enters the trigger.
+/// Notes the speed of the player's vehicle when it first enters the trigger. The note outlives
+/// the trigger, which the vehicle removes once it has served the stop.
 class ArrivalWatch : public engine::Behaviour {
 public:
-    float speed = -1;
+    std::shared_ptr<float> speed = std::make_shared<float>(-1.0f);
 
 private:
     void OnTriggerEnter(engine::Collider& other) override {
         Object* player = GameManager::Instance().CurrentPlayer();
-        if (speed >= 0 || !player || &other.GetObject().Root() != &player->Root()) return;
-        speed = glm::length(player->Get<engine::RigidBody>()->Velocity());
+        if (*speed >= 0 || !player || &other.GetObject().Root() != &player->Root()) return;
+        *speed = glm::length(player->Get<engine::RigidBody>()->Velocity());
     }
 };
 
@@ -74,7 +76,7 @@ protected:
     void TearDown() override { EXPECT_EQ(World::Get().Faults(), 0); }
 
     /// A trigger box named as the game names its stops, across the road at `along` metres.
-    ArrivalWatch& PlaceStop(float along, float offset) {
+    std::shared_ptr<float> PlaceStop(float along, float offset) {
         content::RoadSample s = road->At(along);
         Object& stop = World::Get().CreateObject("Parking");
         stop.GetTransform().SetPosition(s.position + s.right * offset + Vec3(0, 1, 0));
@@ -82,7 +84,7 @@ protected:
         auto& box = stop.Add<engine::BoxCollider>();
         box.isTrigger = true;
         box.size = {3, 3, 5};
-        return stop.Add<ArrivalWatch>();
+        return stop.Add<ArrivalWatch>().speed;
     }
     /// Drives until `done` holds; false when it has not after `seconds`.
     template <class Done>
@@ -114,10 +116,10 @@ protected:
 
 // From cruising speed, with the box in either lane, the vehicle rolls into the stop slowly.
 TEST_P(AutopilotAtAStop, RollsInSlowly) {
-    ArrivalWatch& watch = PlaceStop(kStart + GetParam().ahead, GetParam().offset);
-    ASSERT_TRUE(DriveUntil([&] { return watch.speed >= 0; }, 90)) << pilot->Doing();
-    EXPECT_LT(watch.speed, kArrivedSlowly);
-    EXPECT_GT(watch.speed, 0.5f) << "it should roll in, not stop short";
+    std::shared_ptr<float> arrival = PlaceStop(kStart + GetParam().ahead, GetParam().offset);
+    ASSERT_TRUE(DriveUntil([&] { return *arrival >= 0; }, 90)) << pilot->Doing();
+    EXPECT_LT(*arrival, kArrivedSlowly);
+    EXPECT_GT(*arrival, 0.5f) << "it should roll in, not stop short";
 }
 
 // Wheel, tilt and buttons; the stops come after the vehicle has reached its cruising speed.
