@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/models/CarModel.h"
@@ -17,6 +18,7 @@
 #include "content/models/WheelDesigns.h"
 #include "core/VehicleDatabase.h"
 #include "driving/cameras/CamControllerLocalize.h"
+#include "driving/cameras/CarRayCast.h"
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/LevelSetup.h"
@@ -24,6 +26,7 @@
 #include "driving/vehicles/CarBalance.h"
 #include "driving/vehicles/Doors.h"
 #include "driving/vehicles/Wheels4Control.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureLibrary.h"
@@ -201,6 +204,34 @@ void AddCameraPoints(engine::World& world, engine::Object& vehicle) {
     points.BackCam = mirror("BackCam", back);
 }
 
+// What the chase camera feels with: four wall sensors looking out from the body's middle, and
+// the box round the body that the camera's view ray meets while the vehicle is in sight.
+void AddCameraSensors(engine::World& world, engine::Object& vehicle, const CarShape& shape) {
+    constexpr float kSensorHeight = 1.0f;
+    // Over the whole body and a little above its roof, so that the view ray meets it first; no
+    // wider than the body, so that it reaches nothing before the body does.
+    constexpr float kRoofMargin = 0.3f;
+    const float halfW = shape.width / 2, halfL = shape.length / 2;
+    for (auto [name, at, yaw] : {std::tuple{"front", Vec3(0, kSensorHeight, halfL), 0.0f},
+                                 std::tuple{"back", Vec3(0, kSensorHeight, -halfL), 180.0f},
+                                 std::tuple{"left", Vec3(-halfW, kSensorHeight, 0), 270.0f},
+                                 std::tuple{"right", Vec3(halfW, kSensorHeight, 0), 90.0f}}) {
+        Object& sensor = world.CreateObject(name, &vehicle);
+        sensor.GetTransform().SetLocalPosition(at);
+        sensor.GetTransform().SetLocalEulerAngles({0, yaw, 0});
+        sensor.Add<CarRayCast>();
+    }
+    Object* body = vehicle.FindInChildren("Truck Body");
+    auto* shell = body ? body->Get<engine::BoxCollider>() : nullptr;
+    if (!shell) return;
+    const float top = shell->center.y + shell->size.y / 2;
+    const float bottom = shell->center.y - shell->size.y / 2;
+    auto& roof = world.CreateObject("RoofCollider", &vehicle).Add<engine::BoxCollider>();
+    roof.isTrigger = true;
+    roof.center = {0, (top + kRoofMargin + bottom) / 2, 0};
+    roof.size = {shell->size.x, top + kRoofMargin - bottom, shell->size.z};
+}
+
 engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
     engine::Vec4 paint = kTaxiYellow;
     int wheel = 0;
@@ -218,6 +249,7 @@ engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
     root.Add<CarBalance>();
     ApplyGarage(root, record);
     AddCameraPoints(world, root);
+    AddCameraSensors(world, root, DescribeVehicle(vehicle - 1).shape);
     AddRideFittings(world, root, DescribeVehicle(vehicle - 1).shape);
     return root;
 }

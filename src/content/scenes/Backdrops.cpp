@@ -22,6 +22,7 @@
 #include "core/SwitchScene.h"
 #include "core/UserPrefs.h"
 #include "driving/cameras/ArrowCameraRotation.h"
+#include "driving/cameras/CamCollisonWithRay.h"
 #include "driving/cameras/CameraCollision.h"
 #include "driving/cameras/CameraControlPPnew.h"
 #include "driving/cameras/IntroSweep.h"
@@ -115,6 +116,8 @@ void BuildLevelCommon(World& world, Object* weather) {
     }
     // After the chase camera, which spawns the vehicle that the rest camera takes at its start.
     world.CreateObject("RestCamera").Add<ArrowCameraRotation>();
+    // The limits come in when something hides the vehicle and go back out when it is clear.
+    camera->Add<CamCollisonWithRay>().origin = camera;
     world.Instantiate(kHudTemplate);
     // The steering wheel keeps its place on the HUD in every view.
     auto& poses = camera->Add<CameraCollision>();
@@ -140,10 +143,14 @@ void BuildWinterEpisode(World& world) {
     BuildAlpinePass(world);
     const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
     RideSet rides = LoadWinterRides(road->Length(), road->halfWidth);
-    BuildLevelRoots(world, [road, &rides](int level) {
+    // A ride starts in the middle of the right-hand lane.
+    auto lane = [road](const RoadSample& s) {
+        return s.position + s.right * (road->halfWidth / 2) + engine::Vec3(0, kAboveRoad, 0);
+    };
+    BuildLevelRoots(world, [road, &rides, lane](int level) {
         RoadSample s = road->At(rides.rides[size_t(level - 1)].start);
         float yaw = std::atan2(s.forward.x, s.forward.z) * engine::kRadToDeg;
-        return std::pair(s.position + engine::Vec3(0, kAboveRoad, 0), yaw);
+        return std::pair(lane(s), yaw);
     });
     // Each level's ride and intro flight, in its root so that only the current level's are there.
     constexpr float kIntroFarClip = 600;
@@ -152,9 +159,9 @@ void BuildWinterEpisode(World& world) {
     IntroSweep sweep;
     sweep.low.push_back(
         {road->tunnel.at - kTunnelMargin, road->tunnel.End() + kTunnelMargin, kTunnelClearance});
-    auto along = [road](float distance) {
+    auto along = [road, lane](float distance) {
         RoadSample s = road->At(distance);
-        return IntroSweep::RoadPoint{s.position + engine::Vec3(0, kAboveRoad, 0), s.forward};
+        return IntroSweep::RoadPoint{lane(s), s.forward};
     };
     LevelBuilder levels(world, *road->path, road->halfWidth);
     // The flight ends where the chase camera takes over, which stands further back from a long

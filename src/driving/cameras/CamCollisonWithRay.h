@@ -6,6 +6,8 @@
 ///
 /// Content sets: origin (where the ray back from the vehicle starts).
 
+#include <string>
+
 #include "engine/scene/Behaviour.h"
 
 class CamCollisonWithRay : public engine::Behaviour {
@@ -17,5 +19,7 @@ public:
     engine::Ref<engine::Object> origin;
 
 private:
+    std::string lastSeen;  // what the view ray met last, as logged
+
     void OnLateFrame() override;
 };

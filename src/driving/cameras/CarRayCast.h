@@ -10,7 +10,9 @@ class CarRayCast : public engine::Behaviour {
 public:
     static constexpr float kRange = 100;  // metres; also the reading of anything but a wall
 
-    float distance = 0;  // the last reading; kept while the ray hits nothing
+    /// The last reading, kept while the ray hits nothing. It starts as an open road: a sensor
+    /// that has met nothing yet must not bring the chase camera right up to the vehicle.
+    float distance = kRange;
 
 private:
     void OnFrame() override;

@@ -83,7 +83,7 @@ TEST(WinterRides, PicturesShowTheStopsBoxesAndTheInspectionsAreas) {
         renderer.Draw(world, nullptr);
         engine::Image picture = renderer.Capture();
         EXPECT_TRUE(engine::SavePng(
-            picture, std::string(VELMONTRA_SHOT_DIR) + "/ride-" + shot.name + ".png"));
+            picture, std::string(VELMONTRA_SHOT_DIR) + "/level-" + shot.name + ".png"));
         // Unlit, so their colours come through as they are, but for the haze.
         constexpr int kSeen = 400;  // pixels: a box's lines a few car lengths ahead
         if (shot.marking != kNone) {

@@ -96,45 +96,46 @@ std::string Rides(const std::string& first) {
 TEST(RideDesign, ABrokenRideIsRefusedNamingItsKey) {
     struct Case {
         const char* fault;
-        const char* ride;
         const char* where;  // the key the error names
     };
     const std::string stops = R"("stops": [{"at": 100}, {"at": 200}, {"at": 300}])";
     const std::string riders = R"("riders": [{"from": 0, "to": 1}, {"from": 1, "to": 2}])";
     const std::string plain = R"({"level": 1, "start": 0, )" + stops + ", " + riders;
     const std::vector<std::pair<Case, std::string>> cases = {
-        {{"two stops", "", "rides[0].stops"},
+        {{"two stops", "rides[0].stops"},
          R"({"level": 1, "start": 0, "stops": [{"at": 100}, {"at": 200}],
              "riders": [{"from": 0, "to": 1}]})"},
-        {{"a stop where nobody walks", "", "rides[0].stops[1]"},
+        {{"a stop where nobody walks", "rides[0].stops[1]"},
          R"({"level": 1, "start": 0, )" + stops + R"(, "riders": [{"from": 0, "to": 2}]})"},
-        {{"stops out of order", "", "rides[0].stops[2].at"},
+        {{"stops out of order", "rides[0].stops[2].at"},
          R"({"level": 1, "start": 0, "stops": [{"at": 100}, {"at": 300}, {"at": 200}], )" + riders +
              "}"},
-        {{"four aboard a three-seater", "", "rides[0].stops[0]"},
+        {{"four aboard a three-seater", "rides[0].stops[0]"},
          R"({"level": 1, "start": 0, )" + stops +
              R"(, "riders": [{"from": 0, "to": 2}, {"from": 0, "to": 2}, {"from": 0, "to": 1},
                              {"from": 0, "to": 2}]})"},
-        {{"boarding at the last stop", "", "rides[0].riders[1].from"},
+        {{"boarding at the last stop", "rides[0].riders[1].from"},
          R"({"level": 1, "start": 0, )" + stops +
              R"(, "riders": [{"from": 0, "to": 1}, {"from": 2, "to": 2}]})"},
-        {{"leaving before boarding", "", "rides[0].riders[0].to"},
+        {{"leaving before boarding", "rides[0].riders[0].to"},
          R"({"level": 1, "start": 0, )" + stops +
              R"(, "riders": [{"from": 1, "to": 0}, {"from": 0, "to": 2}]})"},
-        {{"an inspection before the first stop", "", "rides[0].inspections[0].at"},
+        {{"an inspection before the first stop", "rides[0].inspections[0].at"},
          plain + R"(, "inspections": [{"at": 60}]})"},
-        {{"an inspection on a stop", "", "rides[0].inspections[0].at"},
+        {{"an inspection on a stop", "rides[0].inspections[0].at"},
          plain + R"(, "inspections": [{"at": 195}]})"},
-        {{"an unknown prompt", "", "rides[0].prompts[0].name"},
+        {{"an unknown prompt", "rides[0].prompts[0].name"},
          plain + R"(, "prompts": [{"name": "Hello", "at": 50}]})"},
-        {{"an obstacle off the road", "", "rides[0].obstacles[0].offset"},
+        {{"an obstacle off the road", "rides[0].obstacles[0].offset"},
          plain + R"(, "obstacles": [{"kind": "barrier", "at": 150, "offset": 6}]})"},
-        {{"an obstacle of no kind", "", "rides[0].obstacles[0].kind"},
+        {{"an obstacle of no kind", "rides[0].obstacles[0].kind"},
          plain + R"(, "obstacles": [{"kind": "cow", "at": 150, "offset": 1}]})"},
-        {{"a ride past the road's end", "", "rides[0].stops[2].at"},
+        {{"a ride past the road's end", "rides[0].stops[2].at"},
          R"({"level": 1, "start": 0, "stops": [{"at": 100}, {"at": 200}, {"at": 990}], )" + riders +
              "}"},
-        {{"a ride in the wrong place", "", "rides[0].level"},
+        {{"an intro flight at ground level", "rides[0].intro.height"},
+         plain + R"(, "intro": {"ahead": 120, "height": 0}})"},
+        {{"a ride in the wrong place", "rides[0].level"},
          R"({"level": 2, "start": 0, )" + stops + ", " + riders + "}"},
     };
     for (const auto& [c, ride] : cases) {

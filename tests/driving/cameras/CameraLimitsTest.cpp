@@ -51,7 +51,7 @@ TEST_F(CameraLimits, ASensorReadsWallsOnlyAndKeepsItsLastReadingWhenNothingIsAhe
     Object& sensor = World::Get().CreateObject("back");
     auto& ray = sensor.Add<CarRayCast>();
     Frames(1);
-    EXPECT_FLOAT_EQ(ray.distance, 0) << "nothing hit yet";
+    EXPECT_FLOAT_EQ(ray.distance, CarRayCast::kRange) << "an open road until it meets something";
 
     Object& wall = Box("walls", {0, 0, 2});
     Frames(1);
@@ -86,7 +86,7 @@ TEST_F(CameraLimits, TheRoofInViewLetsTheCameraBackOutOnlyWithRoomBehindIt) {
         float distance, height;
     };
     const Case cases[] = {
-        {"nothing behind", 0, 5, 2.2f},
+        {"open air behind", 0, 5 + 0.02f, 2.4f},
         {"a wall 0.3 m behind", -2.8f, 5, 2.2f},
         {"room behind", -6, 5 + 0.02f, 2.4f},
     };
@@ -96,11 +96,16 @@ TEST_F(CameraLimits, TheRoofInViewLetsTheCameraBackOutOnlyWithRoomBehindIt) {
         CameraControlPPnew::height = 2.2f;
         Camera();
         Object& roof = Box("RoofCollider", {0, 0, 10});
+        roof.Get<engine::BoxCollider>()->isTrigger = true;
+        // A stop's box in between is invisible and blocks nothing.
+        Object& stop = Box("Parking", {0, 0, 6});
+        stop.Get<engine::BoxCollider>()->isTrigger = true;
         Object* wall = c.behind != 0 ? &Box("walls", {0, 0, c.behind}) : nullptr;
         Frames(1);
         EXPECT_NEAR(CameraControlPPnew::distance, c.distance, 1e-4f);
         EXPECT_NEAR(CameraControlPPnew::height, c.height, 1e-4f);
         World::Get().Destroy(roof);
+        World::Get().Destroy(stop);
         if (wall) World::Get().Destroy(*wall);
         World::Get().Destroy(*World::Get().Find("Main Camera"));
         World::Get().Destroy(*World::Get().Find("Origin"));
