@@ -318,6 +318,7 @@ bool Autopilot::PassObstacles(const Vehicle& v, float& lane) const {
     bool passing = false;
     for (engine::Object* o : engine::World::Get().FindAllWithTag(content::kObstacleTag)) {
         engine::Bounds b = BoundsOf(*o);
+        if (glm::length(b.Size()) > kObstacleLongest) continue;  // an edge along the road
         auto at = road->Project(b.Center());
         if (std::abs(at.offset) >= road->halfWidth) continue;
         float half = 0.5f * std::max(b.Size().x, b.Size().z);
