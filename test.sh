@@ -15,7 +15,7 @@ jobs=${VELMONTRA_JOBS:-$(nproc)}
 if [ "$preset" = sanitize ]; then
     # The software GL driver is unloaded before the leak check runs, so what it keeps cannot be
     # told from ours: the tests that draw are checked for everything but leaks.
-    drawing='Render|Display|Picture|Screen|Shot|scenario\.|window\.'
+    drawing='Render|Display|Picture|Screen|Shot|Autopilot|scenario\.|window\.'
     ctest --preset "$preset" -j "$jobs" -E "$drawing"
     ASAN_OPTIONS=detect_leaks=0 ctest --preset "$preset" -j "$jobs" -R "$drawing"
 else

@@ -12,7 +12,6 @@
 #include "driving/level/Tutorial.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/WheelCollider.h"
@@ -43,6 +42,7 @@ constexpr float kReaction = 0.4f;           // seconds before the brakes bite
 constexpr float kArrival = 2.5f;            // into the stop's box
 constexpr float kCreep = 1.5f;              // up to a place to stand still
 constexpr float kCrashSpeed = 9;
+constexpr float kPassingSpeed = 5;  // by an obstacle on the road
 
 // Pedals: brake above the wanted speed by this much, accelerate below it by this much.
 constexpr float kBrakeAbove = 0.8f;
@@ -56,7 +56,12 @@ constexpr float kPlanStep = 2;      // metres between the points looked at ahead
 constexpr float kPlanMargin = 40;   // looked at beyond the distance needed to stop
 constexpr float kLaneShare = 0.5f;  // the right lane's middle, as a share of the half width
 constexpr float kKerbClearance = 1.3f;
-constexpr float kKerbMargin = 0.5f;    // nearer the kerb than this, the vehicle is scraping it
+constexpr float kKerbMargin = 0.5f;  // nearer the kerb than this, the vehicle is scraping it
+// Passing an obstacle: the vehicle's side this far from it, and on the other side of the road
+// from this far before it until this far past it.
+constexpr float kPassingGap = 1;
+constexpr float kSwerveBefore = 40;
+constexpr float kSwerveAfter = 4;
 constexpr float kGoalRange = 400;      // goals further along than this are not yet looked at
 constexpr float kGoalBehind = 3;       // a goal this far behind the vehicle's middle is passed
 constexpr float kStandMargin = 0.75f;  // inside an inspection area by at least this
@@ -66,7 +71,6 @@ constexpr float kNose = 2.5f;          // from the vehicle's middle to its front
 constexpr float kReadSeconds = 0.6f;
 constexpr float kTapAgainSeconds = 1.5f;
 constexpr float kGearTapSeconds = 0.5f;
-constexpr float kInspectionLookSeconds = 2;
 constexpr long kReportEvery = 30;     // frames between the lines of the verbose log
 constexpr float kRoadEndMargin = 10;  // the vehicle stops this short of the road's end
 
@@ -75,20 +79,20 @@ constexpr float kRoadEndMargin = 10;  // the vehicle stops this short of the roa
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kBackingSeconds = 2;
 constexpr float kStuckSpeed = 0.5f;
+constexpr float kGettingAway = 3;  // seconds a drive has to move away from where it began
 
-// The crash: an obstacle at least this far ahead, so that there is room to aim, and a hit is a
-// sudden loss of speed this near it.
-constexpr float kObstacleAheadMin = 25, kObstacleAheadMax = 400;
-constexpr float kObstacleBeside = 4;  // metres beyond the kerb that still count as by the road
-constexpr float kHitReach = 4;
-constexpr float kTouchGap = 0.5f;  // beyond the wheels' track or the front axle
+// The crash: an obstacle at least this far ahead, so that there is room to aim.
+constexpr float kObstacleAheadMin = 25, kObstacleAheadMax = 2000;
+constexpr float kObstacleBeside = 4;
+constexpr float kObstacleLongest =
+    20;  // metres corner to corner  // metres beyond the kerb that still count as by the road
 constexpr float kObstacleOffCentre = 1;
 constexpr float kAimBeyond = 3;
-constexpr float kHitSpeedLoss = 0.5f;
-constexpr float kHitFromSpeed = 3;
-constexpr float kHitWindow = 0.5f;
+constexpr float kAimFrom = 40;  // metres along the road from which the obstacle itself is aimed at
 
+/// Where an object is solid or sensing: its own collider, else those below it.
 engine::Bounds BoundsOf(engine::Object& o) {
+    if (auto* own = o.Get<engine::Collider>()) return own->Bounds();
     std::vector<engine::Collider*> colliders;
     o.GetAllInChildren(colliders);
     if (colliders.empty()) {
@@ -152,8 +156,15 @@ bool Autopilot::See(Vehicle& v) const {
 
 bool Autopilot::PromptUp(engine::Object*& panel) const {
     engine::World& world = engine::World::Get();
-    if (auto* tutorial = world.FindOfType<TutorialInit>())
-        if (engine::Object* p = tutorial->TutorialPanel.Get(); p && p->ActiveInHierarchy()) {
+    // A prompt that holds the vehicle waits for a tap, on its panel when there is one.
+    for (Tutorial* prompt : world.FindAllOfType<Tutorial>())
+        if (prompt->isPopupShown) {
+            engine::Object* p = prompt->TutorialPanel.Get();
+            panel = p && p->ActiveInHierarchy() ? p : nullptr;
+            return true;
+        }
+    for (TutorialInit* teaching : world.FindAllOfType<TutorialInit>())
+        if (engine::Object* p = teaching->TutorialPanel.Get(); p && p->ActiveInHierarchy()) {
             panel = p;
             return true;
         }
@@ -165,35 +176,24 @@ bool Autopilot::PromptUp(engine::Object*& panel) const {
     return false;
 }
 
-void Autopilot::DismissPrompt(engine::Object& panel) {
+void Autopilot::DismissPrompt(engine::Object* panel) {
     // A control on the prompt if it has one, else the prompt itself, else the middle of the
     // screen: wherever a player's finger would go.
+    if (!panel) {
+        hands.Tap(game.GetInput().ScreenSize() / 2.0f);
+        return;
+    }
     for (const auto& control : game.Ui().Tappables())
         for (engine::Object* o = control.object; o; o = o->Parent())
-            if (o == &panel) {
+            if (o == panel) {
                 hands.TapControl(control.name);
                 return;
             }
-    if (auto* widget = panel.Get<engine::Widget>()) {
+    if (auto* widget = panel->Get<engine::Widget>()) {
         hands.Tap(widget->PixelCenter());
         return;
     }
     hands.Tap(game.GetInput().ScreenSize() / 2.0f);
-}
-
-void Autopilot::FindInspections() {
-    // By class name, over every behaviour: the inspections are few and are looked for seldom.
-    inspections.clear();
-    std::vector<engine::Object*> open = engine::World::Get().Roots();
-    while (!open.empty()) {
-        engine::Object* o = open.back();
-        open.pop_back();
-        if (!o->ActiveInHierarchy()) continue;
-        for (const auto& b : o->Behaviours())
-            if (b->TypeName() == "TickerChecker")
-                inspections.emplace_back(static_cast<TickerChecker*>(b.get()));
-        open.insert(open.end(), o->Children().begin(), o->Children().end());
-    }
 }
 
 std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
@@ -210,16 +210,8 @@ std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
     };
     engine::World& world = engine::World::Get();
     if (engine::Object* stop = world.Find("Parking")) consider(*stop, false);
-    if (frame - inspectionsFound >= Frames(kInspectionLookSeconds)) {
-        FindInspections();
-        inspectionsFound = frame;
-    }
-    for (auto& ref : inspections) {
-        TickerChecker* checker = ref.Get();
-        if (!checker || !checker->GetObject().ActiveInHierarchy()) continue;
-        if (checker->Ticketchecked || !checker->canCheck) continue;
-        consider(checker->GetObject(), true);
-    }
+    for (TickerChecker* checker : world.FindAllOfType<TickerChecker>())
+        if (checker->canCheck && !checker->Ticketchecked) consider(checker->GetObject(), true);
     return best;
 }
 
@@ -315,9 +307,39 @@ bool Autopilot::Unstick(const Vehicle& v, float steering) {
     return true;
 }
 
+bool Autopilot::PassObstacles(const Vehicle& v, float& lane) const {
+    // An obstacle on the paved road is passed on its other side, from some way before it until
+    // the vehicle is past; the rails along the kerb are left where they are.
+    float clearance = AxleHalfTrack(*v.controller) + kPassingGap;
+    float tail = AxlesOf(*v.controller).Base();  // a long vehicle swings back in later
+    float limit = road->halfWidth - kKerbClearance;
+    // Of several close together, the nearest not yet passed sets the lane.
+    float nearest = std::numeric_limits<float>::max();
+    bool passing = false;
+    for (engine::Object* o : engine::World::Get().FindAllWithTag(content::kObstacleTag)) {
+        engine::Bounds b = BoundsOf(*o);
+        if (glm::length(b.Size()) > kObstacleLongest) continue;  // an edge along the road
+        auto at = road->Project(b.Center());
+        if (std::abs(at.offset) >= road->halfWidth) continue;
+        float half = 0.5f * std::max(b.Size().x, b.Size().z);
+        if (v.along < at.distance - kSwerveBefore ||
+            v.along > at.distance + half + tail + kSwerveAfter)
+            continue;
+        if (at.distance >= nearest) continue;
+        nearest = at.distance;
+        float side = at.offset > 0 ? -1.0f : 1.0f;
+        lane = std::clamp(at.offset + side * (half + clearance), -limit, limit);
+        passing = true;
+    }
+    return passing;
+}
+
 void Autopilot::Cruise(const Vehicle& v) {
     std::optional<Target> target = NextTarget(v);
-    offRoadFrames = std::abs(v.offset) > road->halfWidth - kKerbMargin ? offRoadFrames + 1 : 0;
+    // Counted only once under way: a drive may begin where the last one left the vehicle.
+    bool atKerb = std::abs(v.offset) > road->halfWidth - kKerbMargin;
+    bool underWay = frame > Frames(kGettingAway) && std::abs(v.speed) > kStuckSpeed;
+    offRoadFrames = atKerb && underWay ? offRoadFrames + 1 : 0;
     float now = std::max(v.speed, 0.0f);
     float reach =
         std::clamp(kLookAheadMin + kLookAheadPerSpeed * now, kLookAheadMin, kLookAheadMax);
@@ -326,12 +348,14 @@ void Autopilot::Cruise(const Vehicle& v) {
         float limit = road->halfWidth - kKerbClearance;
         lane = std::clamp(target->offset, -limit, limit);
     }
+    bool passing = PassObstacles(v, lane);
     content::RoadSample s = road->At(v.along + reach);
     float steering = SteerTowards(v, s.position + s.right * lane);
     if (Unstick(v, steering)) return;
     bool inside = target && target->standStill && v.along >= target->from + kStandMargin &&
                   v.along <= target->to - kStandMargin;
     float wanted = inside ? 0.0f : SpeedFor(v, target);
+    if (passing) wanted = std::min(wanted, kPassingSpeed);
     doing = !target ? "following the road"
             : target->standStill
                 ? (inside ? "standing in the inspection" : "heading for an inspection")
@@ -362,38 +386,23 @@ void Autopilot::Charge(const Vehicle& v) {
     auto across = road->Project(aim);
     if (std::abs(across.offset) > kObstacleOffCentre)
         aim += road->At(across.distance).right * std::copysign(kAimBeyond, across.offset);
+    // Far off, the road leads there, in the obstacle's lane; near, straight at it.
+    float wanted = kCrashSpeed;
+    bool far = across.distance - v.along > kAimFrom;
+    if (far) {
+        float limit = road->halfWidth - kKerbClearance;
+        float reach = std::clamp(kLookAheadMin + kLookAheadPerSpeed * std::max(v.speed, 0.0f),
+                                 kLookAheadMin, kLookAheadMax);
+        content::RoadSample s = road->At(v.along + reach);
+        aim = s.position + s.right * std::clamp(across.offset, -limit, limit);
+        wanted = SpeedFor(v, std::nullopt);
+    }
     float steering = SteerTowards(v, aim);
-    if (Touching(v, *target, b)) {
-        hit = true;
-        return;
-    }
     if (Unstick(v, steering)) return;
-    doing = "driving into the obstacle";
+    doing = far ? "driving to the obstacle" : "driving into the obstacle";
     hands.Steer(steering);
-    Pedals(v, kCrashSpeed, false);
-    Report(v, kCrashSpeed, steering);
-}
-
-bool Autopilot::Touching(const Vehicle& v, engine::Object& target, const engine::Bounds& b) {
-    // A sudden loss of speed near it, or the obstacle right at the vehicle's side or nose.
-    float speed = std::abs(v.speed);
-    if (speed >= recentTopSpeed || frame - recentTopFrame > Frames(kHitWindow)) {
-        recentTopSpeed = speed;
-        recentTopFrame = frame;
-    }
-    Vec3 p = v.object->GetTransform().Position();
-    Vec3 nearest = glm::clamp(p, b.min, b.max);
-    if (glm::length(p - nearest) > kHitReach) return false;
-    if (recentTopSpeed > kHitFromSpeed && speed < recentTopSpeed * kHitSpeedLoss) return true;
-    Vec3 towards = nearest - p;
-    towards.y = 0;
-    if (glm::length(towards) < 1e-3f) return true;
-    Axles axles = AxlesOf(*v.controller);
-    float reach = std::max(axles.front, AxleHalfTrack(*v.controller)) + kTouchGap;
-    // The ray starts inside the vehicle's own body, so every hit is looked through.
-    for (const auto& seen : engine::Physics::RaycastAll(p, glm::normalize(towards), reach))
-        if (seen.collider && &seen.collider->GetObject() == &target) return true;
-    return false;
+    Pedals(v, wanted, false);
+    Report(v, wanted, steering);
 }
 
 bool Autopilot::ChooseObstacle() {
@@ -410,23 +419,28 @@ bool Autopilot::ChooseObstacle() {
     float nearestBest = std::numeric_limits<float>::max();
     float beside = road->halfWidth + kObstacleBeside;
     for (engine::Object* o : engine::World::Get().FindAllWithTag(content::kObstacleTag)) {
-        Vec3 c = BoundsOf(*o).Center();
+        engine::Bounds b = BoundsOf(*o);
+        Vec3 c = b.Center();
         float straight = glm::length(c - p);
         if (straight < nearestBest) {
             nearestBest = straight;
             nearest = o;
         }
+        // Something long beside the road (an edge, a wall) has no one place to aim at.
+        if (glm::length(b.Size()) > kObstacleLongest) continue;
         auto on = road->Project(c);
         float gap = on.distance - v.along;
-        if (gap >= kObstacleAheadMin && gap <= kObstacleAheadMax && std::abs(on.offset) <= beside &&
-            gap < aheadBest) {
-            aheadBest = gap;
+        if (gap < kObstacleAheadMin || gap > kObstacleAheadMax || std::abs(on.offset) > beside)
+            continue;
+        // One on the road comes before any beside it.
+        float rank = gap + (std::abs(on.offset) < road->halfWidth ? 0 : kObstacleAheadMax);
+        if (rank < aheadBest) {
+            aheadBest = rank;
             ahead = o;
         }
     }
     obstacle = ahead ? ahead : nearest;
     crashing = true;
-    hit = false;
     return obstacle.Get() != nullptr;
 }
 
@@ -440,10 +454,11 @@ void Autopilot::Act() {
     if (PromptUp(panel)) {
         doing = "reading a prompt";
         hands.Hold("btnAccel", false);
+        hands.Rest();
         if (promptSince < 0) promptSince = frame;
         if (frame - promptSince >= Frames(kReadSeconds) &&
             frame - lastTap >= Frames(kTapAgainSeconds)) {
-            DismissPrompt(*panel);
+            DismissPrompt(panel);
             lastTap = frame;
         }
         return;
@@ -459,6 +474,7 @@ void Autopilot::Act() {
         doing = StateNow() == State::PASSENGRS ? "waiting for the passengers" : "waiting";
         hands.Hold("btnAccel", false);
         hands.Hold("btnBrake", false);
+        hands.Rest();
         stuckSince = -1;
         return;
     }

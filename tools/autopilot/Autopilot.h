@@ -9,7 +9,6 @@
 /// Call Act() once before each frame.
 
 #include <optional>
-#include <vector>
 
 #include "autopilot/Hands.h"
 #include "engine/math/Math.h"
@@ -23,7 +22,6 @@ class VehicleController;
 namespace content {
 class RoadNetwork;
 }
-class TickerChecker;
 
 namespace autopilot {
 
@@ -39,11 +37,9 @@ public:
     /// Hands off: every control let go.
     void LetGo() { hands.LetGo(); }
 
-    /// The vehicle has run into the chosen obstacle.
-    bool HitObstacle() const { return hit; }
     /// While driving by the road: the vehicle's middle has been at the kerb or beyond it for a
     /// while, which a driver holding the lane never lets happen.
-    bool LeftTheRoad() const { return offRoadFrames >= kOffRoadFrames; }
+    bool RanToTheKerb() const { return offRoadFrames >= kOffRoadFrames; }
     /// What the driver aims for now, for a failure report.
     const char* Doing() const { return doing; }
 
@@ -66,9 +62,9 @@ private:
 
     bool See(Vehicle& v) const;
     bool PromptUp(engine::Object*& panel) const;
-    void DismissPrompt(engine::Object& panel);
+    /// Taps the prompt away; without a panel, anywhere on the road.
+    void DismissPrompt(engine::Object* panel);
     std::optional<Target> NextTarget(const Vehicle& v);
-    void FindInspections();
     /// The steering that takes the vehicle's front towards a point.
     float SteerTowards(const Vehicle& v, engine::Vec3 point) const;
     /// The highest speed from which the bends ahead and the target can still be taken.
@@ -76,10 +72,11 @@ private:
     void Pedals(const Vehicle& v, float wanted, bool hold);
     /// True while the gear is being changed to the one wanted.
     bool Gear(bool reverse);
+    /// Moves the lane to the free side of an obstacle on the road near the vehicle; true while
+    /// one is being passed.
+    bool PassObstacles(const Vehicle& v, float& lane) const;
     void Cruise(const Vehicle& v);
     void Charge(const Vehicle& v);
-    /// The vehicle has run into the obstacle (or is against it).
-    bool Touching(const Vehicle& v, engine::Object& target, const engine::Bounds& b);
     /// Backs away after being stuck against something; true while it does.
     bool Unstick(const Vehicle& v, float steering);
     /// A line now and then in the verbose log: what the driver sees and wants.
@@ -90,16 +87,12 @@ private:
     app::Game& game;
     Hands hands;
     const content::RoadNetwork* road = nullptr;
-    std::vector<engine::Ref<TickerChecker>> inspections;
     engine::Ref<engine::Object> obstacle;
     bool crashing = false;
-    bool hit = false;
     long frame = 0;
-    long promptSince = -1, lastTap = -1000, lastGearTap = -1000, inspectionsFound = -1000;
+    long promptSince = -1, lastTap = -1000, lastGearTap = -1000;
     long stuckSince = -1, backingUntil = -1;
     int offRoadFrames = 0;
-    float recentTopSpeed = 0;
-    long recentTopFrame = 0;
     const char* doing = "starting";
 };
 

@@ -9,7 +9,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/Widget.h"
 
 namespace autopilot {
 namespace {
@@ -29,6 +28,11 @@ constexpr float kWheelStart = -engine::kPi / 2;
 // Each frame of turning moves the steering by about a hundredth; within half of that the
 // wheel is where it should be.
 constexpr float kWheelTolerance = 0.006f;
+// The wheel turns only so far either way, and its turn drifts from the steering it gives (the
+// steering drops to straight ahead at once when play stops, the wheel does not). Near its stop
+// the finger lets go so that the wheel springs back, and takes it again near the middle.
+constexpr float kWheelStopMargin = 0.1f;  // seconds of turn short of the stop
+constexpr float kWheelRegrip = 0.3f;
 
 // Tilt: the steering is the tilt divided by 1.5, and a tilt under 0.1 either way counts as
 // level. A gentler steer is made by tilting just past that now and then, so that it averages
@@ -137,15 +141,18 @@ void Hands::SteerWithTilt(float target) {
 }
 
 void Hands::SteerWithWheel(float target) {
+    // Where the wheel takes fingers: the middle it was laid out at, which stays put while the
+    // drawn wheel turns.
     engine::Object* wheel = engine::World::Get().Find("Steer");
-    engine::Widget* widget = wheel ? wheel->Get<engine::Widget>() : nullptr;
-    if (!widget) return;
-    const Vec2 centre = widget->PixelCenter();
+    SteerNew* control = wheel ? wheel->Get<SteerNew>() : nullptr;
+    if (!control) return;
+    const Vec2 centre = control->steeringScreenPoint;
     engine::Input& input = game.GetInput();
     auto grip = [&] {
         return centre + kWheelGrip * Vec2(std::cos(wheelAngle), std::sin(wheelAngle));
     };
     if (wheelFinger < 0) {
+        if (std::abs(SteerNew::timer) > kWheelRegrip) return;
         wheelFinger = nextFinger++;
         wheelAngle = kWheelStart;
         input.InjectTouch(wheelFinger, Action::Down, grip());
@@ -153,12 +160,18 @@ void Hands::SteerWithWheel(float target) {
     }
     // Round the wheel anticlockwise turns it left, clockwise right; a still finger holds it.
     const float now = Steering();
+    const float stop = SteerNew::maxMovementTimer - kWheelStopMargin;
+    float turn = 0;  // -1 left, +1 right
     if (now > target + kWheelTolerance)
-        wheelAngle += kWheelStep;
+        turn = -1;
     else if (now < target - kWheelTolerance)
-        wheelAngle -= kWheelStep;
-    else
+        turn = 1;
+    if (turn == 0) return;
+    if (turn * SteerNew::timer > stop) {
+        LiftWheelFinger();
         return;
+    }
+    wheelAngle -= turn * kWheelStep;
     wheelAngle = std::remainder(wheelAngle, 2 * engine::kPi);
     input.InjectTouch(wheelFinger, Action::Move, grip());
 }
@@ -169,6 +182,13 @@ void Hands::LiftWheelFinger() {
     const engine::Touch* touch = input.FindTouch(wheelFinger);
     input.InjectTouch(wheelFinger, Action::Up, touch ? touch->position : Vec2(0));
     wheelFinger = -1;
+}
+
+void Hands::Rest() {
+    Hold("btlLeftsteer", false);
+    Hold("btnRightSteer", false);
+    LiftWheelFinger();
+    if (tilted) game.GetInput().SetTilt(0);
 }
 
 void Hands::LetGo() {

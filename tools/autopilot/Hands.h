@@ -32,6 +32,8 @@ public:
     /// The steering the controls give now, as the wheel or the front wheels show it.
     static float Steering();
 
+    /// Lets go of the steering, so that the wheel springs back to the middle.
+    void Rest();
     /// Every finger up and the device level again.
     void LetGo();
 

@@ -214,7 +214,7 @@ bool Runner::Drive(float seconds, bool timed) {
                         " s; the autopilot was " + pilot.Doing());
         }
         pilot.Act();
-        if (pilot.LeftTheRoad()) {
+        if (pilot.RanToTheKerb()) {
             pilot.LetGo();
             return Fail(std::string("the vehicle ran to the kerb; the autopilot was ") +
                         pilot.Doing());
@@ -231,7 +231,8 @@ bool Runner::Crash() {
     if (!pilot.ChooseObstacle()) return Fail("there is no obstacle to drive into");
     for (int frame = 0;; ++frame) {
         const std::string state = StateNow();
-        if (state == "CAMERAROTATION" || state == "CRASHED" || pilot.HitObstacle()) break;
+        // The hit shows as the crash view, or already as the crash popup.
+        if (state == "CAMERAROTATION" || state == "CRASHED") break;
         if (frame >= SecondsToFrames(kCrashLongest)) {
             pilot.LetGo();
             return Fail(std::string("no obstacle hit; the autopilot was ") + pilot.Doing());
