@@ -7,6 +7,7 @@
 
 #include "autopilot/Autopilot.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/DevScreens.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/MenuManager.h"
@@ -349,6 +350,14 @@ bool Runner::Execute(const Command& c) {
             std::from_chars(a[0].data(), a[0].data() + a[0].size(), n).ec != std::errc())
             return Fail("monkey takes a count");
         return Monkey(n);
+    }
+    if (c.verb == "dev") {
+        if (!need(1)) return false;
+        std::string path = content::kDevTemplatePrefix + a[0];
+        engine::World& world = engine::World::Get();
+        if (!world.HasTemplate(path)) return Fail("no developer screen " + a[0]);
+        world.Instantiate(path);
+        return Frames(kFramesAfterAction);
     }
     if (c.verb == "shot") {
         if (!need(1)) return false;

@@ -6,6 +6,7 @@
 #include "content/models/VehicleTemplates.h"
 #include "content/models/Vehicles.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/DevScreens.h"
 #include "content/screens/Hud.h"
 #include "content/screens/Kit.h"
 #include "content/screens/LevelPopups.h"
@@ -258,6 +259,7 @@ void RegisterAll() {
     RegisterLoadingTemplate("MenusNew/Loading");
     RegisterLoadingTemplate("Menus/Loading");
     RegisterHud();
+    RegisterDevScreens();
 }
 
 }  // namespace content

@@ -1,0 +1,82 @@
+#include "content/screens/DevScreens.h"
+
+#include <string>
+
+#include "content/screens/Kit.h"
+#include "driving/cameras/CameraControlPPnew.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+
+namespace content {
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+using kit::kGrid;
+
+constexpr float kButton = 8 * kGrid;
+constexpr float kGap = 2 * kGrid;
+constexpr float kLabelSize = 28;
+struct Arrow {
+    const char* name;
+    const char* glyph;
+};
+constexpr Arrow kArrows[] = {{"Up", "arrow_upward"},
+                             {"Down", "arrow_downward"},
+                             {"Left", "arrow_back"},
+                             {"Right", "arrow_forward"}};
+
+/// A row of the four arrow buttons at height `y` of the panel.
+template <class Setup>
+void ArrowRow(Object& panel, float y, Setup setup) {
+    float x = -1.5f * (kButton + kGap);
+    for (const Arrow& arrow : kArrows) {
+        kit::ButtonParts parts = kit::IconButton(panel, arrow.name, arrow.glyph, kButton);
+        parts.button->SetPosition({x, y});
+        setup(*parts.button);
+        x += kButton + kGap;
+    }
+}
+
+// The chase camera's limits: the newer panel's buttons step them on a tap, the older panel's
+// move limits of its own while held.
+Object& BuildCameraTuning(engine::World& world) {
+    kit::DefineSprites();
+    Object& root = world.CreateObject("CameraTuning");
+    root.Add<engine::Canvas>().sortOrder = 20;
+    Object& panel = kit::Panel(root, "Panel", Vec2(48 * kGrid, 40 * kGrid))->GetObject();
+    engine::Label& height =
+        kit::MakeLabel(panel, "Height", "", kLabelSize, kit::kWhite, engine::kTitleFont);
+    height.size = {40 * kGrid, 5 * kGrid};
+    height.align = engine::TextAlign::Center;
+    height.SetPosition({0, 14 * kGrid});
+    engine::Label& distance =
+        kit::MakeLabel(panel, "Distance", "", kLabelSize, kit::kWhite, engine::kTitleFont);
+    distance.size = {40 * kGrid, 5 * kGrid};
+    distance.align = engine::TextAlign::Center;
+    distance.SetPosition({0, 9 * kGrid});
+    ArrowRow(panel, 0, [&](engine::Button& button) {
+        auto& tuning = button.GetObject().Add<CameraControlPPnew>();
+        tuning.heightLabel = &height;
+        tuning.distanceLabel = &distance;
+        button.onClick.Add(
+            [to = engine::Ref<CameraControlPPnew>(&tuning)](Object&) { to->OnClick(); });
+    });
+    ArrowRow(panel, -(kButton + kGap), [](engine::Button& button) {
+        auto& older = button.GetObject().Add<CameraControlPP>();
+        engine::Ref<CameraControlPP> to = &older;
+        button.onPress.Add([to](Object&) { to->OnPress(true); });
+        button.onRelease.Add([to](Object&) { to->OnPress(false); });
+    });
+    return root;
+}
+
+}  // namespace
+
+void RegisterDevScreens() {
+    engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "CameraTuning",
+                                    BuildCameraTuning);
+}
+
+}  // namespace content
