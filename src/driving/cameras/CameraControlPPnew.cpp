@@ -10,6 +10,19 @@ constexpr float kPanelDistance = 11.7f;
 constexpr float kTapStep = 0.2f;
 constexpr float kHeldStep = 0.3f;  // a frame
 
+/// Which way a panel button moves the height and the distance: Up and Down the height, Left
+/// further back and Right nearer.
+struct Direction {
+    float height = 0, distance = 0;
+};
+Direction DirectionOf(const std::string& button) {
+    if (button == "Up") return {1, 0};
+    if (button == "Down") return {-1, 0};
+    if (button == "Left") return {0, 1};
+    if (button == "Right") return {0, -1};
+    return {};
+}
+
 }  // namespace
 
 void CameraControlPPnew::OnStart() {
@@ -19,15 +32,9 @@ void CameraControlPPnew::OnStart() {
 }
 
 void CameraControlPPnew::OnClick() {
-    const std::string& name = Name();
-    if (name == "Up")
-        height += kTapStep;
-    else if (name == "Down")
-        height -= kTapStep;
-    else if (name == "Left")
-        distance += kTapStep;
-    else if (name == "Right")
-        distance -= kTapStep;
+    Direction d = DirectionOf(Name());
+    height += d.height * kTapStep;
+    distance += d.distance * kTapStep;
     ShowValues();
 }
 
@@ -44,13 +51,7 @@ void CameraControlPP::OnPress(bool pressed) {
 
 void CameraControlPP::OnFrame() {
     if (!held) return;
-    const std::string& name = Name();
-    if (name == "Up")
-        height += kHeldStep;
-    else if (name == "Down")
-        height -= kHeldStep;
-    else if (name == "Left")
-        distance += kHeldStep;
-    else if (name == "Right")
-        distance -= kHeldStep;
+    Direction d = DirectionOf(Name());
+    height += d.height * kHeldStep;
+    distance += d.distance * kHeldStep;
 }
