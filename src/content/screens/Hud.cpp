@@ -41,6 +41,8 @@ constexpr Vec2 kAccelerator{13 * kGrid, 23 * kGrid};
 constexpr Vec2 kBrake{16 * kGrid, 14 * kGrid};
 constexpr Vec2 kGearLever{9 * kGrid, 17 * kGrid};
 constexpr float kGauge = 16 * kGrid;
+// The nitro bar, in canvas units; the driving controls read its height as the nitro left.
+constexpr Vec2 kNitroBar{3 * kGrid, 82};
 constexpr float kMinimap = 22 * kGrid;
 // The minimap's frame: its picture sits inside the border, whose inner corners cover the
 // picture's square ones (the border must be at least 0.3 of the corner radius for that).
@@ -62,7 +64,8 @@ constexpr float kPromptTextSize = 30;
 // Each thumb cluster is this wide; with less room than two of them and the banner, the clusters
 // rise above the banner strip.
 constexpr float kLeftClusterWidth = 2 * kSteerButton + kGap + 2 * kMargin;
-constexpr float kRightClusterWidth = kAccelerator.x + kBrake.x + kGap + 2 * kMargin;
+constexpr float kRightClusterWidth =
+    kAccelerator.x + kBrake.x + kSmallButton + 2 * kGap + 2 * kMargin;
 
 constexpr Color kPanel{kit::kNavy.x, kit::kNavy.y, kit::kNavy.z, 0.85f};
 
@@ -245,6 +248,8 @@ struct Hud {
     void TopBar();
     void TopRight();
     void Views();
+    Slider& HardBrakeMeter(engine::Button& brake);
+    void Nitro(Vec2 at);
     void LeftCluster();
     void RightCluster();
     void Prompts();
@@ -314,6 +319,41 @@ void Hud::Views() {
     }
 }
 
+Slider& Hud::HardBrakeMeter(engine::Button& brake) {
+    // Along the top of the brake pedal: it fills while the brake is held hard at speed.
+    Slider& meter = Make<Slider>(brake.GetObject(), "HardBrake");
+    Place(meter, Anchor::Top, Vec2(0, -kGrid), Vec2(kBrake.x - 4 * kGrid, kGrid));
+    meter.sprite = "";
+    meter.raycastTarget = false;
+    Ref<Sprite> fill = kit::Panel(meter.GetObject(), "Fill", meter.size, kit::kYellow);
+    fill->SetAnchor(Anchor::Stretch);
+    fill->size = Vec2(0);
+    fill->fill = FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    meter.fill = fill;
+    return meter;
+}
+
+void Hud::Nitro(Vec2 at) {
+    // The nitro button with its bar beside it; the bar's height is what is left.
+    kit::ButtonParts nitro = kit::IconButton(panels, "btnNitro", "bolt", kSmallButton);
+    Place(*nitro.button, Anchor::BottomRight, at, Vec2(kSmallButton));
+    nitro.button->key = "N";
+    SteerNew& steer = Drive(*nitro.root);
+    Ref<Sprite> track =
+        kit::Panel(panels, "NitroBar", Vec2(kNitroBar.x + kGrid, kNitroBar.y + kGrid), kPanel);
+    Place(*track, Anchor::BottomRight, at + Vec2(-(kSmallButton + kGrid), 0), track->size);
+    track->raycastTarget = false;
+    Ref<Sprite> bar = kit::Panel(track->GetObject(), "Boost", kNitroBar, kit::kYellow);
+    bar->pivot = Vec2(0.5f, 0);
+    bar->raycastTarget = false;
+    Place(*bar, Anchor::Bottom, Vec2(0, kGrid / 2), kNitroBar);
+    steer.boostSprite = bar;
+    Object& empty = Sign("buyNitro", "Out of nitro", Vec2(0, -(kMargin + kPillHeight + 21 * kGrid)),
+                         kit::kYellow);
+    steer.buyNitroPanel = &empty;
+}
+
 void Hud::LeftCluster() {
     float steerY = base;
     float lightsY = base + kSteerButton + kMargin;
@@ -370,7 +410,14 @@ void Hud::RightCluster() {
     };
     Drive(pedal("btnAccel", "pedal-accelerator", kAccelerator, kMargin, "W")->GetObject());
     float brakeX = kMargin + kAccelerator.x + kGap;
-    Drive(pedal("btnBrake", "pedal-brake", kBrake, brakeX, "S")->GetObject());
+    engine::Button* brake = pedal("btnBrake", "pedal-brake", kBrake, brakeX, "S");
+    Drive(brake->GetObject()).brakeSlider = &HardBrakeMeter(*brake);
+    // Beside the brake, the button that looks behind while held.
+    kit::ButtonParts back = kit::IconButton(panels, "btnBack", "camera_rear", kSmallButton);
+    Place(*back.button, Anchor::BottomRight, Vec2(-(brakeX + kBrake.x + kGap), base),
+          Vec2(kSmallButton));
+    back.button->key = "B";
+    Drive(*back.root);
 
     Sprite& dial = Make<Sprite>(panels, "RevGauge");
     dial.sprite = "rev-dial";
@@ -386,6 +433,7 @@ void Hud::RightCluster() {
     Label& unit = Text(dial.GetObject(), "meter", "MPH", 22, kit::kWhite);
     Place(unit, Anchor::Bottom, Vec2(0, kGrid), Vec2(kGauge - 4 * kGrid, 4 * kGrid));
     labels.meter = &unit;
+    Nitro(Vec2(-(gaugeRight + (kGauge - kSmallButton) / 2), base + kBrake.y + 2 * kGap + kGauge));
 
     // The D/R lever: a rounded column with the two gears.
     float leverY = base + kAccelerator.y + kGap;

@@ -33,9 +33,10 @@ constexpr float kSliderRiseSpeed = 1;  // m/s above which the hard-brake slider 
 constexpr float kSliderKeepSpeed = 3;  // m/s below which it drains even while braking
 constexpr float kSliderRise = 0.01f;
 constexpr float kSliderFall = 0.04f;
-constexpr float kNitroPush = 1;       // m/s added along the vehicle's forward each frame
-constexpr float kNitroFullBar = 82;   // the bar's full height
-constexpr float kNitroStopDelay = 1;  // seconds the boost coasts on after release
+constexpr float kNitroPush = 1;              // m/s added along the vehicle's forward each frame
+constexpr float kNitroFullBar = 82;          // the bar's full height
+constexpr float kNitroTopSpeedShare = 1.3f;  // of the vehicle's own top speed
+constexpr float kNitroStopDelay = 1;         // seconds the boost coasts on after release
 
 bool NitroNeverRunsOut() {
     return UserPrefs::currentEpisode == 1 &&
@@ -360,8 +361,13 @@ void SteerNew::Nitro() {
     if (!boostSprite) return;
     engine::Vec2& bar = boostSprite->size;
     if (bar.y > 0) {
-        if (auto* body = m_vehicle->GetObject().Get<engine::RigidBody>())
-            body->SetVelocity(body->Velocity() + m_vehicle->GetTransform().Forward() * kNitroPush);
+        // The push stops at a top speed of its own: a push every frame for the whole bar would
+        // otherwise take the vehicle past five hundred kilometres an hour and off the mountain.
+        engine::Vec3 forward = m_vehicle->GetTransform().Forward();
+        float topSpeed = m_vehicle->tuning.topSpeed * kNitroTopSpeedShare;
+        if (auto* body = m_vehicle->GetObject().Get<engine::RigidBody>();
+            body && glm::dot(body->Velocity(), forward) < topSpeed)
+            body->SetVelocity(body->Velocity() + forward * kNitroPush);
         engine::log::Info("Nitro :{}", UserPrefs::nitroFactor);
         bar.y -= UserPrefs::nitroFactor;
     } else if (NitroNeverRunsOut()) {

@@ -272,7 +272,9 @@ TEST_F(Steering, NitroPushesWhileItsBarLastsAndHardBrakingFillsTheSlider) {
         ++boosted;
     }
     EXPECT_EQ(boosted, 164) << "a full bar at half a unit a frame";
-    EXPECT_GT(glm::dot(body.Velocity(), v.GetTransform().Forward()), 50);
+    const float speed = glm::dot(body.Velocity(), v.GetTransform().Forward());
+    EXPECT_GT(speed, 50);
+    EXPECT_LE(speed, v.tuning.topSpeed * 1.3f + 1) << "the push stops at the nitro's top speed";
     Frames(1);
     EXPECT_TRUE(nitro.buyNitroPanel->ActiveSelf()) << "an empty bar offers more";
     Key("N", false);
