@@ -7,9 +7,11 @@
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "core/VehicleDatabase.h"
+#include "driving/cameras/CameraControlPPnew.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Control.h"
@@ -36,7 +38,10 @@ constexpr float kSliderFall = 0.04f;
 constexpr float kNitroPush = 1;              // m/s added along the vehicle's forward each frame
 constexpr float kNitroFullBar = 82;          // the bar's full height
 constexpr float kNitroTopSpeedShare = 1.3f;  // of the vehicle's own top speed
-constexpr float kNitroStopDelay = 1;         // seconds the boost coasts on after release
+// The chase camera's distance limit: out while boosting, then back in to a cruise.
+constexpr float kNitroFarthest = 20, kNitroDistanceRise = 0.05f;  // metres, a frame
+constexpr float kNitroCruiseDistance = 12.8f, kNitroDistanceFall = 0.1f;
+constexpr float kNitroStopDelay = 1;  // seconds the boost coasts on after release
 
 bool NitroNeverRunsOut() {
     return UserPrefs::currentEpisode == 1 &&
@@ -178,6 +183,13 @@ void SteerNew::OnLateFrame() {
     if (!m_vehicle || !engine::Input::Exists()) return;
     Keys();
     if (role == Role::Nitro && isBoostPressed) Nitro();
+    // After a boost the camera's distance limit comes back in to a nitro cruise of its own.
+    if (moveBackCamera) {
+        if (CameraControlPPnew::distance > kNitroCruiseDistance)
+            CameraControlPPnew::distance -= kNitroDistanceFall;
+        else
+            moveBackCamera = false;
+    }
 }
 
 void SteerNew::OnPress(bool pressed) {
@@ -208,7 +220,11 @@ void SteerNew::OnPress(bool pressed) {
         case Role::Nitro:
             if (NitroNeverRunsOut()) engine::Time::SetTimeScale(1);
             isBoostPressed = pressed;
-            if (!pressed) StartRoutine(StopNitro());
+            SetMotionBlur(pressed);
+            if (!pressed) {
+                StartRoutine(StopNitro());
+                moveBackCamera = true;
+            }
             break;
         case Role::Left: isLeft = isLeftArrowPressed = pressed; break;
         case Role::Right: isRight = isRightArrowPressed = pressed; break;
@@ -361,6 +377,8 @@ void SteerNew::Nitro() {
     if (!boostSprite) return;
     engine::Vec2& bar = boostSprite->size;
     if (bar.y > 0) {
+        if (CameraControlPPnew::distance < kNitroFarthest)
+            CameraControlPPnew::distance += kNitroDistanceRise;
         // The push stops at a top speed of its own: a push every frame for the whole bar would
         // otherwise take the vehicle past five hundred kilometres an hour and off the mountain.
         engine::Vec3 forward = m_vehicle->GetTransform().Forward();
@@ -372,9 +390,14 @@ void SteerNew::Nitro() {
         bar.y -= UserPrefs::nitroFactor;
     } else if (NitroNeverRunsOut()) {
         bar.y = kNitroFullBar;
-    } else if (buyNitroPanel) {
-        buyNitroPanel->SetActive(true);
+    } else {
+        SetMotionBlur(false);
+        if (buyNitroPanel) buyNitroPanel->SetActive(true);
     }
+}
+
+void SteerNew::SetMotionBlur(bool on) {
+    if (engine::Camera* camera = engine::Camera::Main()) camera->motionBlur = on;
 }
 
 engine::Routine SteerNew::StopNitro() {

@@ -53,6 +53,7 @@ public:
     int isSteerClick = -1;  // the finger holding the wheel
     bool isAccelerationPressed = false, isBreakPressed = false;
     bool isGameStateChanged = false;
+    bool moveBackCamera = false;  // the camera's distance limit comes back in after a boost
     float SpeedMS = 0;
 
     /// The control was pressed or released.
@@ -76,6 +77,7 @@ private:
 
     /// Inputs at rest, with the brake held until the first throttle.
     static void ResetInputs();
+    static void SetMotionBlur(bool on);
     /// The first throttle lets go of the brake that a binding left.
     static void Throttle(float value);
     void Wheel();

@@ -14,6 +14,7 @@
 #include "core/GameTestSupport.h"
 #include "core/UserPrefs.h"
 #include "core/VehicleDatabase.h"
+#include "driving/cameras/CameraControlPPnew.h"
 #include "driving/cameras/LevelCameraControl.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -239,32 +240,18 @@ TEST_F(Steering, ALaterBindingLeavesAHeldPedalAlone) {
 }
 
 TEST_F(Steering, NitroPushesWhileItsBarLastsAndHardBrakingFillsTheSlider) {
-    // The two controls on a canvas of their own, on a free body without gravity.
+    // The HUD's nitro and brake, on a free body without gravity.
     engine::VehicleController& v = StartLevel(2);
     auto& body = v.GetObject().Add<engine::RigidBody>();
     body.useGravity = false;
     v.GetObject().Add<engine::BoxCollider>();
-    engine::Object& pad = World::Get().CreateObject("Pad");
-    pad.Add<engine::Canvas>();
-    auto control = [&](const char* name, const char* key, float y) -> SteerNew& {
-        auto& button = World::Get().CreateObject(name, &pad).Add<engine::Button>();
-        button.key = key;
-        button.size = Vec2(64);
-        button.SetPosition(Vec2(0, y));
-        auto& steer = button.GetObject().Add<SteerNew>();
-        button.onPress.Add([&steer](engine::Object&) { steer.OnPress(true); });
-        button.onRelease.Add([&steer](engine::Object&) { steer.OnPress(false); });
-        return steer;
-    };
-    SteerNew& nitro = control("btnNitro", "N", 100);
-    nitro.boostSprite = &World::Get().CreateObject("Bar", &pad).Add<engine::Sprite>();
-    nitro.boostSprite->size = Vec2(33, 82);
-    nitro.buyNitroPanel = &World::Get().CreateObject("BuyNitro", &pad);
-    nitro.buyNitroPanel->SetActive(false);
-    SteerNew& brake = control("btnBrake", "S", -100);
-    brake.brakeSlider = &World::Get().CreateObject("Slider", &pad).Add<engine::Slider>();
+    SteerNew& nitro = *engine::Find("btnNitro")->Get<SteerNew>();
+    SteerNew& brake = *engine::Find("btnBrake")->Get<SteerNew>();
+    ASSERT_TRUE(nitro.boostSprite && nitro.buyNitroPanel && brake.brakeSlider);
+    EXPECT_FALSE(nitro.buyNitroPanel->ActiveSelf());
     Frames(1);
 
+    CameraControlPPnew::distance = 5;
     input.InjectKey("N", true);
     int boosted = 0;
     while (nitro.boostSprite->size.y > 0 && boosted < 300) {
@@ -277,7 +264,10 @@ TEST_F(Steering, NitroPushesWhileItsBarLastsAndHardBrakingFillsTheSlider) {
     EXPECT_LE(speed, v.tuning.topSpeed * 1.3f + 1) << "the push stops at the nitro's top speed";
     Frames(1);
     EXPECT_TRUE(nitro.buyNitroPanel->ActiveSelf()) << "an empty bar offers more";
+    EXPECT_NEAR(CameraControlPPnew::distance, 5 + 164 * 0.05f, 1e-3f) << "the camera drew back";
     Key("N", false);
+    Frames(200);
+    EXPECT_NEAR(CameraControlPPnew::distance, 12.8f, 0.1f) << "and comes back in to a cruise";
 
     input.InjectKey("S", true);
     Frames(30);
