@@ -14,6 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Display.h"
+#include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -147,11 +148,9 @@ TEST_F(TestTrack, ScriptedDriveSettlesTurnsClimbsBrakesHoldsAndReversesAlikeEach
 }
 
 TEST_F(TestTrack, PictureShowsLitShadowedGroundAndSharpText) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::DisplaySettings settings;
-    settings.headless = true;
-    engine::Display display(settings);
-    engine::Renderer renderer;
+    testing_support::Offscreen drawing;
+    engine::Renderer& renderer = drawing.renderer;
+    engine::Display& display = drawing.display;
     engine::Input input;
     engine::UiSystem ui(input);
     ui.SetScreenSize({float(display.Width()), float(display.Height())});

@@ -4,6 +4,7 @@
 #include "HudTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "hud/HudMenuLocalize.h"
@@ -34,13 +35,8 @@ bool Within(const engine::Object& o, const engine::Object& maybeAncestor) {
 // strip at the bottom centre; the picture is kept to be looked at.
 TEST_P(HudLayout, NothingOverlapsOrLeavesTheScreenAndTheBannerStripStaysFree) {
     const Screen screen = GetParam();
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::DisplaySettings settings;
-    settings.headless = true;
-    settings.width = screen.width;
-    settings.height = screen.height;
-    engine::Display display(settings);
-    engine::Renderer renderer;
+    testing_support::Offscreen drawing(screen.width, screen.height);
+    engine::Renderer& renderer = drawing.renderer;
     StartLevel(screen.width, screen.height);
     engine::World::Get().CreateObject("Main Camera").Add<engine::Camera>();
     // What the level shows at times, so that it is placed too.

@@ -13,6 +13,7 @@
 #include "content/worlds/RoadNetwork.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
+#include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
@@ -33,11 +34,8 @@ int PixelsNear(const engine::Image& image, engine::Vec3 colour) {
 }
 
 TEST(WinterRides, PicturesShowTheStopsBoxesAndTheInspectionsAreas) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::DisplaySettings settings;
-    settings.headless = true;
-    engine::Display display(settings);
-    engine::Renderer renderer;
+    testing_support::Offscreen drawing;
+    engine::Renderer& renderer = drawing.renderer;
     engine::Physics physics;
     engine::Tweens tweens;
     engine::World& world = engine::World::Get();

@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Animator.h"
@@ -35,11 +36,7 @@ const Vec4 kPaints[content::kVehicleCount] = {{1.0f, 0.76f, 0.1f, 1},
 class ModelPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::DisplaySettings settings;
-        settings.headless = true;
-        display = std::make_unique<engine::Display>(settings);
-        renderer = std::make_unique<engine::Renderer>();
+        drawing = std::make_unique<testing_support::Offscreen>();
         world.AddSystem(&physics);
         world.AddSystem(&tweens);
 
@@ -71,8 +68,8 @@ protected:
     engine::Image Shoot(Vec3 from, Vec3 at, const std::string& name = "") {
         camera->GetTransform().SetPosition(from);
         camera->GetTransform().LookAt(at);
-        renderer->Draw(world, nullptr);
-        engine::Image shot = renderer->Capture();
+        drawing->renderer.Draw(world, nullptr);
+        engine::Image shot = drawing->renderer.Capture();
         const char* folder = std::getenv("VELMONTRA_SHOTS");
         if (!name.empty())
             engine::SavePng(shot, std::string(folder ? folder : ".") + "/" + name + ".png");
@@ -85,22 +82,9 @@ protected:
     engine::World& world = engine::World::Get();
     engine::Physics physics;
     engine::Tweens tweens;
-    std::unique_ptr<engine::Display> display;
-    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<testing_support::Offscreen> drawing;
     engine::Object* camera = nullptr;
 };
-
-/// The share of pixels that differ clearly between two pictures of the same size.
-float Changed(const engine::Image& a, const engine::Image& b) {
-    constexpr int kClearly = 24;
-    size_t changed = 0;
-    for (size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
-        int d = 0;
-        for (size_t c = 0; c < 3; ++c) d += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
-        if (d > kClearly) ++changed;
-    }
-    return float(changed) / float(a.rgba.size() / 4);
-}
 
 TEST_F(ModelPictures, EveryVehicleFillsItsPicturesFromBehindAndTheSide) {
     struct View {
@@ -125,7 +109,7 @@ TEST_F(ModelPictures, EveryVehicleFillsItsPicturesFromBehindAndTheSide) {
             std::string name = content::DescribeVehicle(i).name;
             std::erase(name, ' ');
             engine::Image shot = Shoot(from, at, "vehicle-" + name + "-" + view.name);
-            float share = Changed(empty, shot);
+            float share = testing_support::ChangedShare(empty, shot);
             EXPECT_GT(share, 0.08f) << name << " " << view.name << " hardly shows";
             EXPECT_LT(share, 0.8f) << name << " " << view.name << " overflows its picture";
             world.Destroy(car);
@@ -165,7 +149,7 @@ TEST_F(ModelPictures, AGroupOfPeopleAtTheStop) {
     Frames(40);
     engine::Image shot =
         Shoot(centre + Vec3(1.5f, 1.6f, 5.5f), centre + Vec3(0, 0.9f, 0), "people");
-    EXPECT_GT(Changed(empty, shot), 0.05f);
+    EXPECT_GT(testing_support::ChangedShare(empty, shot), 0.05f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/CameraPathAnimator.h"
 #include "engine/tween/Tweens.h"
@@ -57,13 +58,7 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::DisplaySettings settings;
-        settings.headless = true;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        display = std::make_unique<engine::Display>(settings);
-        renderer = std::make_unique<engine::Renderer>();
+        drawing = std::make_unique<testing_support::Offscreen>(kWidth, kHeight);
         input.SetWindowSize(kWidth, kHeight, kWidth, kHeight);
         ui.SetScreenSize({kWidth, kHeight});
         ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
@@ -89,8 +84,8 @@ protected:
     engine::Image Draw(const std::string& shot) {
         engine::DrawList2D overlay;
         ui.BuildDrawList(overlay);
-        renderer->Draw(World::Get(), &overlay);
-        engine::Image picture = renderer->Capture();
+        drawing->renderer.Draw(World::Get(), &overlay);
+        engine::Image picture = drawing->renderer.Capture();
         EXPECT_TRUE(engine::SavePng(picture, std::string(VELMONTRA_SHOT_DIR) + "/" + shot));
         return picture;
     }
@@ -106,8 +101,7 @@ protected:
     engine::UiSystem ui;
     engine::Physics physics;
     engine::Tweens tweens;
-    std::unique_ptr<engine::Display> display;
-    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<testing_support::Offscreen> drawing;
 };
 
 // The map is off while the intro flies (the HUD is hidden), then fills the frame's inside: the

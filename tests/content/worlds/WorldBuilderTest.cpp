@@ -19,6 +19,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Json.h"
 #include "engine/render/Display.h"
+#include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
@@ -204,11 +205,8 @@ TEST_F(AlpinePass, AVehicleOverTheValleyEdgeHitsAnObstacleAndOneOnTheRoadDoesNot
 // Not a check of speed: pictures from behind and above the road at its landmarks, and what
 // one view costs, to be looked at.
 TEST_F(AlpinePass, PicturesAlongThePass) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::DisplaySettings settings;
-    settings.headless = true;
-    engine::Display display(settings);
-    engine::Renderer renderer;
+    testing_support::Offscreen drawing;
+    engine::Renderer& renderer = drawing.renderer;
     engine::Object* camera = engine::World::Get().FindWithTag("MainCamera");
     ASSERT_NE(camera, nullptr);
     struct Shot {

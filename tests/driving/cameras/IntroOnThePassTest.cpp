@@ -21,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/CameraPathAnimator.h"
@@ -119,11 +120,8 @@ TEST_F(IntroOnThePass, EveryLevelsFlightStaysClearOfTheGroundAndEndsBehindTheVeh
 // Not a check: the first level's flight and the one into the tunnel at its start, middle and end,
 // and the chase camera after it, to be looked at.
 TEST_F(IntroOnThePass, PicturesOfTheFirstLevelsFlight) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::DisplaySettings settings;
-    settings.headless = true;
-    engine::Display display(settings);
-    engine::Renderer renderer;
+    testing_support::Offscreen drawing;
+    engine::Renderer& renderer = drawing.renderer;
     struct Flight {
         int level;
         const char* name;

@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 
 namespace stops {
@@ -28,11 +29,7 @@ constexpr float kTurnSeconds = 1.5f;  // to turn round once out
 class StopPicture : public StopFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::DisplaySettings settings;
-        settings.headless = true;
-        display = std::make_unique<engine::Display>(settings);
-        renderer = std::make_unique<engine::Renderer>();
+        drawing = std::make_unique<testing_support::Offscreen>();
         World::Get().AddSystem(&physics);
         StopFixture::SetUp();
 
@@ -84,14 +81,13 @@ protected:
     void Shoot(const std::string& name) {
         camera->GetTransform().SetPosition({8, 3.2f, -7});
         camera->GetTransform().LookAt({0.5f, 0.8f, -0.8f});
-        renderer->Draw(World::Get(), nullptr);
-        EXPECT_TRUE(engine::SavePng(renderer->Capture(),
+        drawing->renderer.Draw(World::Get(), nullptr);
+        EXPECT_TRUE(engine::SavePng(drawing->renderer.Capture(),
                                     std::string(VELMONTRA_SHOT_DIR) + "/" + name + ".png"));
     }
 
     engine::Physics physics;
-    std::unique_ptr<engine::Display> display;
-    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<testing_support::Offscreen> drawing;
     Object* camera = nullptr;
     Vec3 seat{0};
 };

@@ -7,6 +7,7 @@
 #include "core/UserPrefs.h"
 #include "driving/vehicles/RideScene.h"
 #include "driving/vehicles/SteerNew.h"
+#include "engine/render/OffscreenSupport.h"
 #include "hud/HudMenuListenerNew.h"
 
 namespace {
@@ -34,18 +35,6 @@ protected:
     }
 };
 
-/// The share of pixels that differ clearly between two pictures of the same size.
-float Changed(const engine::Image& a, const engine::Image& b) {
-    constexpr int kClearly = 24;
-    size_t changed = 0;
-    for (size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
-        int d = 0;
-        for (size_t c = 0; c < 3; ++c) d += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
-        if (d > kClearly) ++changed;
-    }
-    return float(changed) / float(a.rgba.size() / 4);
-}
-
 TEST_F(RidePictures, TheTailLightsUpAndTheKerbSideDoorsOpenAtAStop) {
     struct Ride {
         int vehicle;
@@ -66,7 +55,7 @@ TEST_F(RidePictures, TheTailLightsUpAndTheKerbSideDoorsOpenAtAStop) {
         UserPrefs::isHazardLightsOn = true;
         Frames(2);
         engine::Image lit = Shoot(behind, centre, std::string("ride-") + ride.name + "-reversing");
-        EXPECT_GT(Changed(dark, lit), 0.002f) << "the lamps hardly show";
+        EXPECT_GT(testing_support::ChangedShare(dark, lit), 0.002f) << "the lamps hardly show";
         SteerNew::accelDown = false;
 
         // At a stop, with a few riders seen through the glass.
@@ -83,7 +72,7 @@ TEST_F(RidePictures, TheTailLightsUpAndTheKerbSideDoorsOpenAtAStop) {
         Frames(kDoorFrames);
         ASSERT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::PASSENGRS);
         engine::Image open = Shoot(view, centre, std::string("ride-") + ride.name + "-stop-open");
-        EXPECT_GT(Changed(shut, open), 0.01f) << "the doors hardly show open";
+        EXPECT_GT(testing_support::ChangedShare(shut, open), 0.01f) << "the doors hardly show open";
 
         World::Get().Destroy(*vehicle);
         Frames(1);

@@ -21,6 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
@@ -31,11 +32,7 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::DisplaySettings settings;
-        settings.headless = true;
-        display = std::make_unique<engine::Display>(settings);
-        renderer = std::make_unique<engine::Renderer>();
+        drawing = std::make_unique<testing_support::Offscreen>();
         engine::World& w = engine::World::Get();
         w.AddSystem(&physics);
         w.AddSystem(&tweens);
@@ -73,8 +70,8 @@ protected:
     engine::Image Shoot(engine::Vec3 from, engine::Vec3 at, const std::string& name) {
         camera->GetTransform().SetPosition(from);
         camera->GetTransform().LookAt(at);
-        renderer->Draw(engine::World::Get(), nullptr);
-        engine::Image shot = renderer->Capture();
+        drawing->renderer.Draw(engine::World::Get(), nullptr);
+        engine::Image shot = drawing->renderer.Capture();
         engine::SavePng(shot, std::string(VELMONTRA_SHOT_DIR) + "/" + name + ".png");
         return shot;
     }
@@ -91,7 +88,6 @@ protected:
 
     engine::Physics physics;
     engine::Tweens tweens;
-    std::unique_ptr<engine::Display> display;
-    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<testing_support::Offscreen> drawing;
     engine::Object* camera = nullptr;
 };
