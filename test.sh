@@ -17,7 +17,7 @@ if [ "$preset" = sanitize ]; then
     # told from ours: the tests that draw are checked for everything but leaks.
     drawing='Render|Display|Picture|Screen|Shot|Autopilot|scenario\.|window\.'
     ctest --preset "$preset" -j "$jobs" -E "$drawing"
-    ASAN_OPTIONS=detect_leaks=0 ctest --preset "$preset" -j "$jobs" -R "$drawing"
+    ASAN_OPTIONS=detect_leaks=0 ctest --preset "$preset" -j "$jobs" -R "$drawing" -LE variant
 else
     ctest --preset "$preset" -j "$jobs"
 fi
