@@ -42,6 +42,10 @@ void SoundManager::Effect(const Clip& clip) {
     if (auto* source = gamePlayEffectsSource.Get(); source && clip) source->PlayOneShot(clip);
 }
 
+void SoundManager::PlayClick() {
+    if (UserPrefs::isSound && Exists()) Instance().Effect(Instance().buttonClickSound);
+}
+
 void SoundManager::StopEngine() {
     if (auto* engineSource = vehicleEngineSoundSource.Get();
         engineSource && engineSource->IsPlaying())

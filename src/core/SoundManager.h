@@ -42,6 +42,9 @@ public:
     /// The one-shot of the current sound state, then the music of the current game state.
     void PlaySound();
 
+    /// The button click on the effects source, when sound is on; nothing without a manager.
+    static void PlayClick();
+
     void VehicleDoorOpenSound() {}
     void VehicleDoorCloseSound() {}
     void StopAudio();

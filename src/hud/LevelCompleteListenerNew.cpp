@@ -78,11 +78,7 @@ void LevelCompleteListenerNew::OnClick() {
         OpalineManager::Instance().ShowInterstitial();
         GoToMenus();
     }
-    if (UserPrefs::isSound && SoundManager::Exists()) {
-        SoundManager& sound = SoundManager::Instance();
-        if (auto* effects = sound.gamePlayEffectsSource.Get())
-            effects->PlayOneShot(sound.buttonClickSound);
-    }
+    SoundManager::PlayClick();
 }
 
 void LevelCompleteListenerNew::GoToMenus() {

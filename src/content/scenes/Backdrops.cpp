@@ -7,10 +7,13 @@
 #include "content/models/Vehicles.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/DevScreens.h"
+#include "content/screens/EpisodeMenu.h"
+#include "content/screens/Garage.h"
 #include "content/screens/Hud.h"
 #include "content/screens/Kit.h"
 #include "content/screens/LevelPopups.h"
 #include "content/screens/MiniMap.h"
+#include "content/screens/SettingsScreens.h"
 #include "content/sprites/Palette.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/Backdrop.h"
@@ -67,28 +70,10 @@ Object& Canvas(World& world, const std::string& name) {
     return canvas;
 }
 
-engine::Button& WideButton(World&, Object& parent, const std::string& name, const std::string& text,
-                           float y) {
-    kit::ButtonParts parts = kit::Button(parent, name, text, kit::Primary);
-    engine::Widget::Of(*parts.root)->SetPosition({0, y});
-    return *parts.button;
-}
-
-void BuildDashboard(World& world) {
-    BuildMountainBackdrop(world);
-    Object& canvas = Canvas(world, "Canvas");
-    Title(world, canvas, "VELMONTRA", 170, 110, pal::kTaxiYellow);
-    auto& play = WideButton(world, canvas, "Play", "PLAY", -120);
-    play.onClick.Add([](Object&) {
-        GameManager::Instance().ChangeState(GameManager::SoundState::BUTTONCLICKSOUND,
-                                            GameManager::GameState::VEHICLESELECTIONMENU);
-        World::Get().LoadSceneAsync(Constants::SCENE_MENU);
-    });
-}
-
 void BuildMenusScene(World& world) {
     BuildMountainBackdrop(world);
     world.CreateObject("SwitchScene").Add<SwitchScene>();
+    BuildMenuPopups(world);
 }
 
 // Twelve level roots, each with its start marker at `start(level)`.
@@ -216,13 +201,6 @@ Object& TitledScreen(World& world, const std::string& path, const std::string& t
 void RegisterMenuTemplate(const std::string& path, const std::string& title) {
     World::RegisterTemplate(path, [path, title](World& world) -> Object& {
         Object& root = TitledScreen(world, path, title);
-        if (path == "MenusNew/VehicleSelectionMenu") {
-            auto& next = WideButton(world, root, "nextBtnFromSelection", "NEXT", -200);
-            next.onClick.Add([](Object&) { MenuManager::Instance().SwitchNextMenu(); });
-        } else if (path == "MenusNew/EpisodeMenu") {
-            auto& play = WideButton(world, root, "Episode1", "EPISODE 1", -200);
-            play.onClick.Add([](Object&) { MenuManager::Instance().SwitchNextMenu(); });
-        }
         return root;
     });
 }
@@ -245,7 +223,7 @@ void RegisterLoadingTemplate(const std::string& path) {
 void RegisterAll() {
     World::RegisterScene(kFirstScene, BuildSplash);
     World::RegisterScene("Plugins", BuildPlugins);
-    World::RegisterScene("UIDashboard", BuildDashboard);
+    RegisterDashboard();
     World::RegisterScene(Constants::SCENE_MENU, BuildMenusScene);
     World::RegisterScene(Constants::SCENE_EPISODE1, BuildWinterEpisode);
     World::RegisterScene(Constants::SCENE_EPISODE2, BuildBackdropEpisode);
@@ -253,8 +231,9 @@ void RegisterAll() {
     RegisterVehicleTemplates();
     World::RegisterScene(kTestTrackScene, BuildTestTrack);
     RegisterMenuTemplate("MenusNew/MainMenu", "Main menu");
-    RegisterMenuTemplate("MenusNew/VehicleSelectionMenu", "Garage");
-    RegisterMenuTemplate("MenusNew/EpisodeMenu", "Episodes");
+    RegisterGarage();
+    RegisterEpisodeMenu();
+    RegisterSettingsScreens();
     RegisterMenuTemplate("MenusNew/VehicleUpgradeMenu", "Upgrades");
     RegisterLoadingTemplate("MenusNew/Loading");
     RegisterLoadingTemplate("Menus/Loading");

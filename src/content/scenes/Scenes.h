@@ -14,6 +14,8 @@ inline constexpr const char* kFirstScene = "Splash";
 void RegisterAll();
 
 void BuildSplash(engine::World& world);
+/// The dashboard scene "UIDashboard": title, main menu, hub, options, shop and age gate.
+void RegisterDashboard();
 void BuildPlugins(engine::World& world);
 
 }  // namespace content

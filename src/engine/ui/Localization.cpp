@@ -1,7 +1,10 @@
 #include "engine/ui/Localization.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -29,37 +32,64 @@ State& Tables() {
     return state;
 }
 
+// Adds one file's texts to the table; a key that another file already holds is an error.
+bool ReadTable(const std::string& path, const std::string& file, Table& table) {
+    std::optional<std::string> text = ReadFile(path);
+    if (!text) {
+        log::Error("{}: cannot be read", file);
+        return false;
+    }
+    bool ok = true;
+    try {
+        auto json = nlohmann::json::parse(*text);
+        if (!json.is_object()) throw std::runtime_error("the texts are not an object");
+        for (auto& [key, value] : json.items()) {
+            if (!value.is_string()) {
+                log::Error("{}: {} is not a text", file, key);
+                ok = false;
+            } else if (!table.emplace(key, value.get<std::string>()).second) {
+                log::Error("{}: {} is already given by another file", file, key);
+                ok = false;
+            }
+        }
+    } catch (const std::exception& e) {
+        log::Error("{}: {}", file, e.what());
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool Localization::Load(const std::string& folder) {
     bool ok = true;
     for (const LanguageFile& lang : kLanguages) {
-        std::string file = std::string(lang.code) + ".json";
-        std::optional<std::string> text = ReadFile(folder + "/" + file);
-        if (!text) {
-            log::Error("{}: cannot be read from {}", file, folder);
+        // One folder a language, one file a family of screens, read in name order.
+        const std::filesystem::path dir = std::filesystem::path(folder) / lang.code;
+        std::vector<std::filesystem::path> files;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, error))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (error || files.empty()) {
+            log::Error("{}: holds no texts", dir.string());
             ok = false;
-            continue;
         }
+        std::sort(files.begin(), files.end());
         Table table;
-        try {
-            auto json = nlohmann::json::parse(*text);
-            if (!json.is_object()) throw std::runtime_error("the texts are not an object");
-            for (auto& [key, value] : json.items()) {
-                if (!value.is_string()) {
-                    log::Error("{}: {} is not a text", file, key);
-                    ok = false;
-                    continue;
-                }
-                table[key] = value.get<std::string>();
-            }
-        } catch (const std::exception& e) {
-            log::Error("{}: {}", file, e.what());
-            ok = false;
+        for (const auto& path : files) {
+            const std::string file = std::string(lang.code) + "/" + path.filename().string();
+            ok = ReadTable(path.string(), file, table) && ok;
         }
         Tables().tables[std::string(lang.name)] = std::move(table);
     }
     return ok;
+}
+
+std::vector<std::string> Localization::Keys(std::string_view language) {
+    std::vector<std::string> keys;
+    if (auto table = Tables().tables.find(language); table != Tables().tables.end())
+        for (const auto& [key, text] : table->second) keys.push_back(key);
+    return keys;
 }
 
 bool Localization::SetLanguage(std::string_view language) {

@@ -1,10 +1,12 @@
 #pragma once
-/// The game's texts by key, one table a language, read from `<code>.json` files (a flat object
-/// of key to text) in the texts folder. Get falls back to English and then to the key itself,
-/// so a missing translation shows something readable and a missing key shows where it is.
+/// The game's texts by key, one table a language, read from the `.json` files (each a flat object
+/// of key to text) in the language's folder `<code>/` of the texts folder; a key belongs to one
+/// file only. Get falls back to English and then to the key itself, so a missing translation
+/// shows something readable and a missing key shows where it is.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +21,8 @@ public:
     static std::string Get(std::string_view key);
     /// Whether the current language (not the fallback) has the key.
     static bool Has(std::string_view key);
+    /// Every key of a language's own table, in order.
+    static std::vector<std::string> Keys(std::string_view language);
 };
 
 /// Shorthand for the content's labels.

@@ -12,14 +12,16 @@ using namespace engine;
 namespace {
 
 void Write(const std::filesystem::path& file, const char* text) {
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
 }
 
 TEST(Localization, FallsBackToEnglishThenToTheKey) {
     auto folder = std::filesystem::temp_directory_path() / ("texts-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    Write(folder / "en.json", R"({"Play": "Play", "Exit": "Exit"})");
-    Write(folder / "fr.json", R"({"Exit": "Quitter"})");
+    Write(folder / "en" / "menus.json", R"({"Play": "Play"})");
+    Write(folder / "en" / "popups.json", R"({"Exit": "Exit"})");
+    Write(folder / "fr" / "popups.json", R"({"Exit": "Quitter"})");
     ASSERT_TRUE(Localization::Load(folder.string()));
     struct Case {
         const char* language;
@@ -42,32 +44,35 @@ TEST(Localization, FallsBackToEnglishThenToTheKey) {
 }
 
 TEST(Localization, ABrokenTableNamesItsFileAndKey) {
-    auto folder = std::filesystem::temp_directory_path() / ("broken-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    Write(folder / "en.json", R"({"Play": "Play"})");
-    Write(folder / "fr.json", R"({"Play": 3})");
-    EXPECT_FALSE(Localization::Load(folder.string()));
-    EXPECT_NE(log::LastError().find("fr.json"), std::string::npos) << log::LastError();
-    EXPECT_NE(log::LastError().find("Play"), std::string::npos) << log::LastError();
-    std::filesystem::remove_all(folder);
+    struct Case {
+        const char* file;  // under fr/, beside a menus.json that gives "Play"
+        const char* text;
+    };
+    const Case cases[] = {
+        {"popups.json", R"({"Play": 3})"},        // not a text
+        {"popups.json", R"({"Play": "Jouer"})"},  // given twice
+    };
+    for (const Case& c : cases) {
+        auto folder =
+            std::filesystem::temp_directory_path() / ("broken-" + std::to_string(getpid()));
+        Write(folder / "en" / "menus.json", R"({"Play": "Play"})");
+        Write(folder / "fr" / "menus.json", R"({"Play": "Jouer"})");
+        Write(folder / "fr" / c.file, c.text);
+        EXPECT_FALSE(Localization::Load(folder.string()));
+        EXPECT_NE(log::LastError().find(std::string("fr/") + c.file), std::string::npos)
+            << log::LastError();
+        EXPECT_NE(log::LastError().find("Play"), std::string::npos) << log::LastError();
+        std::filesystem::remove_all(folder);
+    }
 }
 
-TEST(Localization, TheGamesTablesLoadAndFrenchAddsNoKeys) {
+TEST(Localization, TheGamesTablesLoadWithEveryKeyInBothLanguages) {
     const char* assets = std::getenv("VELMONTRA_ASSETS");
     ASSERT_NE(assets, nullptr);
     ASSERT_TRUE(Localization::Load(std::string(assets) + "/texts"));
     Localization::SetLanguage("French");
     EXPECT_EQ(Localization::Get("Paused"), "Pause");
-    // Every French key must have an English text to fall back on.
-    std::ifstream fr(std::string(assets) + "/texts/fr.json");
-    std::string line;
-    while (std::getline(fr, line)) {
-        auto quote = line.find('"');
-        if (quote == std::string::npos) continue;
-        std::string key = line.substr(quote + 1, line.find('"', quote + 1) - quote - 1);
-        Localization::SetLanguage("English");
-        EXPECT_TRUE(Localization::Has(key)) << key;
-    }
+    EXPECT_EQ(Localization::Keys("English"), Localization::Keys("French"));
 }
 
 }  // namespace
