@@ -21,6 +21,8 @@ using engine::World;
 const std::vector<Vec3> kViewpoints{
     {0, 14, -20}, {-26, 22, 20}, {-8, 34, 70}, {24, 20, 45}, {16, 12, -10}};
 
+}  // namespace
+
 void BuildDashboard(World& world) {
     BuildMountainBackdrop(world);
     if (Object* camera = world.Find("Main Camera"))
@@ -36,8 +38,6 @@ void BuildDashboard(World& world) {
                        &dashboard::BuildShop(menus), &dashboard::BuildOptions(menus),
                        &dashboard::BuildAgeGate(menus)};
 }
-
-}  // namespace
 
 void RegisterDashboard() {
     World::RegisterScene("UIDashboard", BuildDashboard);
