@@ -35,6 +35,7 @@ constexpr float kTaglineSize = 34;
 constexpr float kTaglineY = 64;
 constexpr float kTitleShadow = 5;
 constexpr Vec2 kPlaySize{44 * kGrid, 12 * kGrid};
+constexpr float kPlayTextSize = 48;
 constexpr float kPlayY = -112;  // a little below the middle of the screen
 // The shop's rows.
 constexpr float kPackRowHeight = 8 * kGrid;
@@ -72,7 +73,7 @@ Sprite& CoinIcon(Object& parent, float size) {
 
 UIBase& BuildHub(Object& menus) {
     UIHub& hub = MenuRoot<UIHub>(menus, "Hub", kHubDepth);
-    hub.m_menuCanBeClosed = false;  // the balance stays up under the shop and the options
+    hub.m_menuCanBeClosed = false;  // the balance stays up with the main menu
     Object& root = hub.GetObject();
 
     kit::ButtonParts shop = kit::IconButton(root, "OpenShop", "add_shopping_cart");
@@ -126,6 +127,7 @@ UIBase& BuildMainMenu(Object& menus) {
     bar.GetObject().Add<AnimationBottom>();
     kit::ButtonParts play =
         kit::Button(bar.GetObject(), "Play", Text("DashboardPlay"), kit::Primary, kPlaySize);
+    play.label->fontSize = kPlayTextSize;
     play.root->Add<AnimationButtons>();
     Bind(play, menu, &UIMainMenu::OnPlay, Click::No);  // the garage greets the player instead
 

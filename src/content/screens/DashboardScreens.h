@@ -8,11 +8,12 @@ class UIBase;
 
 namespace content::dashboard {
 
-// Draw order among the menus: the main menu at the back, then the shop and the options, the
-// hub's balance over them, the age gate over everything, and the purchase sheet on top.
+// Draw order among the menus: the main menu and the hub's bar at the back, then the shop and the
+// options (on a 4:3 screen they reach the bar), the age gate over everything, and the purchase
+// sheet on top.
 inline constexpr int kMainMenuDepth = 0;
-inline constexpr int kOverlayDepth = 1;
-inline constexpr int kHubDepth = 2;
+inline constexpr int kHubDepth = 1;
+inline constexpr int kOverlayDepth = 2;
 inline constexpr int kGateDepth = 3;
 inline constexpr int kSheetDepth = 4;
 

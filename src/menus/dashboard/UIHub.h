@@ -1,6 +1,6 @@
 #pragma once
 /// The dashboard's top bar: the coin balance, shown again whenever the dashboard says it
-/// changed, and the button to the shop. It stays up under the other menus.
+/// changed, and the button to the shop. It stays up with the main menu.
 ///
 /// Fields content sets: m_currencyText.
 
