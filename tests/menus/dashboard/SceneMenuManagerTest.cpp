@@ -18,6 +18,8 @@ public:
     bool MenuCanBeClosedByBackButton() const override { return backCloses; }
     void OnMenuOpen() override { ++opened; }
     void OnMenuClose() override { ++closed; }
+    void OnSceneLoaded(const std::string& scene) override { loaded.push_back(scene); }
+    std::vector<std::string> loaded;
 };
 class DerivedMenu : public CountingMenu {};
 
@@ -115,6 +117,20 @@ TEST_F(MenuFramework, LookUpsByNameListAndExactClass) {
     manager->m_menus.clear();
     EXPECT_EQ(manager->GetMenuNames(), std::nullopt);
     EXPECT_FALSE(manager->HasActiveMenu());
+}
+
+// A menu hears of the scenes loaded while it is enabled (its own among them), and only then.
+TEST_F(MenuFramework, AnEnabledMenuHearsOfLoadedScenes) {
+    Build({"Main", "Shop"}, {false, true});
+    World::RegisterScene("Extra", [](World&) {});
+    engine::Object& keeper = M(0).GetObject();
+    keeper.DontDestroyOnLoad();
+    World::Get().LoadScene("Extra");
+    Frames(1);
+    keeper.SetActive(false);
+    World::Get().LoadScene("Extra");
+    Frames(1);
+    EXPECT_EQ(menus[0]->loaded, (std::vector<std::string>{"Menus", "Extra"}));
 }
 
 // A menu with no manager above it says so and gets none.
