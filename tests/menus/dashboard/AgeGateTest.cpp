@@ -33,8 +33,11 @@ protected:
         CalendarDate date{today.year - years, today.month, today.day + days};
         if (date.day < 1) date = {date.year, date.month - 1, 28};  // still before today
         if (date.month < 1) date = {date.year - 1, 12, 28};
-        if (date.day > CalendarDate::DaysInMonth(date.year, date.month))
-            date = {date.year, date.month + 1, 1};  // still after today
+        // A day past the month's end is after today, unless today is a 29 February that the
+        // year back has not: that birthday falls on the 28th.
+        if (int last = CalendarDate::DaysInMonth(date.year, date.month); date.day > last)
+            date = days > 0 ? CalendarDate{date.year, date.month + 1, 1}
+                            : CalendarDate{date.year, date.month, last};
         if (date.month > 12) date = {date.year + 1, 1, 1};
         return date;
     }
