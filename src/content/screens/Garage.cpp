@@ -74,11 +74,12 @@ constexpr Color kSwatchRim{1, 1, 1, 0.9f};
 // The stand, away from the menu's scenery, on a layer of its own.
 constexpr int kStandLayer = 3;
 const Vec3 kStandPlace{0, -200, 0};
-constexpr float kStandRadius = 3.3f;  // reaches past a turning pickup and the pedestal
+constexpr float kStandRadius = 2.9f;  // reaches past a turning pickup and most of the pedestal
 constexpr float kStandFieldOfView = 28;
 constexpr float kStandPitch = 14;
 constexpr float kStandYaw = 0;
 constexpr float kStandLookHeight = 0.7f;
+constexpr float kFirstView = 215;  // the vehicle first shows its nose and its kerb side
 constexpr float kPedestalRadius = 3.1f;
 constexpr float kPedestalHeight = 0.18f;
 constexpr int kPedestalSides = 40;
@@ -254,6 +255,7 @@ void BuildStand(World& world, Object& root, Widget& frame, VehicleSelectionMenuL
     stand.AddTag("CarStand");
     stand.GetTransform().SetPosition(kStandPlace);
     Object& turntable = world.CreateObject("Turntable", &stand);
+    turntable.GetTransform().SetLocalEulerAngles({0, kFirstView, 0});
     MeshBuilder b;
     b.color = kPedestalRim;
     b.Cone(Vec3(0), kPedestalRadius, kPedestalHeight * 0.6f, kPedestalSides, kPedestalRadius);
