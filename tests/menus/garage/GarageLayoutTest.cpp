@@ -9,9 +9,13 @@
 #include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "hud/LayoutChecks.h"
 #include "menus/garage/VehicleSelectionMenuListenerNew.h"
 
 namespace {
+
+using layout_checks::Overlap;
+using layout_checks::Within;
 
 struct Screen {
     int width, height;
@@ -30,18 +34,6 @@ protected:
                                                 std::to_string(screen.height) + ".png");
     }
 };
-
-bool Overlap(engine::Vec4 a, engine::Vec4 b) {
-    constexpr float kSlack = 0.5f;  // pixels that shared edges may round into
-    return a.x + a.z - kSlack > b.x && b.x + b.z - kSlack > a.x && a.y + a.w - kSlack > b.y &&
-           b.y + b.w - kSlack > a.y;
-}
-
-bool Within(const engine::Object& o, const engine::Object& maybeAncestor) {
-    for (const engine::Object* p = &o; p; p = p->Parent())
-        if (p == &maybeAncestor) return true;
-    return false;
-}
 
 TEST_P(GarageLayout, NothingOverlapsOrLeavesTheScreenAndTheBannerStripStaysFree) {
     const Screen screen = GetParam();
