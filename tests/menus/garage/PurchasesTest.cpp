@@ -17,17 +17,19 @@ struct UpgradeCase {
     int VehicleClass::Vehicle::*level;
     std::vector<int> VehicleClass::Vehicle::*prices;
     const char* saveKey;
+    const char* bar;  // the spec bar that the upgrade raises
 };
 const UpgradeCase kUpgrades[] = {
     {"SpeedBtn", "Upgrade engine for ", GameManager::GameState::CONFIRMENGINEUPGRADE,
      &VehicleClass::Vehicle::engineCurrentUpgradeLevel, &VehicleClass::Vehicle::engineUpgradePrice,
-     "vehicleArrayEngineCurrentUpgradeLevel0"},
+     "vehicleArrayEngineCurrentUpgradeLevel0", "SpeedBar"},
     {"SteeringBtn", "Upgrade handling for ", GameManager::GameState::CONFIRMSTEERINGUPGRADE,
      &VehicleClass::Vehicle::handlingCurrentUpgradeLevel,
-     &VehicleClass::Vehicle::handlingUpgradePrice, "vehicleArrayHandlingCurrentUpgradeLevel0"},
+     &VehicleClass::Vehicle::handlingUpgradePrice, "vehicleArrayHandlingCurrentUpgradeLevel0",
+     "HandlingBar"},
     {"BrakingBtn", "Upgrade brakes for ", GameManager::GameState::CONFIRMBRAKESUPGRADE,
      &VehicleClass::Vehicle::brakeCurrentUpgradeLevel, &VehicleClass::Vehicle::brakeUpgradePrice,
-     "vehicleArrayBrakeCurrentUpgradeLevel0"},
+     "vehicleArrayBrakeCurrentUpgradeLevel0", "BrakingBar"},
 };
 
 // Each upgrade asks its own question at the next level's price; a balance of exactly that price
@@ -50,6 +52,10 @@ TEST_F(GarageTest, EachUpgradeAsksPaysAndSaves) {
         EXPECT_EQ(UserPrefs::totalCoins, 0);
         EXPECT_EQ(Saved(c.saveKey), 2);
         EXPECT_EQ(Saved("totalCoins"), 0);
+        // Its bar pulses, and settles.
+        EXPECT_GT(Named(c.bar).GetTransform().LocalScale().y, 1.05f);
+        Frames(150);
+        EXPECT_FLOAT_EQ(Named(c.bar).GetTransform().LocalScale().y, 1);
     }
     for (const char* button : {"SpeedBtn", "SteeringBtn", "BrakingBtn"})
         EXPECT_EQ(Named(button).FindInChildren("LevelNo")->Get<engine::Label>()->text, "LV . 2");
