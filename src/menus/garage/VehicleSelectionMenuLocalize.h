@@ -6,7 +6,7 @@
 ///
 /// Fields content sets: the labels (coinslbl, TotalCoinsLbl, selectlevellbl, settingslbl,
 /// nextBtnlbl, vehicleNameLbl, carBrakesLbl, carSpeedLbl, carHandlingLbl, Price), the bars' fills
-/// (carBraking, carSpeed, carHandling, whose fillAmount is the spec's value) and the bars
+/// (carBraking, carSpeed, carHandling, whose fillAmount is the value shown) and the bars
 /// themselves (carBrakingFillBar, carSpeedFillBar, carHandlingFillBar, which pulse), the lock
 /// panel (lockedView, UnlockedView, bigLock), enoughCoinsMsg, the tab buttons and pages, and
 /// m_carStandController, customisePages.
@@ -63,7 +63,6 @@ public:
     /// Pulses a fill bar: 1 braking, 2 handling, 3 speed.
     void scaleOnUpgrade(int upgradeItem);
     void ResetLock();
-    void showInfoBtn(bool) {}
 
     /// After an arrow tap: the stand, the specs, the overlays and the lock of the vehicle now
     /// under the cursor, which becomes the current one.
