@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/screens/Kit.h"
+#include "content/screens/SettingsScreens.h"
 #include "core/MenuManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Localization.h"
@@ -15,6 +16,7 @@
 #include "menus/episodes/EpisodeMenuLocalize.h"
 #include "menus/episodes/EpisodeRules.h"
 #include "menus/episodes/UnlockLevelMenu.h"
+#include "menus/settings/SoundSettingListner.h"
 
 namespace content {
 
@@ -280,6 +282,7 @@ kit::ButtonParts TopIcon(Object& root, const char* name, const char* glyph, Anch
 
 Object& BuildEpisodeMenu(World& world) {
     kit::DefineSprites();
+    DefineSettingsSprites();
     const std::string name = MenuManager::TemplateName(kPath);
     Object& root = world.CreateObject(name);
     root.Add<Canvas>();
@@ -319,6 +322,12 @@ Object& BuildEpisodeMenu(World& world) {
                               -(kMargin + kCoinPill.x + kGrid)));
     buttons.push_back(TopIcon(root, "settingsBtn", "settings", Anchor::TopLeft,
                               kMargin + kit::kIconButtonSize + kGrid));
+    // The sound on and off at a tap, beside the settings.
+    kit::ButtonParts sound = TopIcon(root, "btnSound", "volume_up", Anchor::TopLeft,
+                                     kMargin + 2 * (kit::kIconButtonSize + kGrid));
+    auto& soundSwitch = sound.root->Add<SoundSettingListner>();
+    sound.button->onClick.Add(
+        [to = Ref<SoundSettingListner>(&soundSwitch)](Object& o) { to->OnClick(o); });
 
     // The carousel: episode 1 in front, 2 on its right, 3 on its left.
     Object& carousel = world.CreateObject("Carousel", &root);

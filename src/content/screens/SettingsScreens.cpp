@@ -46,15 +46,12 @@ void DefineSwitch(const char* name, bool on) {
                                }});
 }
 
-// A round badge with an icon, bright when on and dim and crossed when off.
-void DefineBadge(const char* name, const char* glyph) {
-    SpriteAtlas::Define(name, {.size = Vec2(kSwitchSize.y),
+// An icon for a round button: white when on, muted when off (its glyph is crossed out).
+void DefineBadge(const char* name, const char* glyph, bool on) {
+    SpriteAtlas::Define(name, {.size = Vec2(64),
                                .border = Vec4(0),
-                               .paint = [glyph = std::string(glyph)](Painter& p) {
-                                   const float s = kSwitchSize.y;
-                                   p.Circle(s / 2, s / 2, s / 2);
-                                   p.Fill(kit::kYellow);
-                                   p.Icon(glyph, s / 2, s / 2, s * 0.65f, kit::kNavy);
+                               .paint = [glyph = std::string(glyph), on](Painter& p) {
+                                   p.Icon(glyph, 32, 32, 56, on ? kit::kWhite : kit::kMuted);
                                }});
 }
 
@@ -122,17 +119,19 @@ void DefineMode(const char* name, Mode mode, bool chosen) {
                }});
 }
 
-void DefineSprites() {
+}  // namespace
+
+void DefineSettingsSprites() {
     if (SpriteAtlas::Has("slider-btn-ON")) return;
     kit::DefineSprites();
     DefineSwitch(settings::kSliderSprites.on, true);
     DefineSwitch(settings::kSliderSprites.off, false);
     DefineSwitch(settings::kSoundSprites.on, true);
     DefineSwitch(settings::kSoundSprites.off, false);
-    DefineBadge(settings::kSpeakerSprites.on, "volume_up");
-    DefineBadge(settings::kSpeakerSprites.off, "volume_off");
-    DefineBadge(settings::kMusicSprites.on, "music_note");
-    DefineBadge(settings::kMusicSprites.off, "music_off");
+    DefineBadge(settings::kSpeakerSprites.on, "volume_up", true);
+    DefineBadge(settings::kSpeakerSprites.off, "volume_off", false);
+    DefineBadge(settings::kMusicSprites.on, "music_note", true);
+    DefineBadge(settings::kMusicSprites.off, "music_off", false);
     DefineMode("touch", Mode::Buttons, false);
     DefineMode("left-right-control", Mode::Buttons, false);
     DefineMode("touch-select", Mode::Buttons, true);
@@ -141,6 +140,8 @@ void DefineSprites() {
     DefineMode("tilt", Mode::Tilt, false);
     DefineMode("tilt-select", Mode::Tilt, true);
 }
+
+namespace {
 
 /// A block of the dialog's body, below what is there.
 Widget& Block(kit::DialogParts& dialog, std::string name, float height) {
@@ -234,7 +235,7 @@ void PedalKeys(kit::DialogParts& dialog) {
 
 /// The first-time control popup, over the episode menu: the player picks a mode to drive with.
 Object& BuildControlPopup(World& world) {
-    DefineSprites();
+    DefineSettingsSprites();
     Object& root = world.CreateObject("LevelSettingsPopup");
     root.Add<Canvas>().sortOrder = kOverThePopups;
     root.AddTag(kPopupTag);
@@ -259,7 +260,7 @@ void RegisterSettingsScreens() {
 }
 
 std::vector<Ref<Object>> BuildSettingsPopups(Canvas& canvas) {
-    DefineSprites();
+    DefineSettingsSprites();
     kit::DialogParts dialog = kit::Dialog(canvas, "LevelSettings", Text("SettingsSettingsMenuNew"));
     Object& root = *dialog.root;
     root.AddTag(kPopupTag);
