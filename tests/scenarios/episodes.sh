@@ -44,7 +44,8 @@ expect state GAMEPLAY
 EOF2
     ;;
 cancel)
-    # Cancel leaves the player on the episode menu and asks again at the next start.
+    # Cancel leaves the player on the episode menu and asks again at the next start; OK only
+    # remembers that the controls were seen.
     play <<'EOF2'
 tap nextBtn
 expect visible LevelSettingsPopup
@@ -58,6 +59,15 @@ expect hidden LevelSettingsPopup
 expect state EPISODEMENU
 tap nextBtn
 until scene Crag_Bus_Driving_Win
+EOF2
+    # The back key under the popup leaves for the garage and takes the popup along.
+    rm -f "$data/store.json"
+    play <<'EOF2'
+tap nextBtn
+expect visible LevelSettingsPopup
+key Escape
+expect state VEHICLESELECTIONMENU
+expect hidden LevelSettingsPopup
 EOF2
     ;;
 buy)
@@ -132,6 +142,10 @@ expect hidden LevelSettings
 tap settingsBtn
 expect visible LevelSettings
 tap backBtn
+tap settingsBtn
+key Escape
+expect state EPISODEMENU
+expect hidden LevelSettings
 tap vehicleBtn
 expect state VEHICLESELECTIONMENU
 key Escape

@@ -133,6 +133,14 @@ void LevelSettingsListenerpopup::OnClick(engine::Object& clicked) {
 void LevelSettingsListenerpopup::OnEnable() {
     ControlModeChoice::OnEnable();
     openedIn = GameManager::Instance().currentGameState;
+    openedOver = engine::FindWithTag("EpisodeMenu");
+    watching = openedOver.Get() != nullptr;
+}
+
+void LevelSettingsListenerpopup::OnFrame() {
+    if (!watching || (openedOver && !openedOver->IsDestroyed())) return;
+    watching = false;
+    SubMenusNew::ClosePopup(GetObject().Root());
 }
 
 void LevelSettingsListenerpopup::Close() {

@@ -60,9 +60,13 @@ public:
 
 protected:
     void OnEnable() override;
+    /// Goes with the episode menu it stands over, when the back key leaves that menu.
+    void OnFrame() override;
     const char* ButtonsSprite() const override { return "left-right-control"; }
 
 private:
+    engine::Ref<engine::Object> openedOver;
+    bool watching = false;  // it opened over an episode menu
     // The popup opens over a screen without a state of its own, so the state before it is the
     // screen's, not the one that led there.
     GameManager::GameState openedIn = GameManager::GameState::EPISODEMENU;
