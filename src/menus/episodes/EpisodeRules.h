@@ -2,6 +2,8 @@
 /// What the episode menu's behaviours share: which episodes are open, their prices, and the
 /// steps that choose an episode, refuse one for want of coins or ask to unlock one.
 
+#include "core/UserPrefs.h"
+
 namespace episodes {
 
 inline constexpr int kLevelsPerEpisode = 12;
@@ -21,8 +23,6 @@ template <class Start>
 void Select(int episode, int logged, Start start);
 
 }  // namespace episodes
-
-#include "core/UserPrefs.h"
 
 template <class Start>
 void episodes::Select(int episode, int logged, Start start) {
