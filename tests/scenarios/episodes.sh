@@ -7,8 +7,12 @@ rm -rf "$data" && mkdir -p "$data" || exit 1
 fail() { echo "$flow: $*"; exit 1; }
 # A key's value in the save file.
 value() { tr ';' '\n' <"$data/save.txt" | sed -n "s/^ *$1 : \([^ ]*\) :.*/\1/p"; }
-# A save with this balance and nothing else changed.
-balance() { echo "totalCoins : $1 : System.Int32" >"$data/save.txt"; }
+# The save of a player who has passed the age gate, with this balance (the first one's).
+balance() {
+    echo "hasCheckedAge : True : System.Boolean ; isValidAge : True : System.Boolean ;" \
+        "totalCoins : ${1:-1000} : System.Int32" >"$data/save.txt"
+}
+balance
 # Plays the lines on standard input after opening the episode menu.
 play() {
     { cat <<'OPEN'
