@@ -17,6 +17,8 @@ balance
 play() {
     { cat <<'OPEN'
 until scene UIDashboard 15
+# The play bar slides in first.
+wait 1.5
 tap Play
 until scene MenusScene
 tap nextBtnFromSelection
