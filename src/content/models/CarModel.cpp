@@ -799,4 +799,21 @@ void SetWheelDesign(engine::Object& vehicle, int design) {
                 renderer->material = WheelMaterial(design);
 }
 
+void RestWheels(engine::Object& vehicle) {
+    auto* controller = vehicle.Get<engine::VehicleController>();
+    if (!controller) return;
+    for (const auto& axle : controller->axles) {
+        const std::pair<engine::WheelCollider*, engine::Object*> sides[] = {
+            {axle.left.Get(), axle.leftVisual.Get()}, {axle.right.Get(), axle.rightVisual.Get()}};
+        for (auto [wheel, visual] : sides) {
+            if (!wheel || !visual) continue;
+            // At rest the spring holds the wheel at its target point along the travel.
+            float drop = wheel->suspensionDistance * (1 - wheel->targetPosition);
+            const engine::Transform& mount = wheel->GetObject().GetTransform();
+            visual->GetTransform().SetPositionAndRotation(mount.Position() - mount.Up() * drop,
+                                                          mount.Rotation());
+        }
+    }
+}
+
 }  // namespace content

@@ -102,5 +102,8 @@ void SetHeadlights(engine::Object& vehicle, bool on);
 void SetDoorOpen(engine::Object& vehicle, std::string_view door, float amount);
 /// Puts one of the wheel designs (0 to kWheelDesignCount - 1) on every hub of the vehicle.
 void SetWheelDesign(engine::Object& vehicle, int design);
+/// Puts the visual wheels where they stand at rest on level ground, for a vehicle whose drive is
+/// switched off (on the garage's stand): the drive places them only while it runs.
+void RestWheels(engine::Object& vehicle);
 
 }  // namespace content

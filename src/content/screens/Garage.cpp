@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "content/models/CarModel.h"
 #include "content/models/Vehicles.h"
 #include "content/screens/Kit.h"
 #include "core/MenuManager.h"
@@ -216,6 +217,7 @@ Object& StandModel(World& world, Object& turntable, int index, VehicleUpgradeMen
     car.RemoveTag("Player2");
     car.SetParent(&turntable, false);
     car.GetTransform().SetLocalPosition(Vec3(0, kPedestalHeight, 0));
+    RestWheels(car);
     if (auto* body = car.Get<RigidBody>()) {
         body->isKinematic = true;
         body->useGravity = false;
