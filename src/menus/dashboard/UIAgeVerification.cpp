@@ -3,7 +3,7 @@
 #include "core/LinkSettings.h"
 #include "core/UserPrefs.h"
 #include "engine/platform/Links.h"
-#include "menus/dashboard/MailLink.h"
+#include "menus/MailLink.h"
 #include "services/bridge/OpalineManager.h"
 
 UIAgeVerification::UIAgeVerification()

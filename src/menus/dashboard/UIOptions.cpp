@@ -8,7 +8,7 @@
 #include "engine/platform/Links.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UiSystem.h"
-#include "menus/dashboard/MailLink.h"
+#include "menus/MailLink.h"
 #include "services/bridge/OpalineManager.h"
 
 namespace {

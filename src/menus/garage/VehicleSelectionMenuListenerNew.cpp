@@ -1,8 +1,12 @@
 #include "menus/garage/VehicleSelectionMenuListenerNew.h"
 
+#include <charconv>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "core/Constants.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/MenuManager.h"
@@ -12,6 +16,9 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "menus/SocialPages.h"
+#include "menus/garage/CarStandController.h"
 #include "menus/garage/VehicleSelectionMenuLocalize.h"
 #include "menus/garage/VehicleUpgradeMenuLocalize.h"
 
@@ -24,6 +31,9 @@ using Garage = VehicleSelectionMenuLocalize;
 constexpr const char* kDashboardScene = "UIDashboard";
 constexpr int kTiltMode = 1;
 constexpr int kButtonsMode = 2;
+constexpr const char* kUnlockAllProduct = "com.quorvane.zel.unlockall";
+// The stand's model for each entry of a vehicle list, "Car-1" to "Car-7".
+constexpr int kListedModels[] = {0, 1, 4, 2, 3, 5, 6};
 
 GameManager& Game() {
     return GameManager::Instance();
@@ -69,10 +79,81 @@ void SwitchControlMode(engine::Object& button) {
         if (auto* text = label->Get<engine::Label>()) text->text = shown;
 }
 
+/// "Car-1" to "Car-7": the vehicle straight from a list, shown without becoming the current one.
+void ChooseFromList(std::string_view name) {
+    int n = 0;
+    auto [rest, error] = std::from_chars(name.data() + 4, name.data() + name.size(), n);
+    if (error != std::errc() || rest != name.data() + name.size() || n < 1 ||
+        n > static_cast<int>(std::size(kListedModels)))
+        return;
+    VehicleSelectionMenuListenerNew::selectedVehicleIndex = n - 1;
+    if (engine::Object* stand = engine::FindWithTag("CarStand"))
+        if (auto* controller = stand->Get<CarStandController>())
+            controller->enableCarAt(kListedModels[n - 1]);
+    if (Garage* garage = Garage::Find()) {
+        garage->updateSpecsWindow(n);
+        garage->updateNames();
+    }
+}
+
 }  // namespace
 
 void VehicleSelectionMenuListenerNew::OnStart() {
     if (Garage* garage = Garage::Find()) garage->updateCoions();
+    const std::string_view name = GetObject().Name();
+    if (name == "getCoins") engine::log::Info("Tracking vgp");
+    if (name == "Vehicle1") setVehicleCoinsPanel();
+}
+
+void VehicleSelectionMenuListenerNew::setVehicleCoinsPanel() {
+    auto show = [](engine::Widget* panel, int vehicle) {
+        if (panel) panel->alpha = Garage::IsUnlocked(vehicle) ? 0.0f : 1.0f;
+    };
+    show(secondVehicleCoinsPanel.Get(), 2);
+    show(thirdVehicleCoinsPanel.Get(), 3);
+}
+
+void VehicleSelectionMenuListenerNew::OnHover(engine::Object& hovered, bool over) {
+    const std::string_view name = hovered.Name();
+    if (name != "btnFacebook" && name != "GoogleBtn" && name != "btnTwitter") return;
+    if (engine::Object* bg = SocialBG.Get())
+        if (auto* sprite = bg->GetInChildren<engine::Sprite>())
+            sprite->sprite = over ? "social_btn_pressed" : "social_btn_unpressed";
+}
+
+void VehicleSelectionMenuListenerNew::ShowFacebook() {
+    social_pages::FollowSocialPage();
+}
+
+void VehicleSelectionMenuListenerNew::ShowTwitter() {
+    social_pages::FollowMicroblog();
+}
+
+void VehicleSelectionMenuListenerNew::PurchaseEpisode() {
+    const int episode = UserPrefs::currentEpisode;
+    if (episode < 1 || episode > static_cast<int>(UserPrefs::episodeUnlockArray.size())) return;
+    const int price = Constants::episodePriceArray[static_cast<size_t>(episode - 1)];
+    if (UserPrefs::totalCoins < price) return;
+    Game().SubtractCoins(price);
+    UserPrefs::episodeUnlockArray[static_cast<size_t>(episode - 1)] = true;
+    if (Garage* garage = Garage::Find()) garage->updateCoions();
+}
+
+void VehicleSelectionMenuListenerNew::getUnawardedCurrency(const std::string& message) {
+    double amount = 0;
+    const char* end = message.data() + message.size();
+    auto [rest, error] = std::from_chars(message.data(), end, amount);
+    if (error != std::errc() || rest != end) return;
+    Game().AddCoins(static_cast<int>(std::ceil(amount)));
+    if (Garage* garage = Garage::Find()) garage->updateCoions();
+}
+
+void VehicleSelectionMenuListenerNew::onError(const std::string& message) {
+    engine::log::Error("{}", message);
+}
+
+void VehicleSelectionMenuListenerNew::onZoneAlreadyFulfilled(const std::string& message) {
+    engine::log::Error("{}", message);
 }
 
 void VehicleSelectionMenuListenerNew::BuyRequest() {
@@ -138,6 +219,15 @@ void VehicleSelectionMenuListenerNew::OnClick(engine::Object& clicked) {
     } else if (name == "BigLockBtn") {
         if (!Garage::IsUnlocked(selectedVehicleIndex + 1))
             engine::Instantiate("SubMenus/LevelThankyou");
+    } else if (name.starts_with("Car-")) {
+        ChooseFromList(name);
+    } else if (name == "btnFacebook") {
+        ShowFacebook();
+    } else if (name == "btnTwitter") {
+        ShowTwitter();
+    } else if (name == "UnlockAll") {
+        Game().ChangeState(SoundState::BUTTONCLICKSOUND);
+        Game().PurchasePackage(kUnlockAllProduct);
     }
     SoundManager::PlayClick();
     UserPrefs::Save();

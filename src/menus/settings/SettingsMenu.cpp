@@ -11,6 +11,8 @@
 #include "engine/ui/Localization.h"
 #include "hud/SubMenusNew.h"
 #include "menus/CoinText.h"
+#include "menus/MailLink.h"
+#include "menus/SocialPages.h"
 #include "menus/settings/SettingsSwitches.h"
 
 namespace {
@@ -83,19 +85,15 @@ void SettingsMenuListenerNew::SetMusic() {
 void SettingsMenuListenerNew::ShowEmail() {
     const std::string& address = LinkSettings::Get().supportMail;
     if (address.empty()) return;
-    engine::Links::Open("mailto:" + address + "?subject=" + kGameTitle + "&body=" + kGameTitle);
+    engine::Links::Open(mail_link::To(address, kGameTitle, kGameTitle));
 }
 
 void SettingsMenuListenerNew::ShowFacebook() {
-    UserPrefs::isFbFan = true;
-    GameManager::Instance().SubmitAchievement();
-    engine::Links::Open(LinkSettings::Get().socialPage);
+    social_pages::FollowSocialPage();
 }
 
 void SettingsMenuListenerNew::ShowTwitter() {
-    UserPrefs::isTwitterAnnouncer = true;
-    GameManager::Instance().SubmitAchievement();
-    engine::Links::Open(LinkSettings::Get().microblogPage);
+    social_pages::FollowMicroblog();
 }
 
 void SettingsMenuListenerNew::Close() {

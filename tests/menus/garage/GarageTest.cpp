@@ -181,4 +181,26 @@ TEST_F(GarageTest, TheUpgradeStateOpensTheGarageWhichGoesOnToTheEpisodes) {
     EXPECT_FALSE(Shown("VehicleSelectionMenu"));
 }
 
+// A vehicle list chooses straight from its entries, in the list's own order of models, without
+// making the vehicle the one driven; a rewards credit is rounded up and a text that is no number
+// credits nothing.
+TEST_F(GarageTest, AListChoosesAVehicleAndARewardCreditsWholeCoins) {
+    OpenGarage();
+    auto& listener = Named("RightBtn").Add<VehicleSelectionMenuListenerNew>();
+    engine::Object& entry = engine::World::Get().CreateObject("Car-3");
+    listener.OnClick(entry);
+    EXPECT_EQ(VehicleSelectionMenuListenerNew::selectedVehicleIndex, 2);
+    EXPECT_EQ(ShownModel(), 4);
+    EXPECT_EQ(TextOf("VehicleName"), "Blizzard");
+    EXPECT_EQ(UserPrefs::currentVehicle, 1);
+
+    const int before = UserPrefs::totalCoins;
+    listener.getUnawardedCurrency("12.2");
+    EXPECT_EQ(UserPrefs::totalCoins, before + 13);
+    for (const char* broken : {"", "a dozen", "12 coins"}) {
+        listener.getUnawardedCurrency(broken);
+        EXPECT_EQ(UserPrefs::totalCoins, before + 13) << broken;
+    }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "menus/dashboard/MailLink.h"
+#include "menus/MailLink.h"
 
 #include <cctype>
 
@@ -22,8 +22,9 @@ std::string Escape(std::string_view text) {
     return out;
 }
 
-std::string To(std::string_view address, std::string_view subject) {
-    return "mailto:" + std::string(address) + "?subject=" + Escape(subject) + "&body=" + Escape("");
+std::string To(std::string_view address, std::string_view subject, std::string_view body) {
+    return "mailto:" + std::string(address) + "?subject=" + Escape(subject) +
+           "&body=" + Escape(body);
 }
 
 }  // namespace mail_link
