@@ -27,7 +27,8 @@ void TickAnimation::OnEnable() {
 engine::Routine TickAnimation::Fill() {
     while (engine::Sprite* sprite = mSprite.Get()) {
         if (sprite->fillAmount >= 1) break;
-        co_await engine::Seconds(kStepWait);
+        // A step a frame: the wait the fill was tuned with is shorter than a frame.
+        co_await engine::NextFrame{};
         if (engine::Sprite* s = mSprite.Get())
             s->fillAmount = std::min(1.0f, s->fillAmount + kStep);
     }

@@ -12,14 +12,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
-/// Fills a sprite from empty to full in steps of kStep, at most one step a frame, each time it is
+/// Fills a sprite from empty to full in steps of kStep, one step a frame, each time it is
 /// enabled: a tick or a ring that draws itself. Content sets: mSprite.
 class TickAnimation : public engine::Behaviour {
 public:
     engine::Ref<engine::Sprite> mSprite;
 
     static constexpr float kStep = 0.05f;
-    static constexpr float kStepWait = 0.001f;  // seconds
 
 private:
     void OnEnable() override;
