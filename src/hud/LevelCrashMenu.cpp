@@ -25,11 +25,6 @@ void Deactivate(engine::Object* parent, std::string_view child) {
 
 }  // namespace
 
-void LevelCrashMenuLocalize::OnCreate() {
-    if (engine::Object* b = continueBtn.Get()) continueWithSkip = b->GetTransform().LocalPosition();
-    continueAlone = {0, continueWithSkip.y, continueWithSkip.z};
-}
-
 void LevelCrashMenuLocalize::OnEnable() {
     // The crash is silent from here on: the vehicle's sounds and the traffic stop.
     Deactivate(GameManager::Instance().CurrentPlayer(), "Audio");
@@ -38,8 +33,14 @@ void LevelCrashMenuLocalize::OnEnable() {
 
     const bool lastLevel = UserPrefs::currentLevel >= SkipOffer::kLastLevel;
     popup::SetShown(skipBtn, !lastLevel);
-    if (engine::Object* b = continueBtn.Get())
-        b->GetTransform().SetLocalPosition(lastLevel ? continueAlone : continueWithSkip);
+    // Continue stands opposite the skip button in their row, or alone in the middle of it.
+    engine::Object* next = continueBtn.Get();
+    engine::Object* skip = skipBtn.Get();
+    if (next && skip) {
+        engine::Vec3 at = next->GetTransform().LocalPosition();
+        at.x = lastLevel ? 0 : -skip->GetTransform().LocalPosition().x;
+        next->GetTransform().SetLocalPosition(at);
+    }
 
     if (UserPrefs::PersonKilled) {
         UserPrefs::PersonKilled = false;

@@ -3,7 +3,8 @@
 /// episode has come, and Retry, a skip to the next level and Continue to the garage.
 ///
 /// LevelCrashMenuLocalize, on the root, writes the texts each time the popup opens.
-/// Content sets: the labels below, skipBtn and continueBtn.
+/// Content sets: the labels below, skipBtn and continueBtn (side by side in a row; on the
+/// episode's last level, with nothing to skip to, Continue takes the middle alone).
 /// LevelCrashMenuLintenerNew, on the root, takes the taps of "btnRetry", "btnContinue" and
 /// "btnSkip".
 
@@ -18,12 +19,7 @@ public:
     engine::Ref<engine::Object> skipBtn, continueBtn;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
-
-    // Where Continue stands beside the skip button, and where it stands alone, in the middle, on
-    // the episode's last level, which has nothing to skip to.
-    engine::Vec3 continueWithSkip{0}, continueAlone{0};
 };
 
 class LevelCrashMenuLintenerNew : public engine::Behaviour {

@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kGap = 2 * kGrid;
 constexpr float kRowButtonHeight = 10 * kGrid;
-constexpr float kOfferHeight = 16 * kGrid;
+constexpr float kOfferHeight = 13 * kGrid;
 constexpr float kOfferFuelSize = 30;
 constexpr float kOfferPriceSize = 20;
 constexpr float kStar = 9 * kGrid;
@@ -201,8 +201,9 @@ Ref<Object> BuildSkipPopup(Canvas& canvas) {
                                  Text("LblEnoughCoinsTextUnlockLevelMenuLocalize"),
                                  kit::kMinText + 2, kit::kYellow);
     hint.SetAnchor(Anchor::Stretch);
-    hint.size = Vec2(-2 * (kHintIcon + kGap), 0);
-    hint.align = TextAlign::Center;
+    hint.size = Vec2(-(kHintIcon + kGap), 0);
+    hint.SetPosition(Vec2((kHintIcon + kGap) / 2, 0));
+    hint.align = TextAlign::Left;
     labels.lblEnoughCoinsText = &hint;
     Sprite& coin =
         IconSprite(strip.GetObject(), "HintCoin", "monetization_on", kHintIcon, kit::kYellow);
@@ -306,7 +307,7 @@ Ref<Object> BuildThiefEscapedPopup(Canvas& canvas) {
     auto& labels = dialog.Add<ThiefEscapedLocalize>();
     labels.lblDescription = dialog.Text("Description", Text("LblEscapedFarDescription"));
     dialog.Button<ThiefEscapedListener>("btnHome", kit::Secondary, Text("Home"));
-    dialog.Button<ThiefEscapedListener>("btnRetry", kit::Primary, Text("LblBtnRestartPauseMenu"));
+    dialog.Button<ThiefEscapedListener>("btnRetry", kit::Primary, Text("Retry"));
     return Finish(dialog, nullptr);
 }
 
