@@ -9,6 +9,7 @@ namespace {
 using GameState = GameManager::GameState;
 using SoundState = GameManager::SoundState;
 constexpr float kCanvasHeight = 720;  // canvas units, whatever the screen
+constexpr float kTitleBar = 30;       // pixels of a window's title, over what it holds
 
 /// One window at pixel position and size, in the canvas units the GUI places by.
 bool Window(std::string_view title, engine::Vec2 pixels, engine::Vec2 size) {
@@ -39,20 +40,34 @@ void TestGamePlayScript::Force(const Forced& button) {
 
 void TestGamePlayScript::OnLateFrame() {
     if (!engine::Immediate::Exists()) return;
+    // One window a column, from the first button's place down, so that no title bar hides a
+    // button.
     const float width = ui_animations::ScreenPixels().x;
-    for (const Forced& button : kButtons) {
-        const engine::Vec2 at{button.column * (width - kButtonSize.x), button.y};
-        bool tapped = false;
-        if (Window(button.label, at, kButtonSize)) tapped = engine::Immediate::Button(button.label);
+    for (float column : {0.0f, 1.0f}) {
+        const Forced* first = nullptr;
+        int rows = 0;
+        for (const Forced& button : kButtons)
+            if (button.column == column) {
+                if (!first) first = &button;
+                ++rows;
+            }
+        const engine::Vec2 at{column * (width - kButtonSize.x), first->y};
+        const engine::Vec2 size{kButtonSize.x, kRowPitch * static_cast<float>(rows) + kTitleBar};
+        const Forced* tapped = nullptr;
+        if (Window(column == 0 ? "End states" : "Popups", at, size))
+            for (const Forced& button : kButtons)
+                if (button.column == column && engine::Immediate::Button(button.label))
+                    tapped = &button;
         engine::Immediate::End();
-        if (tapped) Force(button);
+        if (tapped) Force(*tapped);
     }
 }
 
 void DemoScript::OnLateFrame() {
     if (!engine::Immediate::Exists()) return;
     const float width = ui_animations::ScreenPixels().x;
-    if (Window("Demo", {width / 2 - kAreaSize.x / 2, kAreaTop}, kAreaSize))
+    if (Window("Demo", {width / 2 - kAreaSize.x / 2, kAreaTop},
+               {kAreaSize.x, kAreaSize.y + kTitleBar}))
         engine::Immediate::Text(kText);
     engine::Immediate::End();
 }

@@ -1,8 +1,8 @@
 #pragma once
 /// Developer screens drawn with the immediate-mode GUI while their object is active.
-/// TestGamePlayScript forces the level's end states and popups with seven buttons; DemoScript
-/// shows a text area. Positions are in screen pixels from the top left, as these screens were laid
-/// out.
+/// TestGamePlayScript forces the level's end states and popups with seven buttons in two
+/// columns, at the left and right edges; DemoScript shows a text area. Positions are in screen
+/// pixels from the top left.
 
 #include <string>
 #include <string_view>
@@ -14,6 +14,8 @@
 class TestGamePlayScript : public engine::Behaviour {
 public:
     static constexpr engine::Vec2 kButtonSize{150, 50};  // pixels
+    static constexpr float kRowPitch = 60;               // pixels from one button to the next
+    static constexpr float kTitleBar = 30;               // pixels of a window's title
 
     struct Forced {
         std::string_view label;
