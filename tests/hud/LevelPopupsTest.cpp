@@ -9,6 +9,7 @@
 #include "core/AssetFolder.h"
 #include "core/Constants.h"
 #include "core/UserPrefs.h"
+#include "driving/vehicles/SteerNew.h"
 #include "engine/platform/Links.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
@@ -327,6 +328,48 @@ TEST_F(LevelPopups, InstructionsFollowTheState) {
         Tap("btnContinue");
         EXPECT_EQ(Game().currentGameState, GameState::GAMEPLAY);
         EXPECT_FALSE(Open("LevelInstructions"));
+    }
+}
+
+// The out-of-missiles panel stops the game while it is open. A purchase needs more coins than
+// its price, the nitro refill at least its price; short of coins the panel says so, and only
+// "cancel" lets the game go on.
+TEST_F(LevelPopups, OutOfMissilesSellsOnlyWhatTheBalanceCovers) {
+    struct Case {
+        const char* button;
+        int coins;
+        bool bought;
+        int coinsAfter, missilesAfter;
+    } const cases[] = {
+        {"5", 50, false, 50, 3},      {"5", 51, true, 1, 8},      {"2", 30, true, 10, 5},
+        {"Refill", 29, false, 29, 3}, {"Refill", 30, true, 0, 3},
+    };
+    OpenLevel();
+    Object& panel = *World::Get().Find("Popups")->Child("OutOfMissile");
+    auto* bar = engine::Find("btnNitro")->Get<SteerNew>()->boostSprite.Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << " with " << c.coins);
+        UserPrefs::totalCoins = c.coins;
+        UserPrefs::totalmissile = 3;
+        bar->size.y = 0;
+        panel.SetActive(true);
+        Frames(1);
+        EXPECT_EQ(engine::Time::TimeScale(), 0);
+        Tap(c.button);
+        EXPECT_EQ(UserPrefs::totalCoins, c.coinsAfter);
+        EXPECT_EQ(UserPrefs::totalmissile, c.missilesAfter);
+        EXPECT_EQ(panel.ActiveSelf(), !c.bought);
+        EXPECT_EQ(engine::Time::TimeScale(), c.bought ? 1 : 0);
+        if (std::string(c.button) == "Refill") {
+            EXPECT_EQ(bar->size.y > 0, c.bought);
+        }
+        if (!c.bought) {
+            EXPECT_TRUE(Open("OutOfCoinPanel"));
+            EXPECT_FALSE(Open("missilePanel"));
+            Tap("cancel");
+            EXPECT_FALSE(panel.ActiveSelf());
+            EXPECT_EQ(engine::Time::TimeScale(), 1);
+        }
     }
 }
 

@@ -76,6 +76,7 @@ TEST_P(PopupPictures, EachPopupFitsTheScreenWithItsButtonsApart) {
         {"LevelInstructions", GameState::PICKPASSENGERINSTRUCTIONS},
         {"ThiefEscapedMenu", GameState::THIEFESCAPED},
         {"UnlockLevelMenuNew", GameState::EPISODEUNLOCK},
+        {"OutOfMissile", GameState::GAMEPLAY},
     };
     const float unit = screen.height / engine::kCanvasHeight;
     const Vec4 banner{screen.width / 2.0f - 320 * unit, 0, 640 * unit, 104 * unit};
@@ -85,6 +86,9 @@ TEST_P(PopupPictures, EachPopupFitsTheScreenWithItsButtonsApart) {
         SCOPED_TRACE(name);
         Game().ChangeState(GameState::GAMEPLAY);
         Game().ChangeState(s.state);
+        // A panel of no state of its own is opened by its button.
+        if (Object* unlisted = World::Get().Find("Popups")->Child(s.popup); !unlisted->ActiveSelf())
+            unlisted->SetActive(true);
         Frames(2);
         if (s.tap) Tap(s.tap);
         Frames(60 * 6);  // typed, filled and swung into place

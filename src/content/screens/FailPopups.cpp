@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "content/screens/Kit.h"
 #include "core/ConstantsNew.h"
@@ -11,6 +13,7 @@
 #include "hud/LevelCrashMenu.h"
 #include "hud/LevelOutOfFuel.h"
 #include "hud/LevelOutofCoinsListener.h"
+#include "hud/OutOfMissile.h"
 #include "hud/PauseMenu.h"
 #include "hud/SkipLevelMenu.h"
 #include "hud/SmallPopups.h"
@@ -28,6 +31,7 @@ constexpr float kRowButtonHeight = 10 * kGrid;
 constexpr float kOfferHeight = 13 * kGrid;
 constexpr float kOfferFuelSize = 30;
 constexpr float kOfferPriceSize = 20;
+constexpr float kPriceShare = 0.45f;  // of an offer's height, from the bottom, for its price
 constexpr float kStar = 9 * kGrid;
 constexpr float kHintIcon = 4 * kGrid;
 constexpr float kBadge = 12 * kGrid;
@@ -122,6 +126,47 @@ Ref<Object> Finish(kit::DialogParts& dialog, const char* tag) {
     return dialog.root;
 }
 
+/// Two pages that take turns in the body, the first shown: each is filled in turn, and the body
+/// is as tall as the taller. Returns the two pages' objects.
+template <class FillFirst, class FillSecond>
+std::pair<Ref<Object>, Ref<Object>> TwoPages(kit::DialogParts& dialog, const char* firstName,
+                                             const char* secondName, FillFirst fillFirst,
+                                             FillSecond fillSecond) {
+    Ref<Object> body = dialog.body;
+    Widget& first = BodyStrip(dialog, firstName, 0);
+    Widget& second = Make<Widget>(*body, secondName);
+    second.SetAnchor(Anchor::StretchTop);
+    float height = 0;
+    auto fill = [&](Widget& page, auto filler) {
+        dialog.body = &page.GetObject();
+        dialog.bodyHeight = 0;
+        filler();
+        height = std::max(height, dialog.bodyHeight);
+    };
+    fill(first, fillFirst);
+    fill(second, fillSecond);
+    dialog.body = body;
+    dialog.bodyHeight = height - kGap;
+    first.size.y = second.size.y = dialog.bodyHeight;
+    second.GetObject().SetActive(false);
+    dialog.Fit();
+    return {&first.GetObject(), &second.GetObject()};
+}
+
+/// A button of an offer: what it buys large, over its price. Returns the two labels.
+std::pair<Ref<Label>, Ref<Label>> OfferCard(const kit::ButtonParts& parts) {
+    Label& what = *parts.label;
+    what.fontSize = kOfferFuelSize;
+    what.anchorMin.y = kPriceShare;
+    Label& cost = kit::MakeLabel(*what.GetObject().Parent(), "Price", "", kOfferPriceSize,
+                                 kit::kNavy, kBodyFont, FontWeight::SemiBold);
+    cost.SetAnchor(Anchor::Stretch);
+    cost.anchorMax.y = kPriceShare;
+    cost.size = Vec2(-kGap, 0);
+    cost.align = TextAlign::Center;
+    return {&what, &cost};
+}
+
 Ref<Object> BuildCrashPopup(Canvas& canvas) {
     kit::DialogParts dialog =
         kit::Dialog(canvas, "LevelCrashMenuNew", Text("LblCrashedTitleLevelCrashMenuNew"));
@@ -146,23 +191,12 @@ Ref<Object> BuildCrashPopup(Canvas& canvas) {
 }
 
 /// A fuel offer: the litres large over the price.
-kit::ButtonParts Offer(kit::DialogParts& dialog, Object& strip, const char* name, float x,
-                       float width, kit::Style style, Ref<Label>& fuel, Ref<Label>& price) {
+void Offer(kit::DialogParts& dialog, Object& strip, const char* name, float x, float width,
+           kit::Style style, Ref<Label>& fuel, Ref<Label>& price) {
     kit::ButtonParts parts = kit::Button(strip, name, "", style, Vec2(width, kOfferHeight));
     parts.button->SetPosition(Vec2(x, 0));
     Wire<LevelOutofFuelNew>(dialog, parts);
-    Label& litres = *parts.label;
-    litres.fontSize = kOfferFuelSize;
-    litres.anchorMin.y = 0.45f;
-    fuel = &litres;
-    Label& cost = kit::MakeLabel(*litres.GetObject().Parent(), "Price", "", kOfferPriceSize,
-                                 kit::kNavy, kBodyFont, FontWeight::SemiBold);
-    cost.SetAnchor(Anchor::Stretch);
-    cost.anchorMax.y = 0.45f;
-    cost.size = Vec2(-kGap, 0);
-    cost.align = TextAlign::Center;
-    price = &cost;
-    return parts;
+    std::tie(fuel, price) = OfferCard(parts);
 }
 
 Ref<Object> BuildOutOfFuelPopup(Canvas& canvas) {
@@ -245,47 +279,39 @@ Ref<Object> BuildRateUsPopup(Canvas& canvas) {
     labels.lbltitle = dialog.title;
     const float width = BodyWidth(dialog);
 
-    // Both pages share the body: the question first, then the stars.
-    Ref<Object> body = dialog.body;
-    Widget& question = BodyStrip(dialog, "Question", 0);
-    Widget& rating = Make<Widget>(*body, "Rating");
-    rating.SetAnchor(Anchor::StretchTop);
-    dialog.body = &question.GetObject();
-    dialog.bodyHeight = 0;
-    labels.lblDescription = dialog.Text("Description", Text("RateUsDescription"));
-    Widget& answers = BodyStrip(dialog, "Answers", kRowButtonHeight);
-    ButtonRow<LevelRateUsListener>(dialog, answers.GetObject(), width,
-                                   {{"No", Text("No")}, {"Yes", Text("Yes"), kit::Primary}});
-    const float questionHeight = dialog.bodyHeight;
-
-    dialog.body = &rating.GetObject();
-    dialog.bodyHeight = 0;
-    Widget& stars = BodyStrip(dialog, "Stars", kStar);
-    for (int i = 0; i < 5; ++i) {
-        kit::ButtonParts star = kit::IconButton(stars.GetObject(), "Star0" + std::to_string(i + 1),
-                                                "star_border", kStar);
-        star.button->SetPosition(Vec2((i - 2) * (kStar + kGap), 0));
-        star.button->color = Color(0, 0, 0, 0);
-        Sprite* icon = star.root->Child("Icon")->Get<Sprite>();
-        icon->size = Vec2(kStar * 0.8f);
-        icon->color = kit::kYellow;
-        listener.stars.push_back(icon);
-        Wire<LevelRateUsListener>(dialog, star);
-    }
-    Widget& choices = BodyStrip(dialog, "Choices", kRowButtonHeight);
-    auto made = ButtonRow<LevelRateUsListener>(dialog, choices.GetObject(), width,
+    // The question first, then the stars.
+    auto pages = TwoPages(
+        dialog, "Question", "Rating",
+        [&] {
+            labels.lblDescription = dialog.Text("Description", Text("RateUsDescription"));
+            Widget& answers = BodyStrip(dialog, "Answers", kRowButtonHeight);
+            ButtonRow<LevelRateUsListener>(
+                dialog, answers.GetObject(), width,
+                {{"No", Text("No")}, {"Yes", Text("Yes"), kit::Primary}});
+        },
+        [&] {
+            Widget& stars = BodyStrip(dialog, "Stars", kStar);
+            for (int i = 0; i < 5; ++i) {
+                kit::ButtonParts star = kit::IconButton(
+                    stars.GetObject(), "Star0" + std::to_string(i + 1), "star_border", kStar);
+                star.button->SetPosition(Vec2((i - 2) * (kStar + kGap), 0));
+                star.button->color = Color(0, 0, 0, 0);
+                Sprite* icon = star.root->Child("Icon")->Get<Sprite>();
+                icon->size = Vec2(kStar * 0.8f);
+                icon->color = kit::kYellow;
+                listener.stars.push_back(icon);
+                Wire<LevelRateUsListener>(dialog, star);
+            }
+            Widget& choices = BodyStrip(dialog, "Choices", kRowButtonHeight);
+            auto made =
+                ButtonRow<LevelRateUsListener>(dialog, choices.GetObject(), width,
                                                {{"btnNever", Text("Never")},
                                                 {"btnSkip", Text("Later")},
                                                 {"btnRateUs", Text("RateUs"), kit::Primary}});
-    labels.lblRateUs = made.back().label;
-    const float ratingHeight = dialog.bodyHeight;
-
-    dialog.body = body;
-    dialog.bodyHeight = std::max(questionHeight, ratingHeight) - kGap;
-    question.size.y = rating.size.y = dialog.bodyHeight;
-    labels.p2 = &question.GetObject();
-    labels.p1 = &rating.GetObject();
-    rating.GetObject().SetActive(false);
+            labels.lblRateUs = made.back().label;
+        });
+    labels.p2 = pages.first;
+    labels.p1 = pages.second;
     return Finish(dialog, "RateUs");
 }
 
@@ -330,6 +356,52 @@ Ref<Object> BuildEpisodeUnlockedPopup(Canvas& canvas) {
 }
 
 }  // namespace
+
+Ref<Object> BuildMissilesPanel(Canvas& canvas) {
+    kit::DialogParts dialog = kit::Dialog(canvas, "OutOfMissile", Text("OutOfMissileTitle"));
+    auto& panel = dialog.Add<OutOfMissile>();
+    const float width = BodyWidth(dialog);
+    std::vector<kit::ButtonParts> buttons;
+    // The offers, and the page that tells of too few coins.
+    auto pages = TwoPages(
+        dialog, "missilePanel", "OutOfCoinPanel",
+        [&] {
+            dialog.Text("Description", Text("OutOfMissileDescription"));
+            Widget& packs = BodyStrip(dialog, "Packs", kOfferHeight);
+            const float w = (width - 2 * kGap) / 3;
+            float x = -(w + kGap);
+            for (int count : {2, 3, 5}) {
+                kit::ButtonParts pack =
+                    kit::Button(packs.GetObject(), std::to_string(count),
+                                std::to_string(count) + " " + Text("Missiles"),
+                                count == 3 ? kit::Primary : kit::Secondary, Vec2(w, kOfferHeight));
+                pack.button->SetPosition(Vec2(x, 0));
+                OfferCard(pack).second->text =
+                    std::to_string(count * panel.priceOfMissile) + " " + Text("Coins");
+                buttons.push_back(pack);
+                x += w + kGap;
+            }
+            Widget& refill = BodyStrip(dialog, "RefillRow", kRowButtonHeight);
+            buttons.push_back(kit::Button(refill.GetObject(), "Refill",
+                                          Text("RefillNitro") + " · " +
+                                              std::to_string(panel.priceOfRefillNitro) + " " +
+                                              Text("Coins"),
+                                          kit::Secondary, Vec2(width, kRowButtonHeight)));
+        },
+        [&] { dialog.Text("Description", Text("OutOfCoinsDescription")); });
+    buttons.push_back(dialog.AddButton("cancel", Text("Close")));
+    panel.Panel = dialog.root;
+    panel.missilePanel = pages.first;
+    panel.OutOfCoinPanel = pages.second;
+    for (kit::ButtonParts& b : buttons) {
+        auto& own = b.root->Add<OutOfMissile>();
+        own.Panel = panel.Panel;
+        own.missilePanel = panel.missilePanel;
+        own.OutOfCoinPanel = panel.OutOfCoinPanel;
+        b.button->onClick.Add([to = Ref<OutOfMissile>(&own)](Object&) { to->OnClick(); });
+    }
+    return Finish(dialog, nullptr);
+}
 
 PopupList BuildOutOfCoinsPopup(Canvas& canvas) {
     kit::DialogParts dialog = kit::Dialog(canvas, "LevelOutOfCoins", Text("OutOfCoinsTitle"));

@@ -21,5 +21,7 @@ PopupList BuildOutOfCoinsPopup(engine::Canvas& canvas);
 PopupList BuildFailPopups(engine::Canvas& canvas);
 /// Pause, rate us, instructions, thief escaped and the next episode unlocked.
 PopupList BuildSmallPopups(engine::Canvas& canvas);
+/// The out-of-missiles panel, which belongs to no game state: the fire button opens it.
+engine::Ref<engine::Object> BuildMissilesPanel(engine::Canvas& canvas);
 
 }  // namespace content

@@ -38,6 +38,7 @@ void BuildLevelPopups(engine::World& world) {
     Append(popups, BuildFailPopups(canvas));
     Append(popups, BuildOutOfCoinsPopup(canvas));
     Append(popups, BuildSmallPopups(canvas));
+    BuildMissilesPanel(canvas);
     SubMenusNew::Instance().SetMenus(std::move(popups));
 }
 
