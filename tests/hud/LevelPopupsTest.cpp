@@ -286,7 +286,7 @@ TEST_F(LevelPopups, RateUsRatesWithStarsOrAsksAgainLater) {
     EXPECT_FALSE(Open("LevelRateUs"));
 }
 
-// The thief-escaped description by how far off he got.
+// The thief-escaped description by how far off he got, written each time it opens.
 TEST_F(LevelPopups, ThiefEscapedSaysHowCloseHeWas) {
     OpenLevel();
     Object& thief = World::Get().CreateObject("Thief");
