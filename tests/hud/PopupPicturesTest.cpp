@@ -1,6 +1,6 @@
-// Every popup of a level drawn at 4:3, 16:9 and 21:9: its window on screen and clear of the
-// banner's strip, its buttons apart, its texts at their full size; the pictures are kept to be
-// looked at.
+// Every popup of a level drawn at 4:3, 16:9 and 21:9, and in French at 4:3: its window on screen
+// and clear of the banner's strip, its buttons apart, its texts at their full size; the pictures
+// are kept to be looked at.
 
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@ using GameState = GameManager::GameState;
 
 struct Screen {
     int width, height;
+    const char* language = "English";
 };
 
 struct Shown {
@@ -61,6 +62,8 @@ TEST_P(PopupPictures, EachPopupFitsTheScreenWithItsButtonsApart) {
     testing_support::Offscreen drawing(screen.width, screen.height);
     StartLevel(screen.width, screen.height);
     World::Get().CreateObject("Main Camera").Add<engine::Camera>();
+    // After the game's start, which takes the system's language.
+    ASSERT_TRUE(engine::Localization::SetLanguage(screen.language));
     content::BuildLevelPopups(World::Get());
     UserPrefs::totalCoins = 40;  // the skip popup's longest hint
     Frames(1);
@@ -120,18 +123,18 @@ TEST_P(PopupPictures, EachPopupFitsTheScreenWithItsButtonsApart) {
         drawing.renderer.Draw(World::Get(), &overlay);
         engine::SavePng(drawing.renderer.Capture(), std::string(VELMONTRA_SHOT_DIR) + "/popup-" +
                                                         name + "-" + std::to_string(screen.width) +
-                                                        "x" + std::to_string(screen.height) +
-                                                        ".png");
+                                                        "x" + std::to_string(screen.height) + "-" +
+                                                        screen.language + ".png");
         SubMenusNew::ClosePopup(*popup);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, PopupPictures,
-                         ::testing::Values(Screen{1024, 768}, Screen{1280, 720},
-                                           Screen{2520, 1080}),
+                         ::testing::Values(Screen{1024, 768}, Screen{1280, 720}, Screen{2520, 1080},
+                                           Screen{1024, 768, "French"}),
                          [](const ::testing::TestParamInfo<Screen>& s) {
                              return std::to_string(s.param.width) + "x" +
-                                    std::to_string(s.param.height);
+                                    std::to_string(s.param.height) + s.param.language;
                          });
 
 }  // namespace
