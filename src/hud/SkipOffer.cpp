@@ -59,7 +59,7 @@ void Retry(std::string_view popupTag, GameState via) {
         LoadMenus();
         return;
     }
-    SubMenusNew::ClosePopupTagged(popupTag);
+    if (!popupTag.empty()) SubMenusNew::ClosePopupTagged(popupTag);
     popup::DestroyHud();
     Click(via);
     Reload();

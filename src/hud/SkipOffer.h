@@ -46,7 +46,8 @@ void LoadMenus();
 /// Starts loading the current level again, over the loading screen.
 void Reload();
 /// The level once more: through the garage when the game has a vehicle menu on the way, else
-/// the popup tagged `popupTag` and the HUD close, `via` is entered and the level reloads.
+/// the popup tagged `popupTag` (if any) and the HUD close, `via` is entered and the level
+/// reloads.
 void Retry(std::string_view popupTag, GameManager::GameState via);
 
 }  // namespace SkipOffer
