@@ -1,5 +1,5 @@
 #pragma once
-/// Small helpers the popups share to write what they show each time they open.
+/// Small functions the popups share to write what they show each time they open.
 
 #include <string>
 #include <string_view>
