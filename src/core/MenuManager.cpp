@@ -78,8 +78,9 @@ void MenuManager::StartNewMenus() {
             currentMenu = kLoadingMenu;
             break;
         case GameState::VEHICLEUPGRADEMENU:
+            // The garage on its upgrades page: it steps on to the episode menu like the garage.
             engine::Instantiate("MenusNew/VehicleUpgradeMenu");
-            currentMenu = kLoadingMenu;
+            currentMenu = kGarageMenu;
             break;
         default:
             engine::World::Get().LoadSceneAsync(kDashboardScene);
@@ -206,6 +207,7 @@ void MenuManager::BackButtonHandling() {
             engine::log::Error("in VEHICLESELECTIONMENU state");
             SwitchPreviousMenu();
             break;
+        case GameState::VEHICLEUPGRADEMENU:  // the garage after one of its popups
         case GameState::EPISODEMENU:
         case GameState::LEVELSELECTIONMENU: SwitchPreviousMenu(); break;
         case GameState::GAMEPLAY:

@@ -74,6 +74,11 @@ void SaveandLoad::Save() {
 }
 
 void SaveandLoad::Load() {
+    LoadRecords();
+    UserPrefs::totalCoins = PrefsStore::GetInt(kCoinsKey, UserPrefs::totalCoins);
+}
+
+void SaveandLoad::LoadRecords() {
     if (VehicleDatabase* database = VehicleDatabase::Instance()) {
         for (int i = 0; i < Count(database->m_vehicles); ++i) {
             auto& v = database->m_vehicles[static_cast<size_t>(i)];
@@ -90,5 +95,4 @@ void SaveandLoad::Load() {
         }
         database->ClampRecords();
     }
-    UserPrefs::totalCoins = PrefsStore::GetInt(kCoinsKey, UserPrefs::totalCoins);
 }

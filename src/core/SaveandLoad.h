@@ -11,6 +11,8 @@ public:
     static void Save();
     /// Reads every record back (brought into range) and reloads the coin balance.
     static void Load();
+    /// Reads every record back, brought into range; the catalogue does so when it loads.
+    static void LoadRecords();
 
     // Keys; i is the 0-based vehicle index, j the 0-based colour or wheel index.
     static std::string EngineKey(int i);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/AssetFolder.h"
+#include "core/SaveandLoad.h"
 #include "core/UserPrefs.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
@@ -154,6 +155,8 @@ VehicleDatabase* VehicleDatabase::Instance() {
         return nullptr;
     }
     instance = std::make_unique<VehicleDatabase>(std::move(*loaded));
+    // What the garage bought is in the save: the driven vehicle wears it from the first ride on.
+    SaveandLoad::LoadRecords();
     return instance.get();
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "HudTestSupport.h"
+#include "LayoutChecks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/OffscreenSupport.h"
@@ -11,23 +12,14 @@
 
 namespace {
 
+using layout_checks::Overlap;
+using layout_checks::Within;
+
 struct Screen {
     int width, height;
 };
 
 class HudLayout : public HudTest, public ::testing::WithParamInterface<Screen> {};
-
-bool Overlap(engine::Vec4 a, engine::Vec4 b) {
-    constexpr float kSlack = 0.5f;  // pixels that shared edges may round into
-    return a.x + a.z - kSlack > b.x && b.x + b.z - kSlack > a.x && a.y + a.w - kSlack > b.y &&
-           b.y + b.w - kSlack > a.y;
-}
-
-bool Within(const engine::Object& o, const engine::Object& maybeAncestor) {
-    for (const engine::Object* p = &o; p; p = p->Parent())
-        if (p == &maybeAncestor) return true;
-    return false;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb, driven by real mouse and key events: it shows the
-# splash and then the dashboard, a click on Play opens the garage, the back key returns to the
+# splash and then the dashboard with the age gate, a birth date typed into its fields passes it,
+# a click on Play opens the garage, the back key returns to the
 # dashboard, and a request to close ends the game cleanly.
 set -euo pipefail
 game=$1
@@ -42,6 +43,20 @@ grep -q "Full-screen video played: [1-9][0-9]* frames" "$work/data/velmontra.log
 grep -q "Still splash shown" "$work/data/velmontra.log" || { echo "no still splash"; exit 1; }
 sleep 1
 window=$(xdotool search --sync --name Velmontra | head -n 1)
+# A fresh save meets the age gate: day, month and year side by side above Confirm.
+type_into() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.2
+    xdotool type --window "$window" "$3"
+    xdotool key --window "$window" Return
+    sleep 0.2
+}
+type_into 480 312 14
+type_into 616 312 3
+type_into 776 312 1990
+xdotool mousemove --window "$window" 640 512 click 1
+sleep 0.5
+grep -q "consent flow" "$work/data/velmontra.log" || { echo "the age gate did not pass"; cat "$work/game.log"; exit 1; }
 # Play sits in the middle of the screen, a little below the centre.
 xdotool mousemove --window "$window" 640 480 click 1
 wait_for_scene MenusScene

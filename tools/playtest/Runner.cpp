@@ -180,6 +180,9 @@ bool Runner::StartLevel(int episode, int level, int vehicle) {
     for (int frame = 0; !started(); ++frame)
         if (frame > SecondsToFrames(kStartUpSeconds) || !Frames(1) || quit)
             return Fail("the start-up did not finish");
+    // One frame more: the scene's starts run, and the dashboard has chosen what it shows before
+    // the game state moves on to the level.
+    if (!Frames(1)) return false;
     UserPrefs::currentEpisode = episode;
     UserPrefs::currentLevel = level;
     UserPrefs::currentVehicle = vehicle;

@@ -234,7 +234,6 @@ void RegisterAll() {
     RegisterGarage();
     RegisterEpisodeMenu();
     RegisterSettingsScreens();
-    RegisterMenuTemplate("MenusNew/VehicleUpgradeMenu", "Upgrades");
     RegisterLoadingTemplate("MenusNew/Loading");
     RegisterLoadingTemplate("Menus/Loading");
     RegisterHud();

@@ -16,6 +16,7 @@ void RegisterAll();
 void BuildSplash(engine::World& world);
 /// The dashboard scene "UIDashboard": title, main menu, hub, options, shop and age gate.
 void RegisterDashboard();
+void BuildDashboard(engine::World& world);
 void BuildPlugins(engine::World& world);
 
 }  // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+/// The turning stand in the garage: it shows one of its vehicle models at a time and turns it
+/// slowly, and StandView keeps the stand framed in its place on the screen.
+///
+/// Fields content sets: CarsOnStand (the models, by vehicle number - 1), turntable (what turns)
+/// and turnSpeed.
+
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Widget.h"
+
+class CarStandController : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::Object>> CarsOnStand{2};
+    engine::Ref<engine::Object> turntable;
+    float turnSpeed = 20;  // degrees a second
+
+    /// Shows the model at that index and hides the others; an index outside hides them all.
+    void enableCarAt(int carIndex);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+};
+
+/// A camera that draws the stand alone into the screen rectangle of a widget, from as far as
+/// the stand's turning vehicle needs to fit it at any shape of screen.
+///
+/// Fields content sets: camera, frame (the widget whose rectangle it fills), target (the point
+/// looked at), radius (of the sphere that must fit), pitch (degrees looking down).
+class StandView : public engine::Behaviour {
+public:
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::Widget> frame;
+    engine::Vec3 target{0};
+    float radius = 3;
+    float pitch = 12;
+    float yaw = 0;
+
+private:
+    void OnLateFrame() override;
+};

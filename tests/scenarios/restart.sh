@@ -1,0 +1,25 @@
+#!/bin/sh
+# Plays scripts one after another on one data folder, each a launch of its own, and checks the
+# save file between them: each argument after the folder is a script to play, or KEY=VALUE,
+# which the save must hold by then (an empty VALUE: the key is not saved at all). A script may
+# write @YEARS_AGO_N@ for the year N years before this one, so that an age stays an age.
+playtest=$1 data=$2
+shift 2
+rm -rf "$data" && mkdir -p "$data" || exit 1
+# A key's value in a save file.
+value() { [ -f "$1" ] && tr ';' '\n' <"$1" | sed -n "s/^ *$2 : \([^ ]*\) :.*/\1/p"; }
+for step in "$@"; do
+    case $step in
+    *=*)
+        key=${step%%=*} want=${step#*=}
+        got=$(value "$data/save.txt" "$key")
+        [ "$got" = "$want" ] || { echo "the save holds $key '$got', not '$want'"; exit 1; }
+        echo "saved: $key '$got'"
+        ;;
+    *)
+        year=$(date +%Y)
+        perl -pe "s/\@YEARS_AGO_(\d+)\@/$year - \$1/ge" "$step" >"$data.script" || exit 1
+        "$playtest" --data-dir "$data" "$data.script" || { echo "in $step"; exit 1; }
+        ;;
+    esac
+done
