@@ -225,7 +225,10 @@ void MenuManager::BackButtonHandling() {
         case GameState::LEVELSETTINGS:
             DestroyTagged("LevelSettings");
             DestroyTagged("StoreMenu");
-            game.ChangeState(SoundState::BUTTONCLICKSOUND, GameState::MAINMENU);
+            // The newer settings popup stands over the screen it was opened from, which the back
+            // key returns to; the main menu state there would make the next back key quit.
+            game.ChangeState(SoundState::BUTTONCLICKSOUND,
+                             menuType == kNewMenus ? game.previousGameState : GameState::MAINMENU);
             engine::log::Info("current state is {}", GameManager::StateName(game.currentGameState));
             break;
         case GameState::LEVELEXIT:

@@ -19,10 +19,10 @@ public:
     engine::Ref<engine::AudioSource> backgrpundmusicSource;  // taken from the object at start
     bool isalreadyplaying = false;  // the clip was started and not stopped since
 
-    /// Starts the clip once while the sound is on; stops it while the sound is off.
+    /// Starts the clip once while the sound and the music are on; stops it otherwise.
     void playOrStopMusic() {
         engine::AudioSource* source = backgrpundmusicSource.Get();
-        if (!UserPrefs::isSound) {
+        if (!UserPrefs::isSound || !UserPrefs::isMusic) {
             if (source) source->Stop();
             isalreadyplaying = false;
             return;
@@ -42,7 +42,7 @@ protected:
     void OnStart() override {
         this->GetObject().Root().DontDestroyOnLoad();
         backgrpundmusicSource = this->GetObject().template Get<engine::AudioSource>();
-        if (UserPrefs::isSound) {
+        if (UserPrefs::isSound && UserPrefs::isMusic) {
             isalreadyplaying = false;
             playOrStopMusic();
         } else {

@@ -1,11 +1,12 @@
 #!/bin/sh
 # Plays scripts one after another on one data folder, each a launch of its own, and checks the
 # save file between them: each argument after the folder is a script to play, or KEY=VALUE,
-# which the save must hold by then (an empty VALUE: the key is not saved at all). A script may
-# write @YEARS_AGO_N@ for the year N years before this one, so that an age stays an age.
+# which the save must hold by then (an empty VALUE: the key is not saved at all), or a file
+# named *save.txt, which becomes the save. A script may write @YEARS_AGO_N@ for the year N years
+# before this one, so that an age stays an age. Shots land in the data folder.
 playtest=$1 data=$2
 shift 2
-rm -rf "$data" && mkdir -p "$data" || exit 1
+rm -rf "$data" && mkdir -p "$data" && cd "$data" || exit 1
 # A key's value in a save file.
 value() { [ -f "$1" ] && tr ';' '\n' <"$1" | sed -n "s/^ *$2 : \([^ ]*\) :.*/\1/p"; }
 for step in "$@"; do
@@ -15,6 +16,9 @@ for step in "$@"; do
         got=$(value "$data/save.txt" "$key")
         [ "$got" = "$want" ] || { echo "the save holds $key '$got', not '$want'"; exit 1; }
         echo "saved: $key '$got'"
+        ;;
+    *save.txt)
+        cp "$step" "$data/save.txt" || exit 1
         ;;
     *)
         year=$(date +%Y)

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 #include "autopilot/Autopilot.h"
 #include "content/scenes/Scenes.h"
@@ -29,6 +30,7 @@ using engine::Vec2;
 constexpr int kFramesPerSecond = 60;
 constexpr int kFramesAfterAction = 2;
 constexpr float kTapWaitSeconds = 5;
+constexpr float kSteadyPixels = 1;  // a control that moves less between two frames is at rest
 constexpr float kUntilDefaultSeconds = 30;
 constexpr int kMonkeyFinger = 90;
 constexpr float kStartUpSeconds = 30;
@@ -275,8 +277,17 @@ bool Runner::Execute(const Command& c) {
         if (!need(1)) return false;
         Vec2 at;
         if (c.verb == "tap?") return !FindControl(a[0], at) || Tap(at);
+        // A control still sliding into place is tapped once it has come to rest, as a player
+        // would tap it: found at the same place on two frames running.
+        std::optional<Vec2> before;
         for (int frame = 0; frame <= SecondsToFrames(kTapWaitSeconds); ++frame) {
-            if (FindControl(a[0], at)) return Tap(at);
+            if (!FindControl(a[0], at)) {
+                before.reset();
+            } else if (before && glm::length(at - *before) < kSteadyPixels) {
+                return Tap(at);
+            } else {
+                before = at;
+            }
             if (!Frames(1) || quit) return false;
         }
         return Fail("no tappable control named " + a[0] + " on screen");

@@ -12,6 +12,8 @@ class Canvas;
 namespace content {
 
 void RegisterSettingsScreens();
+/// The settings' switch, sound and control-mode sprites, which other screens show too.
+void DefineSettingsSprites();
 /// The settings popups that the popup switcher shows, built hidden on a popup canvas.
 std::vector<engine::Ref<engine::Object>> BuildSettingsPopups(engine::Canvas& canvas);
 
