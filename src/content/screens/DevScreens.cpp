@@ -7,6 +7,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "hud/DeveloperScreens.h"
+#include "hud/UiAnimations.h"
 
 namespace content {
 namespace {
@@ -72,11 +74,35 @@ Object& BuildCameraTuning(engine::World& world) {
     return root;
 }
 
+// Forces the level's end states, to open each popup on demand.
+Object& BuildTestGamePlay(engine::World& world) {
+    Object& root = world.CreateObject("TestGamePlayScript");
+    root.Add<TestGamePlayScript>();
+    return root;
+}
+
+// The text area, and a count-down under it that hides itself when done.
+Object& BuildDemo(engine::World& world) {
+    kit::DefineSprites();
+    Object& root = world.CreateObject("DemoScript");
+    root.Add<DemoScript>();
+    root.Add<engine::Canvas>().sortOrder = 20;
+    engine::Label& count = kit::MakeLabel(root, "Counter", "3", 12 * kGrid, kit::kYellow,
+                                          engine::kTitleFont, engine::FontWeight::Bold);
+    count.size = {20 * kGrid, 16 * kGrid};
+    count.align = engine::TextAlign::Center;
+    count.GetObject().Add<CounterLabel>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterDevScreens() {
     engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "CameraTuning",
                                     BuildCameraTuning);
+    engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "TestGamePlayScript",
+                                    BuildTestGamePlay);
+    engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "DemoScript", BuildDemo);
 }
 
 }  // namespace content

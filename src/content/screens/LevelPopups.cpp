@@ -35,7 +35,10 @@ void Append(Popups& popups, Popups more) {
 void BuildLevelPopups(engine::World& world) {
     engine::Canvas& canvas = PopupCanvas(world);
     Popups popups{BuildLevelCompletePopup(canvas)};
+    Append(popups, BuildFailPopups(canvas));
     Append(popups, BuildOutOfCoinsPopup(canvas));
+    Append(popups, BuildSmallPopups(canvas));
+    BuildMissilesPanel(canvas);
     SubMenusNew::Instance().SetMenus(std::move(popups));
 }
 
