@@ -101,12 +101,16 @@ expect state GAMEPLAY
 EOF2
     ;;
 refuse)
-    # One coin short: the coins popup's state, and neither the balance nor the save changes.
+    # One coin short: the coins popup, and neither the balance nor the save changes.
     balance 5199
     play <<'EOF2'
 tap Episode2
 expect state OUTOFCOINSWHEELUPGRADE
 expect hidden UnlockLevelMenuNew
+expect visible LevelBuyCoin
+tap NoBtnOnBuyCoin
+expect state EPISODEMENU
+expect hidden LevelBuyCoin
 EOF2
     [ "$(value totalCoins)" = 5199 ] || fail "the balance changed"
     [ "$(value episodeUnlockArray1)" != True ] || fail "the episode was given away"
