@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/MusicPlayer.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "menus/CoinText.h"
 #include "menus/garage/CarStandController.h"
+#include "menus/garage/ManuAnimations.h"
 #include "menus/garage/VehicleSelectionMenuListenerNew.h"
 #include "menus/garage/VehicleUpgradeMenuLocalize.h"
 
@@ -155,6 +159,88 @@ void VehicleSelectionMenuLocalize::updateLockPanel() {
     if (owned) return;
     const int price = VehiclePrice(UserPrefs::currentVehicle);
     SetText(Price, price < 0 ? "?" : std::to_string(price));
+}
+
+void VehicleSelectionMenuLocalize::checkLockedvehicles() {
+    // Entry i shows vehicle i + 2 under the list's own sprite name.
+    static constexpr const char* kNames[] = {"car2", "car5", "car1", "car4", "car6", "car7"};
+    for (size_t i = 0; i < allVehiclesInMenu.size(); ++i) {
+        engine::Object* entry = allVehiclesInMenu[i].Get();
+        auto* sprite = entry ? entry->GetInChildren<engine::Sprite>() : nullptr;
+        if (!sprite) continue;
+        const bool unlocked = IsUnlocked(static_cast<int>(i) + 2);
+        sprite->sprite = std::string(kNames[i]) + (unlocked ? "_unlocked_unselected" : "_locked");
+    }
+}
+
+namespace {
+
+constexpr float kCentreShift = 0.35f;  // the stand and the centre move this far aside
+constexpr float kCentreTime = 1.1f;
+constexpr float kAnchorShift = 3;  // an anchor slides this far out of view
+constexpr float kAnchorTime = 0.4f;
+
+struct Slide {
+    engine::Object* part;
+    engine::Vec3 by;
+};
+
+void SlideOut(const Slide& slide, float time) {
+    if (!slide.part) return;
+    engine::Tween::MoveTo(*slide.part,
+                          {.position = slide.part->GetTransform().Position() + slide.by,
+                           .time = time,
+                           .ease = engine::Ease::InOutCubic});
+}
+
+/// Once the old anchors are out: hidden and put back, and the new ones slid in.
+void SwapAnchors(std::initializer_list<Slide> out,
+                 std::initializer_list<std::pair<engine::Object*, int>> in) {
+    for (const Slide& slide : out) {
+        if (!slide.part) continue;
+        slide.part->SetActive(false);
+        engine::Transform& t = slide.part->GetTransform();
+        t.SetPosition(t.Position() - slide.by);
+    }
+    for (auto [part, direction] : in) {
+        if (!part) continue;
+        part->SetActive(true);
+        ManuAnimations::playAnimation(*part, direction);
+    }
+}
+
+}  // namespace
+
+void VehicleSelectionMenuLocalize::switchToMainMenuAnchors() {
+    const engine::Vec3 aside(-kCentreShift, 0, 0);
+    SlideOut({centerAnchor.Get(), aside}, kCentreTime);
+    SlideOut({carStand.Get(), aside}, kCentreTime);
+    const std::array<Slide, 4> out{{{bottomAnchor.Get(), {0, -kAnchorShift, 0}},
+                                    {topAnchor.Get(), {0, kAnchorShift, 0}},
+                                    {rightAnchor.Get(), {kAnchorShift, 0, 0}},
+                                    {leftAnchor.Get(), {-kAnchorShift, 0, 0}}}};
+    for (const Slide& slide : out) SlideOut(slide, kAnchorTime);
+    Invoke(kAnchorTime, [this, out] {
+        SwapAnchors(
+            {out[0], out[1], out[2], out[3]},
+            {{topAnchorMain.Get(), 0}, {rightAnchorMain.Get(), 2}, {bottomAnchorMain.Get(), 1}});
+    });
+}
+
+void VehicleSelectionMenuLocalize::switchToBikeSelectMenuAnchors() {
+    const engine::Vec3 back(kCentreShift, 0, 0);
+    SlideOut({centerAnchor.Get(), back}, kCentreTime);
+    SlideOut({carStand.Get(), back}, kCentreTime);
+    const std::array<Slide, 3> out{{{topAnchorMain.Get(), {0, kAnchorShift, 0}},
+                                    {bottomAnchorMain.Get(), {0, -kAnchorShift, 0}},
+                                    {rightAnchorMain.Get(), {kAnchorShift, 0, 0}}}};
+    for (const Slide& slide : out) SlideOut(slide, kAnchorTime);
+    Invoke(kAnchorTime, [this, out] {
+        SwapAnchors({out[0], out[1], out[2]}, {{bottomAnchor.Get(), 1},
+                                               {topAnchor.Get(), 0},
+                                               {leftAnchor.Get(), 3},
+                                               {rightAnchor.Get(), 2}});
+    });
 }
 
 void VehicleSelectionMenuLocalize::ResetLock() {

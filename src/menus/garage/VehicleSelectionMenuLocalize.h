@@ -9,7 +9,9 @@
 /// (carBraking, carSpeed, carHandling, whose fillAmount is the value shown) and the bars
 /// themselves (carBrakingFillBar, carSpeedFillBar, carHandlingFillBar, which pulse), the lock
 /// panel (lockedView, UnlockedView, bigLock), enoughCoinsMsg, the tab buttons and pages, and
-/// m_carStandController, customisePages.
+/// m_carStandController, customisePages; where the screen has them, allVehiclesInMenu (the
+/// entries of a vehicle list) and the parts that the two layout switches move (the anchors,
+/// centerAnchor, carStand).
 
 #include <array>
 #include <string>
@@ -46,6 +48,10 @@ public:
     engine::Ref<engine::Object> UpgradesPanel, PaintPanel, WheelsPanel;
     engine::Ref<CarStandController> m_carStandController;
     engine::Ref<engine::Widget> customisePages;  // rest, dimmed, while the vehicle is locked
+    std::array<engine::Ref<engine::Object>, 6> allVehiclesInMenu;
+    engine::Ref<engine::Object> topAnchor, bottomAnchor, leftAnchor, rightAnchor;
+    engine::Ref<engine::Object> topAnchorMain, bottomAnchorMain, rightAnchorMain;
+    engine::Ref<engine::Object> centerAnchor, carStand;
 
     /// The garage on screen, if there is one.
     static VehicleSelectionMenuLocalize* Find();
@@ -63,6 +69,13 @@ public:
     /// Pulses a fill bar: 1 braking, 2 handling, 3 speed.
     void scaleOnUpgrade(int upgradeItem);
     void ResetLock();
+    /// The lock sprite of each entry of a vehicle list, by the unlock flag of vehicles 2 to 7.
+    void checkLockedvehicles();
+    /// From the vehicle choice to the main layout: the choice's anchors slide out and the main
+    /// ones slide in; switchToBikeSelectMenuAnchors goes back.
+    void switchToMainMenuAnchors();
+    void switchToBikeSelectMenuAnchors();
+    void showInfoBtn(bool) {}
 
     /// After an arrow tap: the stand, the specs, the overlays and the lock of the vehicle now
     /// under the cursor, which becomes the current one.

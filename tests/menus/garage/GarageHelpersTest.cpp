@@ -1,9 +1,11 @@
-// The garage's two small helpers: the vehicle texture switch and the slide-in.
+// The garage's small helpers: the vehicle texture switch, the slide-in, the two layout switches
+// and the lock sprites of a vehicle list.
 
 #include "GarageTestSupport.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "menus/garage/ManuAnimations.h"
+#include "menus/garage/VehicleSelectionMenuLocalize.h"
 #include "menus/garage/VehicleSwitch.h"
 
 namespace {
@@ -47,6 +49,49 @@ TEST_F(GarageTest, ManuAnimationsSlideInFromEachSide) {
                     1e-3f)
             << direction;
     }
+}
+
+// The main layout's anchors come in once the choice's are out, and these are put back where
+// they were; going back brings the choice's anchors in again. A list's entries show a lock
+// until their vehicle is unlocked, and vehicles without a flag stay locked.
+TEST_F(GarageTest, LayoutSwitchesSwapTheAnchorsAndAListShowsItsLocks) {
+    engine::World& world = engine::World::Get();
+    auto& view = world.CreateObject("Garage").Add<VehicleSelectionMenuLocalize>();
+    auto part = [&](const char* name, bool active) {
+        engine::Object& o = world.CreateObject(name);
+        o.SetActive(active);
+        return engine::Ref<engine::Object>(&o);
+    };
+    view.topAnchor = part("Top", true);
+    view.bottomAnchor = part("Bottom", true);
+    view.leftAnchor = part("Left", true);
+    view.rightAnchor = part("Right", true);
+    view.topAnchorMain = part("TopMain", false);
+    view.bottomAnchorMain = part("BottomMain", false);
+    view.rightAnchorMain = part("RightMain", false);
+    view.switchToMainMenuAnchors();
+    Frames(90);  // out, then in
+    EXPECT_FALSE(view.topAnchor->ActiveSelf());
+    EXPECT_TRUE(view.topAnchorMain->ActiveSelf());
+    EXPECT_NEAR(view.leftAnchor->GetTransform().Position().x, 0, 1e-3f);
+    view.switchToBikeSelectMenuAnchors();
+    Frames(90);
+    EXPECT_TRUE(view.leftAnchor->ActiveSelf());
+    EXPECT_FALSE(view.rightAnchorMain->ActiveSelf());
+    EXPECT_NEAR(view.rightAnchorMain->GetTransform().Position().x, 0, 1e-3f);
+
+    UserPrefs::vehicleUnlockArray = {true, true, false, false};
+    for (auto& entry : view.allVehiclesInMenu) {
+        entry = &world.CreateObject("Entry");
+        world.CreateObject("Face", entry.Get()).Add<engine::Sprite>();
+    }
+    view.checkLockedvehicles();
+    auto shown = [&](size_t i) {
+        return view.allVehiclesInMenu[i]->GetInChildren<engine::Sprite>()->sprite;
+    };
+    EXPECT_EQ(shown(0), "car2_unlocked_unselected");
+    EXPECT_EQ(shown(1), "car5_locked");
+    EXPECT_EQ(shown(5), "car7_locked");
 }
 
 }  // namespace
