@@ -3,12 +3,7 @@
 #include <array>
 #include <string>
 
-#include "HudTestSupport.h"
-#include "content/screens/LevelPopups.h"
-#include "core/AssetFolder.h"
-#include "core/Constants.h"
-#include "core/UserPrefs.h"
-#include "engine/tween/Tweens.h"
+#include "PopupTestSupport.h"
 #include "engine/ui/Localization.h"
 #include "hud/LevelCompleteListenerNew.h"
 #include "services/bridge/OpalineManager.h"
@@ -17,37 +12,9 @@ namespace {
 
 using engine::Object;
 using engine::World;
-using GameState = GameManager::GameState;
 
-class LevelCompletePopup : public HudTest {
+class LevelCompletePopup : public PopupTest {
 protected:
-    LevelCompletePopup() { World::Get().AddSystem(&tweens); }
-    ~LevelCompletePopup() override { World::Get().RemoveSystem(&tweens); }
-
-    void SetUp() override {
-        HudTest::SetUp();
-        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
-        input.SetWindowSize(1280, 720, 1280, 720);
-        ui.SetScreenSize({1280, 720});
-        testing_support::StartGame(MenuManager::kNewMenus);
-        content::RegisterHud();
-        World::RegisterScene("Level", [](World& world) {
-            world.Instantiate(content::kHudTemplate);
-            content::BuildLevelPopups(world);
-        });
-        World::RegisterScene(Constants::SCENE_MENU, [](World&) {});
-        UserPrefs::isRatesUS = true;  // no rate-us popup in between, unless a test wants one
-    }
-
-    /// A fresh level scene with its popups, driving.
-    void OpenLevel() {
-        UserPrefs::currentLevel = 1;  // the level's fuel table needs a level that exists
-        World::Get().LoadScene("Level");
-        Frames(2);
-        Game().ChangeState(GameState::GAMEPLAY);
-        Frames(1);
-    }
-
     /// The level is finished: the controller has raised the level; the popup opens.
     void Finish(int levelAfter) {
         UserPrefs::currentLevel = levelAfter;
@@ -62,15 +29,13 @@ protected:
     static bool PanelShown(const char* panel) {
         return Popup().FindInChildren(panel)->ActiveSelf();
     }
-
-    engine::Tweens tweens;
 };
 
 // 37 seconds of fuel left after stops that paid 800 and the controller's 250: the popup adds 250
 // and the 37 seconds, shows what the rest of the level's gains were, slides the figures in, and
 // credits only once however often it opens.
 TEST_F(LevelCompletePopup, TallyOfALevelFinishedWithThirtySevenSecondsLeft) {
-    OpenLevel();
+    OpenLevel(1, 1);
     MenuManager::BK_COINS_AT_LEVEL_START = 1000;
     UserPrefs::totalCoins = 1000 + 800 + 250;
     UserPrefs::remainingtTimeForCurrentLevel = "37";
@@ -118,8 +83,7 @@ TEST_F(LevelCompletePopup, EpisodeEndsShowTheirPanelAndUnlockTheNextEpisode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "episode " << c.episode << " level " << c.levelAfter);
         UserPrefs::episodeUnlockArray = {true, false, false};
-        UserPrefs::currentEpisode = c.episode;
-        OpenLevel();
+        OpenLevel(c.episode, 1);
         Finish(c.levelAfter);
         EXPECT_EQ(PanelShown("levelComplePanel"), c.reward);
         EXPECT_EQ(PanelShown("episodeCompletePanel"), !c.reward);
@@ -139,7 +103,7 @@ TEST_F(LevelCompletePopup, NoJingleWhenItOpensAfterTheRateUsPopup) {
     UserPrefs::isRatesUS = false;
     for (bool afterRateUs : {false, true}) {
         SCOPED_TRACE(afterRateUs ? "after rate-us" : "straight");
-        OpenLevel();
+        OpenLevel(1, 1);
         Game().RateUsCount = afterRateUs ? 2 : 0;
         const int before = UserPrefs::totalCoins;
         UserPrefs::remainingtTimeForCurrentLevel = "10";
@@ -172,7 +136,7 @@ TEST_F(LevelCompletePopup, ContinueShowsAnAdAndGoesBackToTheMenus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelAfter);
         MenuManager::Instance().isVehicleMenuPresent = c.vehicleMenu;
-        OpenLevel();
+        OpenLevel(1, 1);
         Finish(c.levelAfter);
         const size_t asked = OpalineManager::Instance().requests.size();
         Tap("btnContinue");

@@ -4,14 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "HudTestSupport.h"
-#include "content/screens/LevelPopups.h"
-#include "core/AssetFolder.h"
-#include "core/Constants.h"
-#include "core/UserPrefs.h"
+#include "PopupTestSupport.h"
 #include "driving/vehicles/SteerNew.h"
 #include "engine/platform/Links.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "hud/SkipOffer.h"
@@ -20,39 +15,12 @@ namespace {
 
 using engine::Object;
 using engine::World;
-using GameState = GameManager::GameState;
 
-class LevelPopups : public HudTest {
+class LevelPopups : public PopupTest {
 protected:
-    LevelPopups() { World::Get().AddSystem(&tweens); }
-    ~LevelPopups() override { World::Get().RemoveSystem(&tweens); }
-
     void SetUp() override {
-        HudTest::SetUp();
-        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
-        input.SetWindowSize(1280, 720, 1280, 720);
-        ui.SetScreenSize({1280, 720});
-        testing_support::StartGame(MenuManager::kNewMenus);
-        content::RegisterHud();
-        auto level = [](World& world) {
-            world.Instantiate(content::kHudTemplate);
-            content::BuildLevelPopups(world);
-        };
-        for (const char* scene :
-             {Constants::SCENE_EPISODE1, Constants::SCENE_EPISODE2, Constants::SCENE_EPISODE3})
-            World::RegisterScene(scene, level);
-        World::RegisterScene(Constants::SCENE_MENU, [](World&) {});
+        PopupTest::SetUp();
         engine::Links::SetRecordOnly(true);
-        UserPrefs::isRatesUS = true;
-    }
-
-    /// A fresh level scene with its popups, driving.
-    void OpenLevel(int episode = 1, int level = 2) {
-        UserPrefs::currentEpisode = episode;
-        UserPrefs::currentLevel = level;
-        World::Get().LoadScene(Constants::SCENE_EPISODE1);
-        Frames(2);
-        Enter(GameState::GAMEPLAY);
     }
 
     void Enter(GameState state) {
@@ -73,8 +41,6 @@ protected:
     static int SavedCoins() {
         return std::get<int>(testing_support::SavedEntries().at("totalCoins"));
     }
-
-    engine::Tweens tweens;
 };
 
 // The skip's three ways on, from the crash popup: free when the next level is already open,

@@ -5,31 +5,17 @@
 
 #include "content/models/VehicleTemplates.h"
 #include "content/screens/Garage.h"
-#include "content/screens/LevelPopups.h"
-#include "core/AssetFolder.h"
-#include "core/Constants.h"
 #include "core/SwitchScene.h"
-#include "core/UserPrefs.h"
 #include "core/VehicleDatabase.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Localization.h"
-#include "hud/HudTestSupport.h"
+#include "hud/PopupTestSupport.h"
 
-class GarageTest : public HudTest {
+class GarageTest : public PopupTest {
 protected:
-    using GameState = GameManager::GameState;
     using Vehicle = VehicleClass::Vehicle;
 
-    GarageTest() { engine::World::Get().AddSystem(&tweens); }
-    ~GarageTest() override { engine::World::Get().RemoveSystem(&tweens); }
-
     void SetUp() override {
-        HudTest::SetUp();
-        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
-        input.SetWindowSize(1280, 720, 1280, 720);
-        ui.SetScreenSize({1280, 720});
-        testing_support::StartGame(MenuManager::kNewMenus);
+        PopupTest::SetUp();
         // The real templates in place of the fixture's stand-ins.
         content::RegisterGarage();
         content::RegisterVehicleTemplates();
@@ -63,6 +49,4 @@ protected:
         auto it = entries.find(key);
         return it == entries.end() ? -1 : std::get<int>(it->second);
     }
-
-    engine::Tweens tweens;
 };
