@@ -2,12 +2,12 @@
 // The dashboard scene as the game builds it, in a running game, with taps through the widget
 // system and the tweens running.
 
-#include "hud/HudTestSupport.h"
 #include "content/scenes/Scenes.h"
 #include "core/Constants.h"
 #include "core/UserPrefs.h"
 #include "engine/platform/Links.h"
 #include "engine/tween/Tweens.h"
+#include "hud/HudTestSupport.h"
 #include "menus/dashboard/SceneMenuManagerDashboard.h"
 
 class DashboardTest : public HudTest {
