@@ -231,7 +231,7 @@ std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
             continue;
         float standAt = line.distance - kNose - kShortOfTheLine;
         Target red{standAt - kRedStretch / 2, standAt + kRedStretch / 2,
-                   road->halfWidth * kLaneShare, true};
+                   road->halfWidth * kLaneShare, true, true};
         if (!best || red.from < best->from) best = red;
     }
     for (TickerChecker* checker : world.FindAllOfType<TickerChecker>())
@@ -380,7 +380,8 @@ void Autopilot::Cruise(const Vehicle& v) {
                   v.along <= target->to - kStandMargin;
     float wanted = inside ? 0.0f : SpeedFor(v, target);
     if (passing) wanted = std::min(wanted, kPassingSpeed);
-    doing = !target ? "following the road"
+    doing = !target            ? "following the road"
+            : target->redLight ? "stopping at the red light"
             : target->standStill
                 ? (inside ? "standing in the inspection" : "heading for an inspection")
                 : "heading for the stop";

@@ -55,9 +55,10 @@ private:
     };
     /// A stretch of the road where the vehicle must stop or slow, by distance along it.
     struct Target {
-        float from, to;   // the stretch along the road
-        float offset;     // across the road, from the centre line
-        bool standStill;  // stop inside it (an inspection) rather than roll in (a stop)
+        float from, to;         // the stretch along the road
+        float offset;           // across the road, from the centre line
+        bool standStill;        // stop inside it (an inspection) rather than roll in (a stop)
+        bool redLight = false;  // the stretch before a light's stop line
     };
 
     bool See(Vehicle& v) const;
