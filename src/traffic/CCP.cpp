@@ -85,6 +85,7 @@ void CCP::Spawn() {
     car->Max_Aceleration = static_cast<float>(Draw(kMinSpeedLimit, kMaxSpeedLimit));
     car->Lane = Draw(1, std::max(1, Lanes));
     car->initialize();
+    car->FaceTravel();
     auto* ai = object.Get<AI_Vehicle>();
     if (ai) {
         ai->Speed_Reduce = false;

@@ -55,6 +55,14 @@ void Vehicle_Control::initialize() {
     SpinWheels(true);
 }
 
+void Vehicle_Control::FaceTravel() {
+    const CCP* toward = Opposite_Direction ? CPP_C->PriorCCP.Get() : CPP_C->NextCCP.Get();
+    if (!toward) return;
+    const engine::Vec3 d = toward->GetTransform().Position() - CPP_C->GetTransform().Position();
+    if (d.x == 0 && d.z == 0) return;
+    GetTransform().SetRotation(engine::FromEuler({0, std::atan2(d.x, d.z) * engine::kRadToDeg, 0}));
+}
+
 void Vehicle_Control::CustomDestroy() {
     if (auto* body = GetObject().Get<engine::RigidBody>()) {
         body->isKinematic = true;

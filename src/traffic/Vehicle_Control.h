@@ -46,6 +46,9 @@ public:
 
     /// Starts the car on the segment at CPP_C.
     void initialize();
+    /// Turns the car to the way it will travel from CPP_C. A car dropped facing elsewhere would
+    /// have to turn on the spot, and a turn costs more speed than a standing car gains.
+    void FaceTravel();
     /// Returns the car to the pool.
     void CustomDestroy();
     /// Stops or starts the show spin of this car's wheels.
