@@ -33,10 +33,14 @@ protected:
         engine::World::Get().RemoveSystem(&physics);
     }
 
-    /// The manager and a pool of `cars`.
+    /// The manager, as the road tools leave it, and a pool of `cars`.
     TrafficEditorManage& Manager(int cars) {
-        manager =
-            content::BuildTrafficManager(engine::World::Get(), cars).Get<TrafficEditorManage>();
+        engine::Object& root = engine::World::Get().CreateObject("TrafficManager");
+        root.AddTag(TrafficEditorManage::kTag);
+        manager = &root.Add<TrafficEditorManage>();
+        for (const char* child : {"ControlPoints", "TrafficLights", "SpawnedCars", "Effects"})
+            manager->GenerateChild(child);
+        content::BuildTrafficPool(engine::World::Get(), *manager, cars);
         return *manager;
     }
 

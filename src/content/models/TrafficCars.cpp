@@ -232,12 +232,8 @@ engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, i
     return car;
 }
 
-engine::Object& BuildTrafficManager(engine::World& world, int poolSize) {
-    engine::Object& root = world.CreateObject("TrafficManager");
-    root.AddTag(TrafficEditorManage::kTag);
-    auto& manager = root.Add<TrafficEditorManage>();
-    for (const char* child : {"ControlPoints", "TrafficLights", "SpawnedCars", "Effects"})
-        manager.GenerateChild(child);
+void BuildTrafficPool(engine::World& world, TrafficEditorManage& manager, int poolSize) {
+    manager.Car_Prefabs_Obj.clear();
     for (int i = 0; i < kTrafficDesignCount; ++i)
         manager.Car_Prefabs_Obj.push_back("Traffic/Car" + std::to_string(i + 1));
     manager.Car_Prefabs = manager.Car_Prefabs_Obj;
@@ -245,10 +241,9 @@ engine::Object& BuildTrafficManager(engine::World& world, int poolSize) {
         // Designs in turn, paints stepping faster, so that neighbours in the pool differ.
         engine::Object& car = BuildTrafficCar(world, "TrafficCar" + std::to_string(i + 1), i,
                                               i * 3 + i / kTrafficDesignCount);
-        car.SetParent(&root);
+        car.SetParent(&manager.GetObject());
         manager.Car_Pool.push_back(&car);
     }
-    return root;
 }
 
 }  // namespace content

@@ -2,12 +2,14 @@
 /// The AI cars of the traffic: four low-poly designs of our own (a hatchback, a saloon, a van and
 /// a pickup) in several paints, each a rigid body with a box collider, tagged "ET_AI", with
 /// Vehicle_Control and AI_Vehicle, a front and a side detector and wheels that spin for show;
-/// and the traffic manager with its pool, which every episode scene holds.
+/// and the pool of them that the traffic manager of every episode scene holds.
 ///
 /// A car holds, below its root: "Body" (paint, glass, lamps), "Wheels" (four wheels, each with a
 /// RotateTargetObject), "FrontDetector" (Vehicle_Detector) and "SideDetector" (Sides_Detector).
 
 #include <string>
+
+class TrafficEditorManage;
 
 namespace engine {
 class Object;
@@ -24,9 +26,9 @@ inline constexpr int kTrafficPoolSize = 14;
 engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, int design,
                                 int paint);
 
-/// The traffic manager "TrafficManager" (tagged "ET_TEM", with its four children) and a pool of
-/// `poolSize` cars of every design and many paints, parked. Points laid under its
-/// "ControlPoints" afterwards must name it as their MainTEM.
-engine::Object& BuildTrafficManager(engine::World& world, int poolSize = kTrafficPoolSize);
+/// Fills the manager's pool with `poolSize` parked cars of every design and many paints, below
+/// the manager, and lists the designs as its car templates.
+void BuildTrafficPool(engine::World& world, TrafficEditorManage& manager,
+                      int poolSize = kTrafficPoolSize);
 
 }  // namespace content
