@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/models/CarModel.h"
+#include "content/models/WheelDesigns.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
@@ -197,6 +198,7 @@ engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, i
     }
 
     engine::Object& wheels = world.CreateObject("Wheels", &car);
+    auto hubs = WheelMaterial(design % kWheelDesignCount);
     const float x = shape.track / 2, z = shape.wheelbase / 2;
     const std::pair<const char*, Vec3> places[] = {{"FL", {-x, shape.wheelRadius, z}},
                                                    {"FR", {x, shape.wheelRadius, z}},
@@ -209,7 +211,7 @@ engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, i
         // own x) rolls the car forwards, as the first spin does.
         wheel.GetTransform().SetLocalEulerAngles({0, 180, 0});
         AddMesh(wheel, meshes.tyre, Plain(kWhite));
-        AddMesh(world.CreateObject("Hub", &wheel), meshes.hub, Plain(kWhite));
+        AddMesh(world.CreateObject("Hub", &wheel), meshes.hub, hubs);
         wheel.Add<RotateTargetObject>().rotationFactor = RotateTargetObject::kRestartTurn;
     }
 
