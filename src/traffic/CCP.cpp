@@ -64,6 +64,8 @@ void CCP::OnFrame() {
 
 void CCP::Spawn() {
     const engine::Vec3 start = GetTransform().Position() + engine::Vec3(0, kDropHeight, 0);
+    // Cars come down out of the player's sight; the countdown starts over.
+    if (!Vehicle_Control::OutOfPlayersSight(start)) return;
     Vehicle_Control* car = nullptr;
     for (const engine::Ref<engine::Object>& entry : MainTEM->Car_Pool) {
         engine::Object* object = entry.Get();

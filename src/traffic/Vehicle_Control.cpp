@@ -9,8 +9,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "traffic/AI_Vehicle.h"
 #include "traffic/CCP.h"
+#include "traffic/Detectors.h"
 #include "traffic/RotateTargetObject.h"
 #include "traffic/SemiUnit.h"
 
@@ -61,6 +63,11 @@ void Vehicle_Control::FaceTravel() {
     const engine::Vec3 d = toward->GetTransform().Position() - CPP_C->GetTransform().Position();
     if (d.x == 0 && d.z == 0) return;
     GetTransform().SetRotation(engine::FromEuler({0, std::atan2(d.x, d.z) * engine::kRadToDeg, 0}));
+}
+
+bool Vehicle_Control::OutOfPlayersSight(engine::Vec3 at) {
+    const engine::Object* player = engine::World::Get().Find(Vehicle_Detector::kPlayerBody);
+    return !player || glm::length(player->GetTransform().Position() - at) > kSightDistance;
 }
 
 void Vehicle_Control::CustomDestroy() {
@@ -134,8 +141,10 @@ void Vehicle_Control::CCP_Conduct() {
             New_VPD();
         }
         const CCP* next = CPP_C->NextCCP.Get();
-        if ((!Opposite_Direction && CPP_C->Destroy_Direction1) ||
-            (Opposite_Direction && next && next->Destroy_Direction2)) {
+        // A car drives on past a leaving point that the player would see it vanish at.
+        const bool leaving = (!Opposite_Direction && CPP_C->Destroy_Direction1) ||
+                             (Opposite_Direction && next && next->Destroy_Direction2);
+        if (leaving && OutOfPlayersSight(GetTransform().Position())) {
             CustomDestroy();
             return;
         }

@@ -20,6 +20,8 @@ public:
     /// Where an idle car waits, out of the world.
     static constexpr float kParkX = 2000, kParkZ = 2000;
     static constexpr float kRecycleSeconds = 5;  // of contact with cars or lying tipped
+    /// Further than this from the player's vehicle, a car may appear or leave unseen.
+    static constexpr float kSightDistance = 110;
 
     // State.
     bool isFreeNow = true;            // idle in the pool
@@ -53,6 +55,9 @@ public:
     void CustomDestroy();
     /// Stops or starts the show spin of this car's wheels.
     void SpinWheels(bool spin);
+
+    /// Whether the player's vehicle ("Truck Body") is too far off to see a car come or go there.
+    static bool OutOfPlayersSight(engine::Vec3 at);
 
     /// A world position in the ground plane.
     static engine::Vec2 Plane(engine::Vec3 p) { return {p.x, p.z}; }

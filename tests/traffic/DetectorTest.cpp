@@ -11,8 +11,8 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kLane = 1.75f;  // half a road size right of the centre
-constexpr float kObstacleZ = 90;
+constexpr float kLane = 1.75f;     // half a road size right of the centre
+constexpr float kObstacleZ = 130;  // out of sight of the first point, where cars come
 
 std::vector<float> Spins(Vehicle_Control& car) {
     std::vector<RotateTargetObject*> wheels;

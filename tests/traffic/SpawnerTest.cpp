@@ -98,3 +98,31 @@ TEST_F(TrafficTest, ACarGoesBackToThePoolAtTheEndOfItsChainAndComesOutAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrafficTest, CarsComeAndGoOutOfThePlayersSight) {
+    Manager(2);
+    auto points = Chain({{0, 0, 0}, {0, 0, 100}, {0, 0, 200}, {0, 0, 300}, {0, 0, 400}});
+    Road({{0, 0, 0}, {0, 0, 400}});
+    engine::Object& player = engine::World::Get().CreateObject("Truck Body");
+    player.GetTransform().SetPosition({-1.75f, 0, 60});
+    points[0]->Spawn_Direction1 = true;
+    points[2]->Destroy_Direction1 = true;
+    Seconds(5);
+    EXPECT_TRUE(CarsInUse().empty()) << "a car came down in sight";
+    player.GetTransform().SetPosition({-1.75f, 0, 250});  // near the leaving point
+    points[0]->TimeSpwan = 0;
+    Frames(1);
+    ASSERT_EQ(CarsInUse().size(), 1u);
+    points[0]->Spawn_Direction1 = false;
+    Vehicle_Control& car = *CarsInUse()[0];
+    float lastZ = 0;
+    while (!car.isFreeNow) {
+        lastZ = car.GetTransform().Position().z;
+        Frames(1);
+    }
+    EXPECT_GT(lastZ, 295) << "vanished at the leaving point in the player's sight";
+}
+
+}  // namespace
