@@ -22,6 +22,29 @@ std::vector<float> Spins(Vehicle_Control& car) {
     return spins;
 }
 
+/// Whether the car's front left wheel rolls it forwards: its top turns towards the nose, by less
+/// than a spoke's share a frame, so that the eye sees it turn that way.
+bool RollsForward(Vehicle_Control& car) {
+    constexpr float kMostPerFrame = 30;  // degrees; a five-spoke hub repeats every 72
+    engine::Object* wheel =
+        &car.GetObject().FindInChildren("FL")->GetInChildren<RotateTargetObject>()->GetObject();
+    auto angle = [&] {
+        const Vec3 hub = car.GetTransform().InverseTransformPoint(wheel->GetTransform().Position());
+        const Vec3 top = car.GetTransform().InverseTransformPoint(
+            wheel->GetTransform().TransformPoint({0, 0.3f, 0}));
+        return std::atan2(top.z - hub.z, top.y - hub.y) * engine::kRadToDeg;
+    };
+    float turned = 0, last = angle();
+    for (int i = 0; i < 12; ++i) {
+        engine::World::Get().Step();
+        const float now = angle(), step = engine::DeltaAngle(last, now);
+        if (std::abs(step) > kMostPerFrame) return false;
+        turned += step;
+        last = now;
+    }
+    return turned > 0;
+}
+
 class Waiting : public TrafficTest {
 protected:
     void SetUp() override {
@@ -76,6 +99,7 @@ TEST_F(Waiting, BehindThePlayerAndBehindEachOtherThenOn) {
     for (float spin : Spins(first)) EXPECT_EQ(spin, 0);
     EXPECT_EQ(Spins(oncoming).size(), 4u);
     for (float spin : Spins(oncoming)) EXPECT_NE(spin, 0);
+    EXPECT_TRUE(RollsForward(oncoming));
     EXPECT_GT(oncoming.Aceleration, 1);
 
     player.GetTransform().SetPosition({kLane + 40, 0, kObstacleZ});  // the player drives away
@@ -83,6 +107,7 @@ TEST_F(Waiting, BehindThePlayerAndBehindEachOtherThenOn) {
     EXPECT_GT(first.GetTransform().Position().z, kObstacleZ + 10);
     EXPECT_GT(second.GetTransform().Position().z, kObstacleZ);
     for (float spin : Spins(first)) EXPECT_NE(spin, 0);
+    EXPECT_TRUE(RollsForward(first)) << "the wheels turn backwards after a stop";
 }
 
 TEST_F(Waiting, AtARedLightUntilItTurns) {

@@ -29,6 +29,9 @@ constexpr float kDetectorReach = 4.5f;  // metres the front detector looks ahead
 constexpr float kDetectorWidth = 1.1f;  // narrower than the car: oncoming cars pass beside it
 constexpr float kDetectorHeight = 1.2f;
 constexpr float kSideReach = 1.0f;  // beside the car, on its left
+// Seconds for each step of the wheels' spin: over two frames, so that a step is less than half
+// the turn between two spokes and the eye sees the wheel roll forwards, not back.
+constexpr float kWheelStep = 2.0f / 60;
 
 // Paints a traffic of mountain roads would have: none the taxi's yellow.
 const std::array<Vec4, 8> kPaints{{{0.78f, 0.12f, 0.10f, 1},
@@ -205,14 +208,17 @@ engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, i
                                                    {"RL", {-x, shape.wheelRadius, -z}},
                                                    {"RR", {x, shape.wheelRadius, -z}}};
     for (const auto& [wheelName, at] : places) {
-        engine::Object& wheel = world.CreateObject(wheelName, &wheels);
-        wheel.GetTransform().SetLocalPosition(at);
-        // Turned round, so that the spin the detector restarts (a negative one about the wheel's
-        // own x) rolls the car forwards, as the first spin does.
-        wheel.GetTransform().SetLocalEulerAngles({0, 180, 0});
+        // The wheel hangs in a mount turned round, so that the spin the detector restarts (a
+        // negative one about the wheel's own x) rolls the car forwards, as the first spin does.
+        engine::Object& mount = world.CreateObject(wheelName, &wheels);
+        mount.GetTransform().SetLocalPosition(at);
+        mount.GetTransform().SetLocalEulerAngles({0, 180, 0});
+        engine::Object& wheel = world.CreateObject("Tyre", &mount);
         AddMesh(wheel, meshes.tyre, Plain(kWhite));
         AddMesh(world.CreateObject("Hub", &wheel), meshes.hub, hubs);
-        wheel.Add<RotateTargetObject>().rotationFactor = RotateTargetObject::kRestartTurn;
+        auto& spin = wheel.Add<RotateTargetObject>();
+        spin.rotationFactor = RotateTargetObject::kRestartTurn;
+        spin.time = kWheelStep;
     }
 
     engine::Object& front = world.CreateObject("FrontDetector", &car);
