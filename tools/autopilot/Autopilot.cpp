@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "hud/HudMenuListenerNew.h"
+#include "traffic/SemiUnit.h"
 
 namespace autopilot {
 namespace {
@@ -66,6 +67,9 @@ constexpr float kGoalRange = 400;      // goals further along than this are not 
 constexpr float kGoalBehind = 3;       // a goal this far behind the vehicle's middle is passed
 constexpr float kStandMargin = 0.75f;  // inside an inspection area by at least this
 constexpr float kNose = 2.5f;          // from the vehicle's middle to its front, near enough
+// A red light: the nose stands this far short of the stop line, in a stretch this long, at the
+// head of a light that faces the vehicle at least this squarely (a cosine).
+constexpr float kShortOfTheLine = 1.5f, kRedStretch = 3, kFacingUs = 0.7f;
 
 // Prompts are read before they are tapped away, and not tapped at again at once.
 constexpr float kReadSeconds = 0.6f;
@@ -210,6 +214,26 @@ std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
     };
     engine::World& world = engine::World::Get();
     if (engine::Object* stop = world.Find("Parking")) consider(*stop, false);
+    // A light that is not green on the vehicle's way is stood at before its stop line, unless a
+    // yellow one comes too close to stop for.
+    for (SemiUnit* head : world.FindAllOfType<SemiUnit>()) {
+        auto* trigger = head->GetObject().Get<engine::BoxCollider>();
+        if (head->State == SemiUnit::kGreen || !trigger) continue;
+        engine::Transform& t = head->GetTransform();
+        auto line =
+            road->Project(t.TransformPoint(trigger->center - Vec3(0, 0, trigger->size.z / 2)));
+        content::RoadSample s = road->At(line.distance);
+        bool facesUs = glm::dot(t.Forward(), s.forward) < -kFacingUs;
+        if (!facesUs || line.offset < 0 || std::abs(line.offset) > road->halfWidth) continue;
+        float room = line.distance - kNose - v.along;
+        float now = std::max(v.speed, 0.0f);
+        if (room < 0 || (head->State == SemiUnit::kYellow && now * now / (2 * kBraking) > room))
+            continue;
+        float standAt = line.distance - kNose - kShortOfTheLine;
+        Target red{standAt - kRedStretch / 2, standAt + kRedStretch / 2,
+                   road->halfWidth * kLaneShare, true};
+        if (!best || red.from < best->from) best = red;
+    }
     for (TickerChecker* checker : world.FindAllOfType<TickerChecker>())
         if (checker->canCheck && !checker->Ticketchecked) consider(checker->GetObject(), true);
     return best;
