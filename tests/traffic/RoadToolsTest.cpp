@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/levels/WinterRides.h"
+#include "content/models/Junction.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/TrafficRoads.h"
@@ -115,7 +118,7 @@ TEST_F(RoadTools, APieceThatCrossesTheRoadTwiceRecordsTheFirstCrossingInChainOrd
     EXPECT_FALSE(crossing.Intersect({30, 30}, {40, 40}));
 }
 
-TEST(WinterNetwork, ThePassAndTheVillageStreetMeetAtOneJunctionInTheVillage) {
+TEST(WinterNetwork, ThePassAndTheVillageStreetMeetAtOneJunctionOnTheFirstRide) {
     content::RegisterTrafficTemplates();
     World::RegisterScene("Pass", content::BuildAlpinePass);
     World::Get().LoadScene("Pass");
@@ -128,6 +131,15 @@ TEST(WinterNetwork, ThePassAndTheVillageStreetMeetAtOneJunctionInTheVillage) {
     EXPECT_TRUE(road->village.Contains(at.distance));
     EXPECT_LT(std::abs(at.offset), 0.5f);
     EXPECT_TRUE(Point(1)->Spawn_Direction1);
+    // The first ride is told to stop at red before the junction, which it meets before its
+    // last stop; that stop's box stays clear of the crossing.
+    content::RideSet rides = content::LoadWinterRides(road->Length(), road->halfWidth);
+    const content::Ride& first = rides.rides.front();
+    auto prompt = std::find_if(first.prompts.begin(), first.prompts.end(),
+                               [](auto& p) { return p.name == "FirstTraficSignal"; });
+    ASSERT_NE(prompt, first.prompts.end());
+    EXPECT_LT(prompt->at, at.distance - content::kJunctionStopLine);
+    EXPECT_GT(first.End(), at.distance + content::kJunctionStopLine + road->halfWidth);
     EXPECT_EQ(World::Get().Faults(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "traffic/CCP.h"
 #include "traffic/Semaphore.h"
 #include "traffic/TrafficEditorManage.h"
+#include "traffic/editor/ByeByePDs.h"
 #include "traffic/editor/CCP_Projector2.h"
 #include "traffic/editor/ControlPointLinks.h"
 #include "traffic/editor/LineCCP2.h"
@@ -135,6 +136,7 @@ TrafficEditorManage& LayTrafficNetwork(engine::World& world,
     Object& o = world.CreateObject(kTrafficManager);
     o.AddTag(TrafficEditorManage::kTag);
     auto& manager = o.Add<TrafficEditorManage>();
+    o.Add<ByeByePDs>();
     manager.SetUpToDate();
     manager.Zero_All();
     for (const auto& road : roads) LayTrafficRoad(manager, road);
