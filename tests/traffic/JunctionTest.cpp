@@ -15,6 +15,7 @@
 #include "traffic/Lights.h"
 #include "traffic/Semaphore.h"
 #include "traffic/SemiUnit.h"
+#include "traffic/editor/CameraSwitch.h"
 #include "traffic/editor/TexturaAnimada.h"
 
 namespace {
@@ -211,6 +212,30 @@ TEST_F(Flipbook, InPingPongItTurnsBackAfterTheLastColumn) {
     const std::vector<std::pair<int, int>> expected{{2, 1}, {1, 2}, {2, 2}, {1, 2}, {2, 1},
                                                     {1, 1}, {1, 1}, {2, 1}, {1, 2}};
     EXPECT_EQ(cells, expected);
+}
+
+TEST(CameraSwitch, ShowsOneCameraAtATimeInTurnAndWrapsRound) {
+    auto& cycle = World::Get().CreateObject("Cycler").Add<CameraSwitch>();
+    cycle.TimeSwitch = 1;
+    std::vector<engine::Camera*> cameras;
+    for (int i = 0; i < 3; ++i) {
+        cameras.push_back(&World::Get().CreateObject("Camera").Add<engine::Camera>());
+        cycle.Cam.emplace_back(cameras.back());
+    }
+    auto on = [&] {
+        std::vector<int> which;
+        for (int i = 0; i < 3; ++i)
+            if (cameras[size_t(i)]->Enabled()) which.push_back(i);
+        return which;
+    };
+    // Looked at in the middle of each turn.
+    for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) World::Get().Step();
+    EXPECT_EQ(on(), std::vector<int>{0});
+    for (int expected : {1, 2, 0}) {
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) World::Get().Step();
+        EXPECT_EQ(on(), std::vector<int>{expected});
+    }
+    EXPECT_EQ(World::Get().Faults(), 0);
 }
 
 }  // namespace

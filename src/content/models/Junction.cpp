@@ -134,8 +134,8 @@ Object& Head(engine::World& world, Object& junction, Vec3 travel) {
     b.Box({-kPostOut, kTopLamp - kLampPitch, 0.0f}, {0.74f, 1.54f, 0.05f});
     b.Box({-kPostOut, kTopLamp - kLampPitch, 0.07f}, {0.52f, 1.42f, 0.16f});
     for (int i = 0; i < 3; ++i)
-        b.Box({-kPostOut, kTopLamp - kLampPitch * float(i) + kLampRadius + 0.03f, 0.25f},
-              {0.44f, 0.03f, 0.2f});
+        b.Box({-kPostOut, kTopLamp - kLampPitch * float(i) + kLampRadius + 0.05f, 0.2f},
+              {0.44f, 0.03f, 0.12f});
     Object& body = world.CreateObject("Signal", &head);
     Mesh(body, b, Solid(), true);
 
