@@ -98,6 +98,16 @@ TEST_F(RoadTools, ASecondRoadGetsAJunctionWhereItCrossesTheFirstAndKeepsItsOwnLi
     EXPECT_FALSE(start->PriorCCP);
 }
 
+TEST_F(RoadTools, ARoadThatCrossesOnlyTheSecondRoadGetsItsJunctionThere) {
+    content::LayTrafficNetwork(
+        World::Get(),
+        {{{-40, 0, 0}, {40, 0, 0}}, {{-30, 0, 50}, {30, 0, 50}}, {{10, 0, 30}, {10, 0, 70}}}, 2);
+    ASSERT_EQ(Junctions().size(), 1u);
+    Vec3 at = Junctions()[0]->GetTransform().Position();
+    EXPECT_NEAR(at.x, 10, 1e-3f);
+    EXPECT_NEAR(at.z, 50, 1e-3f);
+}
+
 TEST_F(RoadTools, APieceThatCrossesTheRoadTwiceRecordsTheFirstCrossingInChainOrder) {
     // A road bent like a U, then one straight piece through both of its legs.
     TrafficEditorManage& manager = content::LayTrafficNetwork(

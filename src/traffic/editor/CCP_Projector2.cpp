@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "traffic/CCP.h"
 #include "traffic/TrafficEditorManage.h"
+#include "traffic/editor/ControlPointLinks.h"
 #include "traffic/editor/LineCCP2.h"
 
 namespace {
@@ -137,15 +138,14 @@ void CCP_Projector2::Adjust_Semaphore() {
 }
 
 bool CCP_Projector2::Intersect(Vec2 a1, Vec2 a2) {
-    Object* start = engine::World::Get().Find(CCP::NameOf(1));
-    const CCP* point = start ? start->Get<CCP>() : nullptr;
+    const CCP* point = PointNumbered(1);
     const float height =
         Prior ? (GetTransform().Position().y + Prior->GetTransform().Position().y) / 2
               : GetTransform().Position().y;
-    for (int steps = 0; point && point->NextCCP && steps < kLongestChain; ++steps) {
+    for (int steps = 0; point && steps < kLongestChain; ++steps) {
         const CCP* next = point->NextCCP.Get();
         // A dead end is where one road stops: no segment leaves it.
-        if (!point->Destroy_Car && !point->Destroy_Direction1) {
+        if (next && !point->Destroy_Car && !point->Destroy_Direction1) {
             Vec2 b1 = UTL.Perpendicular_Vector(point->GetTransform().Position(), 1);
             Vec2 b2 = UTL.Perpendicular_Vector(next->GetTransform().Position(), 1);
             Vec2 x = Crossing(UTL, a1, a2, b1, b2);
@@ -161,7 +161,8 @@ bool CCP_Projector2::Intersect(Vec2 a1, Vec2 a2) {
                 return true;
             }
         }
-        point = next;
+        // The road ends here; the next one laid begins with the point numbered after it.
+        point = next ? next : PointNumbered(NumberOf(*point) + 1);
     }
     return false;
 }

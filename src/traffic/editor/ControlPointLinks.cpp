@@ -8,12 +8,16 @@
 #include "traffic/CCP.h"
 #include "traffic/TrafficEditorManage.h"
 
-namespace {
+int NumberOf(const CCP& point) {
+    return std::atoi(point.Name().c_str() + 3);
+}
 
 CCP* PointNumbered(int number) {
     engine::Object* o = engine::World::Get().Find(CCP::NameOf(number));
     return o ? o->Get<CCP>() : nullptr;
 }
+
+namespace {
 
 bool IsDeadEnd(const CCP& point) {
     return point.Destroy_Direction1;
@@ -25,7 +29,7 @@ void LinkControlPoints(TrafficEditorManage& manager) {
     std::vector<CCP*> points;
     manager.GetObject().GetAllInChildren(points, true);
     for (CCP* point : points) {
-        const int number = std::atoi(point->Name().c_str() + 3);
+        const int number = NumberOf(*point);
         CCP* next = IsDeadEnd(*point) ? nullptr : PointNumbered(number + 1);
         CCP* prior = PointNumbered(number - 1);
         if (prior && IsDeadEnd(*prior)) prior = nullptr;

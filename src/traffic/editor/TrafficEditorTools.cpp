@@ -2,7 +2,6 @@
 // every point, the projector count, and the one-time bringing up to date of an older layout.
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "traffic/Semaphore.h"
 #include "traffic/TrafficEditorManage.h"
 #include "traffic/editor/CCP_Projector2.h"
+#include "traffic/editor/ControlPointLinks.h"
 #include "traffic/editor/LineCCP2.h"
 
 namespace {
@@ -91,8 +91,7 @@ void TrafficEditorManage::SetVersion10926() {
             if (!prior) {
                 // The older layout may not carry the link: the prior point is the one numbered
                 // before it.
-                int number = std::atoi(o->Name().c_str() + 3);
-                if (engine::Object* p = world.Find(CCP::NameOf(number - 1))) prior = p->Get<CCP>();
+                prior = PointNumbered(NumberOf(*point) - 1);
             }
             if (prior) prior->Destroy_Direction2 = true;
         }
