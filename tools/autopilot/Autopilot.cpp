@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "hud/HudMenuListenerNew.h"
+#include "traffic/Semaphore.h"
 #include "traffic/SemiUnit.h"
 
 namespace autopilot {
@@ -214,8 +215,9 @@ std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
     };
     engine::World& world = engine::World::Get();
     if (engine::Object* stop = world.Find("Parking")) consider(*stop, false);
-    // A light that is not green on the vehicle's way is stood at before its stop line, unless a
-    // yellow one comes too close to stop for.
+    // A light that is not green on the vehicle's way is stood at before its stop line, unless
+    // its yellow lasts until the vehicle is over the line.
+    const float nose = v.along + kNose;
     for (SemiUnit* head : world.FindAllOfType<SemiUnit>()) {
         auto* trigger = head->GetObject().Get<engine::BoxCollider>();
         if (head->State == SemiUnit::kGreen || !trigger) continue;
@@ -225,15 +227,22 @@ std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
         content::RoadSample s = road->At(line.distance);
         bool facesUs = glm::dot(t.Forward(), s.forward) < -kFacingUs;
         if (!facesUs || line.offset < 0 || std::abs(line.offset) > road->halfWidth) continue;
-        float room = line.distance - kNose - v.along;
-        float now = std::max(v.speed, 0.0f);
-        if (room < 0 || (head->State == SemiUnit::kYellow && now * now / (2 * kBraking) > room))
-            continue;
+        if (head->State == SemiUnit::kRed && lastNose < line.distance && nose >= line.distance)
+            ++redsRun;
+        float room = line.distance - nose;
+        if (room < 0) continue;
+        if (head->State == SemiUnit::kYellow) {
+            const auto* junction =
+                head->GetObject().Parent() ? head->GetObject().Parent()->Get<Semaphore>() : nullptr;
+            float now = std::max(v.speed, 0.0f);
+            if (junction && now * junction->TimeAtack > room) continue;
+        }
         float standAt = line.distance - kNose - kShortOfTheLine;
         Target red{standAt - kRedStretch / 2, standAt + kRedStretch / 2,
                    road->halfWidth * kLaneShare, true, true};
         if (!best || red.from < best->from) best = red;
     }
+    lastNose = nose;
     for (TickerChecker* checker : world.FindAllOfType<TickerChecker>())
         if (checker->canCheck && !checker->Ticketchecked) consider(checker->GetObject(), true);
     return best;

@@ -8,6 +8,7 @@
 ///
 /// Call Act() once before each frame.
 
+#include <limits>
 #include <optional>
 
 #include "autopilot/Hands.h"
@@ -40,6 +41,8 @@ public:
     /// While driving by the road: the vehicle's middle has been at the kerb or beyond it for a
     /// while, which a driver holding the lane never lets happen.
     bool RanToTheKerb() const { return offRoadFrames >= kOffRoadFrames; }
+    /// The vehicle's nose went over a stop line while its light was red.
+    bool RanARedLight() const { return redsRun > 0; }
     /// What the driver aims for now, for a failure report.
     const char* Doing() const { return doing; }
 
@@ -94,6 +97,8 @@ private:
     long promptSince = -1, lastTap = -1000, lastGearTap = -1000;
     long stuckSince = -1, backingUntil = -1;
     int offRoadFrames = 0;
+    int redsRun = 0;
+    float lastNose = std::numeric_limits<float>::max();  // none yet: no line is crossed
     const char* doing = "starting";
 };
 
