@@ -19,6 +19,7 @@
 #include "traffic/TrafficEditorManage.h"
 #include "traffic/editor/CCP_Projector2.h"
 #include "traffic/editor/ControlPointLinks.h"
+#include "traffic/editor/LineCCP2.h"
 
 namespace {
 
@@ -151,6 +152,34 @@ TEST(WinterNetwork, ThePassAndTheVillageStreetMeetAtOneJunctionOnTheFirstRide) {
     EXPECT_LT(prompt->at, at.distance - content::kJunctionStopLine);
     EXPECT_GT(first.End(), at.distance + content::kJunctionStopLine + road->halfWidth);
     EXPECT_EQ(World::Get().Faults(), 0);
+}
+
+TEST_F(RoadTools, ACurveBendsTowardsItsFirstProjectorsArrowNoFurtherThanHalfItsLength) {
+    Object& o = World::Get().CreateObject("Manager");
+    auto& manager = o.Add<TrafficEditorManage>();
+    auto place = [&](Vec3 at) -> CCP_Projector2& {
+        auto& p = World::Get().CreateObject("Projector").Add<CCP_Projector2>();
+        p.Starter(manager, at);
+        return p;
+    };
+    CCP_Projector2& from = place({0, 0, 0});
+    place({0, 0, 20});
+    ASSERT_TRUE(from.Line && from.Arrows);
+    // Turned towards the new projector, the arrow leaves the curve straight.
+    from.Line->Number_Nodes(3);
+    EXPECT_NEAR(from.Line->Vertex[1].x, 0, 1e-4f);
+    EXPECT_NEAR(from.Line->Vertex[0].z, 5, 1e-4f);
+    // Moved 4 m to the right (+x, right of +z), it bends the middle 4 m that way, and the
+    // vertices either side of the middle less.
+    const std::pair<float, float> arrows[] = {{4, 4}, {-3, -3}, {30, 10}};  // arrow x, apex x
+    for (auto [arrow, apex] : arrows) {
+        from.Arrows->GetTransform().SetPosition({arrow, 0, 10});
+        from.Line->Number_Nodes(3);
+        ASSERT_EQ(from.Line->Vertex.size(), 3u);
+        EXPECT_NEAR(from.Line->Vertex[1].x, apex, 1e-3f) << arrow;
+        EXPECT_NEAR(from.Line->Vertex[0].x, apex * 0.75f, 1e-3f) << arrow;
+        EXPECT_NEAR(from.Line->Vertex[2].z, 15, 1e-3f) << arrow;
+    }
 }
 
 // The older layout: flags of the points' first form, points loose under the manager.
