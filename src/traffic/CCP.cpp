@@ -17,6 +17,7 @@ constexpr const char* kPrefix = "PD0";
 constexpr size_t kNumberFrom = 3;     // the number follows "PD0"
 constexpr int kDefaultSpawnBase = 3;  // seconds, when the point gives none
 constexpr float kDropHeight = 3.5f;   // a car comes down onto the road from this high
+constexpr float kClearAround = 15;    // metres round the drop that no car may be in
 constexpr float kStartSpeed = 0.5f;
 constexpr int kMinSpeedLimit = 8, kMaxSpeedLimit = 19;
 constexpr int kMinIntervalFactor = 5, kMaxIntervalFactor = 9;
@@ -64,16 +65,21 @@ void CCP::OnFrame() {
 
 void CCP::Spawn() {
     const engine::Vec3 start = GetTransform().Position() + engine::Vec3(0, kDropHeight, 0);
-    // Cars come down out of the player's sight; the countdown starts over.
-    if (!Vehicle_Control::OutOfPlayersSight(start)) return;
+    // Cars come down out of the player's sight, but where the player will meet them; else the
+    // countdown starts over.
+    if (!Vehicle_Control::OutOfPlayersSight(start) ||
+        Vehicle_Control::FromPlayer(start) > Vehicle_Control::kTrafficReach)
+        return;
     Vehicle_Control* car = nullptr;
     for (const engine::Ref<engine::Object>& entry : MainTEM->Car_Pool) {
         engine::Object* object = entry.Get();
         auto* control = object ? object->Get<Vehicle_Control>() : nullptr;
-        if (control && control->isFreeNow) {
-            car = control;
-            break;
-        }
+        if (!control) continue;
+        // Nor onto a car, or just ahead of one, that is here already.
+        if (!control->isFreeNow &&
+            glm::length(object->GetTransform().Position() - start) < kClearAround)
+            return;
+        if (!car && control->isFreeNow) car = control;
     }
     if (!car) return;
     engine::Object& object = car->GetObject();

@@ -65,9 +65,14 @@ void Vehicle_Control::FaceTravel() {
     GetTransform().SetRotation(engine::FromEuler({0, std::atan2(d.x, d.z) * engine::kRadToDeg, 0}));
 }
 
+float Vehicle_Control::FromPlayer(engine::Vec3 at) {
+    const engine::Object* player = engine::World::Get().Find(Vehicle_Detector::kPlayerBody);
+    return player ? glm::length(player->GetTransform().Position() - at) : 0;
+}
+
 bool Vehicle_Control::OutOfPlayersSight(engine::Vec3 at) {
     const engine::Object* player = engine::World::Get().Find(Vehicle_Detector::kPlayerBody);
-    return !player || glm::length(player->GetTransform().Position() - at) > kSightDistance;
+    return !player || FromPlayer(at) > kSightDistance;
 }
 
 void Vehicle_Control::CustomDestroy() {
@@ -107,7 +112,8 @@ void Vehicle_Control::OnFrame() {
     Changing_Lane();
     RollCar();
     if (SemapTime > 0) SemapTime -= dt;
-    if (TimeContact >= kRecycleSeconds) CustomDestroy();
+    if (TimeContact >= kRecycleSeconds || FromPlayer(t.Position()) > 2 * kTrafficReach)
+        CustomDestroy();
 }
 
 void Vehicle_Control::CCP_Conduct() {

@@ -22,6 +22,9 @@ public:
     static constexpr float kRecycleSeconds = 5;  // of contact with cars or lying tipped
     /// Further than this from the player's vehicle, a car may appear or leave unseen.
     static constexpr float kSightDistance = 110;
+    /// Cars come only this near the player's vehicle, and those that have got twice as far go
+    /// back to the pool: the pool is spent where the player drives, not over the whole map.
+    static constexpr float kTrafficReach = 600;
 
     // State.
     bool isFreeNow = true;            // idle in the pool
@@ -58,6 +61,8 @@ public:
 
     /// Whether the player's vehicle ("Truck Body") is too far off to see a car come or go there.
     static bool OutOfPlayersSight(engine::Vec3 at);
+    /// How far the player's vehicle is from there; 0 without one.
+    static float FromPlayer(engine::Vec3 at);
 
     /// A world position in the ground plane.
     static engine::Vec2 Plane(engine::Vec3 p) { return {p.x, p.z}; }

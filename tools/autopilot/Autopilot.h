@@ -3,7 +3,8 @@
 /// level's goals (the current stop, the ticket inspections, the prompts) and drives only with
 /// the pedals, gear and steering of the control mode in use, through Hands: it holds the right
 /// lane, slows for bends, arrives at the stop slowly, stands still in an inspection until it is
-/// released, taps prompts away and waits while the vehicle is held. Told to crash, it drives
+/// released, taps prompts away and waits while the vehicle is held. It keeps its distance from
+/// the AI cars, whose places it reads as it reads the road. Told to crash, it drives
 /// into an obstacle instead. It never moves the vehicle or changes the game's state itself.
 ///
 /// Call Act() once before each frame.
@@ -79,6 +80,10 @@ private:
     /// Moves the lane to the free side of an obstacle on the road near the vehicle; true while
     /// one is being passed.
     bool PassObstacles(const Vehicle& v, float& lane) const;
+    /// The highest speed that keeps clear of the AI cars: it follows one ahead in its lane with
+    /// room to stop behind it, and takes bends slowly, close to the kerb, while one comes the
+    /// other way; `lane` moves towards the kerb then.
+    float TrafficSpeed(const Vehicle& v, float& lane) const;
     void Cruise(const Vehicle& v);
     void Charge(const Vehicle& v);
     /// Backs away after being stuck against something; true while it does.

@@ -20,7 +20,7 @@ namespace content {
 
 inline constexpr int kTrafficDesignCount = 4;
 /// Cars in each episode's pool.
-inline constexpr int kTrafficPoolSize = 14;
+inline constexpr int kTrafficPoolSize = 24;
 
 /// One AI car, idle and parked out of the world; the design and paint wrap into range.
 engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, int design,

@@ -6,6 +6,7 @@
 #include "content/models/VehicleTemplates.h"
 #include "content/models/Vehicles.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/Traffic.h"
 #include "content/screens/DevScreens.h"
 #include "content/screens/EpisodeMenu.h"
 #include "content/screens/Garage.h"
@@ -168,6 +169,7 @@ void BuildWinterEpisode(World& world) {
                     CameraControlPPnew::height * viewScale);
         intro.Add<LevelCameraControl>();
     }
+    PlaceTraffic(world);
     BuildLevelCommon(world, world.Find("Snowfall"));
 }
 
@@ -191,6 +193,7 @@ void BuildBackdropEpisode(World& world) {
                       {{{kTrafficX, 0, kGroundStart}, {kTrafficX, 0, kGroundEnd}},
                        {{-kGroundHalf, 0, kCrossZ}, {kGroundHalf, 0, kCrossZ}}},
                       kLaneOffset);
+    PlaceTraffic(world);
     Object* camera = world.Find("Main Camera");
     Object& snow = world.CreateObject("Snow", camera);
     snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
