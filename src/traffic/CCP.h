@@ -7,6 +7,7 @@
 /// Lanes, the spawn and destroy flags, MaxTimeSpawn, CCPID and the migration inputs.
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Behaviour.h"
 #include "traffic/Useful.h"
@@ -42,6 +43,8 @@ public:
 
     /// "PD0" and the number: the name of a point.
     static std::string NameOf(int number);
+    /// The number in a point's name (what follows "PD0"); 0 when there is none.
+    static int NumberOf(std::string_view name);
 
 private:
     void OnStart() override;

@@ -56,6 +56,9 @@ public:
     int Return_CountCPP() const { return Count_CPPs; }
     int Return_CPPProjectors() const { return Num_CCP; }
     void Add_CCP() { ++Num_CCP; }
+    /// Follows the projectors and road meshes there are: when projectors have been taken away,
+    /// the last one left becomes the road's dead end.
+    void Count_Projectors();
 
 private:
     void OnStart() override;

@@ -20,6 +20,9 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "hud/HudMenuListenerNew.h"
+#include "traffic/Semaphore.h"
+#include "traffic/SemiUnit.h"
+#include "traffic/Vehicle_Control.h"
 
 namespace autopilot {
 namespace {
@@ -66,6 +69,16 @@ constexpr float kGoalRange = 400;      // goals further along than this are not 
 constexpr float kGoalBehind = 3;       // a goal this far behind the vehicle's middle is passed
 constexpr float kStandMargin = 0.75f;  // inside an inspection area by at least this
 constexpr float kNose = 2.5f;          // from the vehicle's middle to its front, near enough
+// A red light: the nose stands this far short of the stop line, in a stretch this long, at the
+// head of a light that faces the vehicle at least this squarely (a cosine).
+constexpr float kShortOfTheLine = 1.5f, kRedStretch = 3, kFacingUs = 0.7f;
+// The traffic: a car ahead is followed with this much road between the two, counted from
+// middle to middle; one coming the other way is watched from this far off, and met slowly.
+constexpr float kFollowGap = 11;
+constexpr float kTrafficRange = 70;
+constexpr float kSameLane = 2.2f;  // metres across within which a car is in the lane
+constexpr float kMeetingSpeed = 7;
+constexpr float kMeetingTurn = 0.01f;  // radians per metre: a bend worth slowing for
 
 // Prompts are read before they are tapped away, and not tapped at again at once.
 constexpr float kReadSeconds = 0.6f;
@@ -210,6 +223,34 @@ std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
     };
     engine::World& world = engine::World::Get();
     if (engine::Object* stop = world.Find("Parking")) consider(*stop, false);
+    // A light that is not green on the vehicle's way is stood at before its stop line, unless
+    // its yellow lasts until the vehicle is over the line.
+    const float nose = v.along + kNose;
+    for (SemiUnit* head : world.FindAllOfType<SemiUnit>()) {
+        auto* trigger = head->GetObject().Get<engine::BoxCollider>();
+        if (head->State == SemiUnit::kGreen || !trigger) continue;
+        engine::Transform& t = head->GetTransform();
+        auto line =
+            road->Project(t.TransformPoint(trigger->center - Vec3(0, 0, trigger->size.z / 2)));
+        content::RoadSample s = road->At(line.distance);
+        bool facesUs = glm::dot(t.Forward(), s.forward) < -kFacingUs;
+        if (!facesUs || line.offset < 0 || std::abs(line.offset) > road->halfWidth) continue;
+        if (head->State == SemiUnit::kRed && lastNose < line.distance && nose >= line.distance)
+            ++redsRun;
+        float room = line.distance - nose;
+        if (room < 0) continue;
+        if (head->State == SemiUnit::kYellow) {
+            const auto* junction =
+                head->GetObject().Parent() ? head->GetObject().Parent()->Get<Semaphore>() : nullptr;
+            float now = std::max(v.speed, 0.0f);
+            if (junction && now * junction->TimeAtack > room) continue;
+        }
+        float standAt = line.distance - kNose - kShortOfTheLine;
+        Target red{standAt - kRedStretch / 2, standAt + kRedStretch / 2,
+                   road->halfWidth * kLaneShare, true, true};
+        if (!best || red.from < best->from) best = red;
+    }
+    lastNose = nose;
     for (TickerChecker* checker : world.FindAllOfType<TickerChecker>())
         if (checker->canCheck && !checker->Ticketchecked) consider(checker->GetObject(), true);
     return best;
@@ -334,6 +375,38 @@ bool Autopilot::PassObstacles(const Vehicle& v, float& lane) const {
     return passing;
 }
 
+float Autopilot::TrafficSpeed(const Vehicle& v, float& lane) const {
+    float speed = std::numeric_limits<float>::max();
+    const float reaction = std::max(v.speed, 0.0f) * kReaction;
+    for (engine::Object* o : engine::World::Get().FindAllWithTag(Vehicle_Control::kTag)) {
+        const auto* car = o->Get<Vehicle_Control>();
+        if (!car || car->isFreeNow) continue;
+        const Vec3 p = o->GetTransform().Position();
+        auto at = road->Project(p);
+        const float ahead = at.distance - v.along;
+        if (ahead < 0 || ahead > kTrafficRange || std::abs(at.offset) > road->halfWidth) continue;
+        Vec3 heading = o->GetTransform().Forward(), forward = road->At(at.distance).forward;
+        heading.y = forward.y = 0;
+        const bool sameWay = glm::dot(heading, forward) > 0;
+        if (sameWay && std::abs(at.offset - lane) < kSameLane) {
+            const float room = std::max(0.0f, ahead - kFollowGap - reaction);
+            speed = std::min(speed, std::max(car->Aceleration, 0.0f) * (room > 0) +
+                                        std::sqrt(2 * kBraking * room));
+        } else if (!sameWay) {
+            // In a bend an oncoming car may swing wide: keep to the kerb and meet it slowly.
+            Vec3 before = road->At(v.along).forward, after = road->At(at.distance).forward;
+            before.y = after.y = 0;
+            const float cosine = glm::dot(glm::normalize(before), glm::normalize(after));
+            const float turn = std::acos(std::clamp(cosine, -1.0f, 1.0f)) / std::max(ahead, 1.0f);
+            if (turn > kMeetingTurn) {
+                speed = std::min(speed, kMeetingSpeed);
+                lane = std::max(lane, road->halfWidth - kKerbClearance);
+            }
+        }
+    }
+    return speed;
+}
+
 void Autopilot::Cruise(const Vehicle& v) {
     std::optional<Target> target = NextTarget(v);
     // Counted only once under way: a drive may begin where the last one left the vehicle.
@@ -349,6 +422,7 @@ void Autopilot::Cruise(const Vehicle& v) {
         lane = std::clamp(target->offset, -limit, limit);
     }
     bool passing = PassObstacles(v, lane);
+    const float traffic = passing ? std::numeric_limits<float>::max() : TrafficSpeed(v, lane);
     content::RoadSample s = road->At(v.along + reach);
     float steering = SteerTowards(v, s.position + s.right * lane);
     if (Unstick(v, steering)) return;
@@ -356,7 +430,9 @@ void Autopilot::Cruise(const Vehicle& v) {
                   v.along <= target->to - kStandMargin;
     float wanted = inside ? 0.0f : SpeedFor(v, target);
     if (passing) wanted = std::min(wanted, kPassingSpeed);
-    doing = !target ? "following the road"
+    wanted = std::min(wanted, traffic);
+    doing = !target            ? "following the road"
+            : target->redLight ? "stopping at the red light"
             : target->standStill
                 ? (inside ? "standing in the inspection" : "heading for an inspection")
                 : "heading for the stop";

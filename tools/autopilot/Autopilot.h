@@ -3,11 +3,13 @@
 /// level's goals (the current stop, the ticket inspections, the prompts) and drives only with
 /// the pedals, gear and steering of the control mode in use, through Hands: it holds the right
 /// lane, slows for bends, arrives at the stop slowly, stands still in an inspection until it is
-/// released, taps prompts away and waits while the vehicle is held. Told to crash, it drives
+/// released, taps prompts away and waits while the vehicle is held. It keeps its distance from
+/// the AI cars, whose places it reads as it reads the road. Told to crash, it drives
 /// into an obstacle instead. It never moves the vehicle or changes the game's state itself.
 ///
 /// Call Act() once before each frame.
 
+#include <limits>
 #include <optional>
 
 #include "autopilot/Hands.h"
@@ -40,6 +42,8 @@ public:
     /// While driving by the road: the vehicle's middle has been at the kerb or beyond it for a
     /// while, which a driver holding the lane never lets happen.
     bool RanToTheKerb() const { return offRoadFrames >= kOffRoadFrames; }
+    /// The vehicle's nose went over a stop line while its light was red.
+    bool RanARedLight() const { return redsRun > 0; }
     /// What the driver aims for now, for a failure report.
     const char* Doing() const { return doing; }
 
@@ -55,9 +59,10 @@ private:
     };
     /// A stretch of the road where the vehicle must stop or slow, by distance along it.
     struct Target {
-        float from, to;   // the stretch along the road
-        float offset;     // across the road, from the centre line
-        bool standStill;  // stop inside it (an inspection) rather than roll in (a stop)
+        float from, to;         // the stretch along the road
+        float offset;           // across the road, from the centre line
+        bool standStill;        // stop inside it (an inspection) rather than roll in (a stop)
+        bool redLight = false;  // the stretch before a light's stop line
     };
 
     bool See(Vehicle& v) const;
@@ -75,6 +80,10 @@ private:
     /// Moves the lane to the free side of an obstacle on the road near the vehicle; true while
     /// one is being passed.
     bool PassObstacles(const Vehicle& v, float& lane) const;
+    /// The highest speed that keeps clear of the AI cars: it follows one ahead in its lane with
+    /// room to stop behind it, and takes bends slowly, close to the kerb, while one comes the
+    /// other way; `lane` moves towards the kerb then.
+    float TrafficSpeed(const Vehicle& v, float& lane) const;
     void Cruise(const Vehicle& v);
     void Charge(const Vehicle& v);
     /// Backs away after being stuck against something; true while it does.
@@ -93,6 +102,8 @@ private:
     long promptSince = -1, lastTap = -1000, lastGearTap = -1000;
     long stuckSince = -1, backingUntil = -1;
     int offRoadFrames = 0;
+    int redsRun = 0;
+    float lastNose = std::numeric_limits<float>::max();  // none yet: no line is crossed
     const char* doing = "starting";
 };
 

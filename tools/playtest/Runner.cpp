@@ -225,6 +225,10 @@ bool Runner::Drive(float seconds, bool timed) {
             return Fail(std::string("the vehicle ran to the kerb; the autopilot was ") +
                         pilot.Doing());
         }
+        if (pilot.RanARedLight()) {
+            pilot.LetGo();
+            return Fail("the vehicle ran a red light");
+        }
         if (!Frames(1)) return false;
         if (quit) return true;
     }

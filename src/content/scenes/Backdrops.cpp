@@ -6,6 +6,7 @@
 #include "content/models/VehicleTemplates.h"
 #include "content/models/Vehicles.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/Traffic.h"
 #include "content/screens/DevScreens.h"
 #include "content/screens/EpisodeMenu.h"
 #include "content/screens/Garage.h"
@@ -19,6 +20,7 @@
 #include "content/worlds/Backdrop.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/TestTrack.h"
+#include "content/worlds/TrafficRoads.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/LoadingScreen.h"
@@ -167,6 +169,7 @@ void BuildWinterEpisode(World& world) {
                     CameraControlPPnew::height * viewScale);
         intro.Add<LevelCameraControl>();
     }
+    PlaceTraffic(world);
     BuildLevelCommon(world, world.Find("Snowfall"));
 }
 
@@ -183,6 +186,14 @@ void BuildBackdropEpisode(World& world) {
     BuildLevelRoots(world, [](int level) {
         return std::pair(engine::Vec3(0, 0.6f, 10 + 15 * float(level - 1)), 0.0f);
     });
+    // The traffic runs beside the levels' starts and across the ground near its far end.
+    constexpr float kTrafficX = 9, kCrossZ = 220, kGroundStart = -45, kGroundEnd = 270;
+    constexpr float kGroundHalf = 24, kLaneOffset = 2;
+    LayTrafficNetwork(world,
+                      {{{kTrafficX, 0, kGroundStart}, {kTrafficX, 0, kGroundEnd}},
+                       {{-kGroundHalf, 0, kCrossZ}, {kGroundHalf, 0, kCrossZ}}},
+                      kLaneOffset);
+    PlaceTraffic(world);
     Object* camera = world.Find("Main Camera");
     Object& snow = world.CreateObject("Snow", camera);
     snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
@@ -229,6 +240,7 @@ void RegisterAll() {
     World::RegisterScene(Constants::SCENE_EPISODE2, BuildBackdropEpisode);
     World::RegisterScene(Constants::SCENE_EPISODE3, BuildBackdropEpisode);
     RegisterVehicleTemplates();
+    RegisterTrafficTemplates();
     World::RegisterScene(kTestTrackScene, BuildTestTrack);
     RegisterMenuTemplate("MenusNew/MainMenu", "Main menu");
     RegisterGarage();

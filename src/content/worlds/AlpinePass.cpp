@@ -2,6 +2,8 @@
 
 #include "content/worlds/FollowMainCamera.h"
 #include "content/worlds/RoadDesign.h"
+#include "content/worlds/RoadNetwork.h"
+#include "content/worlds/TrafficRoads.h"
 #include "content/worlds/WorldBuilder.h"
 #include "core/AssetFolder.h"
 #include "engine/render/Camera.h"
@@ -51,7 +53,12 @@ void BuildAlpinePassFrom(engine::World& world, const std::string& roadFile) {
     light.intensity = 0.62f;
 
     WorldBuilder builder(world, LoadRoadDesign(roadFile));
-    builder.Build();
+    Object& road = builder.Build();
+    const RoadNetwork& network = *road.Get<RoadNetwork>();
+    // The traffic's network: the pass, then the village's side road across it.
+    std::vector<std::vector<Vec3>> roads{ProjectorPlaces(builder.Path())};
+    if (auto side = builder.SidePath()) roads.push_back(ProjectorPlaces(*side));
+    LayTrafficNetwork(world, roads, network.halfWidth / 2);
 
     // A camera at the start, until the level puts its own vehicle and camera on the road.
     RoadSample start = builder.Path().At(0);

@@ -80,6 +80,12 @@ RoadDesign ParseRoadDesign(std::string_view text, std::string source) {
             Reject(places[n.name],
                    "runs past the end of the road (" + std::to_string(int(length)) + " m)");
     }
+    if (places.Has("sideRoad")) {
+        d.sideRoad = Place(places, "sideRoad");
+        if (d.sideRoad.at > length)
+            Reject(places["sideRoad"]["at"],
+                   "is past the end of the road (" + std::to_string(int(length)) + " m)");
+    }
     return d;
 }
 

@@ -5,7 +5,7 @@
 ///
 ///     {"name": "...", "seed": 7, "roadWidth": 8, "mountain": {"uphill": [0, 1], "slope": 0.3},
 ///      "places": {"village": {"at": 480, "length": 280}, "bridge": ..., "lake": ...,
-///                 "tunnel": ...},
+///                 "tunnel": ..., "sideRoad": {"at": 640, "length": 120}},
 ///      "points": [[x, y, z], ...]}
 
 #include <cstdint>
@@ -36,6 +36,9 @@ struct RoadDesign {
     float slope = 0.3f;                // rise per metre of the mountain side
     std::vector<engine::Vec3> points;  // the centre line, metres
     RoadPlace village, bridge, lake, tunnel;
+    /// A straight side road across the main one along the world's z axis: it crosses `at`
+    /// metres along and is `length` metres long, half on either side. No length: none.
+    RoadPlace sideRoad;
 };
 
 /// Reads a design; `source` names it in errors. Throws engine::JsonError.

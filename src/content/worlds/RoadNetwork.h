@@ -19,6 +19,8 @@ public:
     std::shared_ptr<const RoadPath> path;
     float halfWidth = 4;  // metres from the centre line to the kerb
     RoadPlace village, bridge, lake, tunnel;
+    /// The village's side road across this one, if the road has one.
+    std::shared_ptr<const RoadPath> sideRoad;
 
     float Length() const { return path->Length(); }
     RoadSample At(float distance) const { return path->At(distance); }

@@ -44,11 +44,16 @@ float Smooth(float edge0, float edge1, float x) {
 
 }  // namespace
 
-Terrain::Terrain(const RoadDesign& d, const RoadPath& road) : design(d) {
+Terrain::Terrain(const RoadDesign& d, const RoadPath& road, const RoadPath* sideRoad) : design(d) {
     for (float s = 0; s <= road.Length(); s += kSampleSpacing) {
         RoadSample r = road.At(s);
         samples.push_back({Vec2(r.position.x, r.position.z), s, r.position.y});
     }
+    if (sideRoad)
+        for (float s = 0; s <= sideRoad->Length(); s += kSampleSpacing) {
+            RoadSample r = sideRoad->At(s);
+            samples.push_back({Vec2(r.position.x, r.position.z), d.sideRoad.at, r.position.y});
+        }
     for (int i = 0; i < int(samples.size()); ++i) {
         Vec2 p = samples[i].xz;
         buckets[Key(int(std::floor(p.x / kBucket)), int(std::floor(p.y / kBucket)))].push_back(i);

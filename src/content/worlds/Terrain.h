@@ -13,7 +13,9 @@ namespace content {
 
 class Terrain {
 public:
-    Terrain(const RoadDesign& design, const RoadPath& road);
+    /// `side` is a side road that the ground is cut for too, counted as at the place where it
+    /// crosses the road.
+    Terrain(const RoadDesign& design, const RoadPath& road, const RoadPath* side = nullptr);
 
     /// Where the nearest stretch of road is: its distance from `xz` (level), its distance
     /// along, and the height of the road there (smoothed over the road nearby).

@@ -53,6 +53,8 @@ constexpr float kColliderReach = 70;  // the terrain collider covers this far fr
 constexpr float kGridMargin = 520;
 constexpr float kRockSlope = 0.85f;  // steeper than this, snow does not lie
 constexpr float kNearTrees = 60, kFarTrees = 260;
+// The side road: level where it crosses, then climbing or falling with the mountain.
+constexpr float kSideLevel = 9, kSideGrade = 0.08f, kSidePointSpacing = 5;
 
 }  // namespace
 
@@ -73,7 +75,17 @@ MeshBuilder& WorldBuilder::Tiles::At(Vec3 where) {
 WorldBuilder::WorldBuilder(engine::World& w, RoadDesign d)
     : world(w), design(std::move(d)), halfWidth(design.roadWidth / 2) {
     path = std::make_shared<RoadPath>(design.points);
-    terrain = std::make_unique<Terrain>(design, *path);
+    if (design.sideRoad.length > 0) {
+        Vec3 crossing = path->At(design.sideRoad.at).position;
+        std::vector<Vec3> points;
+        const float half = design.sideRoad.length / 2;
+        for (float dz = -half; dz <= half + 1e-3f; dz += kSidePointSpacing) {
+            float rise = std::max(0.0f, std::abs(dz) - kSideLevel) * kSideGrade;
+            points.push_back(crossing + Vec3(0, dz < 0 ? -rise : rise, dz));
+        }
+        side = std::make_shared<RoadPath>(points);
+    }
+    terrain = std::make_unique<Terrain>(design, *path, side.get());
     lit.material = std::make_shared<engine::Material>();
     glow.material = std::make_shared<engine::Material>();
     glow.material->unlit = true;
@@ -86,6 +98,10 @@ WorldBuilder::WorldBuilder(engine::World& w, RoadDesign d)
 
 Vec3 WorldBuilder::Across(const Section& s, float offset, float lift) const {
     return s.position + s.right * offset + engine::kUp * (offset * s.bank + lift);
+}
+
+bool WorldBuilder::AtCrossing(float along, float margin) const {
+    return side && std::abs(along - design.sideRoad.at) < margin;
 }
 
 size_t WorldBuilder::SectionIndex(float along) const {
@@ -123,8 +139,10 @@ Object& WorldBuilder::Build() {
     network.bridge = design.bridge;
     network.lake = design.lake;
     network.tunnel = design.tunnel;
+    network.sideRoad = side;
 
     BuildRoad(road);
+    BuildSideRoad(road);
     BuildRails(road);
     BuildTerrain();
     BuildVillage();
@@ -142,10 +160,37 @@ Object& WorldBuilder::Build() {
 void WorldBuilder::BuildRoad(Object& road) {
     Object& surface = Collider("Road Surface", kRoadTag, road);
     auto& collider = surface.Add<engine::MeshCollider>();
-    const float kerb = halfWidth, shoulder = halfWidth + kShoulderWidth;
-    const float edge = halfWidth - kEdgeLineInset;
     for (size_t i = 0; i + 1 < sections.size(); ++i) {
         const Section &a = sections[i], &b = sections[i + 1];
+        bool open = !design.bridge.Contains(a.along) && !design.tunnel.Contains(a.along);
+        // The side road meets the road where its edge lines and snow banks stop.
+        Pave(a, b, collider, !AtCrossing(a.along, halfWidth),
+             open && !AtCrossing(a.along, halfWidth + kShoulderWidth + 1));
+    }
+}
+
+void WorldBuilder::BuildSideRoad(Object& road) {
+    if (!side) return;
+    Object& surface = Collider("Road Surface", kRoadTag, road);
+    auto& collider = surface.Add<engine::MeshCollider>();
+    const float middle = side->Length() / 2;
+    std::vector<Section> across;
+    for (float s = 0; s <= side->Length(); s += kSectionSpacing) {
+        RoadSample r = side->At(s);
+        across.push_back({r.position, r.forward, r.right, s, 0});
+    }
+    // Paved up to the road's kerbs from either side.
+    for (size_t i = 0; i + 1 < across.size(); ++i)
+        if (std::abs(across[i].along - middle) >= halfWidth &&
+            std::abs(across[i + 1].along - middle) >= halfWidth)
+            Pave(across[i], across[i + 1], collider, true, true);
+}
+
+void WorldBuilder::Pave(const Section& a, const Section& b, engine::MeshCollider& collider,
+                        bool edgeLines, bool verges) {
+    const float kerb = halfWidth, shoulder = halfWidth + kShoulderWidth;
+    const float edge = halfWidth - kEdgeLineInset;
+    {
         MeshBuilder& m = lit.At(a.position);
         auto strip = [&](float o0, float o1, float l0, float l1) {
             Face(m, Across(a, o0, l0), Across(b, o0, l0), Across(b, o1, l1), Across(a, o1, l1),
@@ -155,9 +200,11 @@ void WorldBuilder::BuildRoad(Object& road) {
         m.color = kAsphalt;
         strip(-kerb, 0, 0, 0);
         strip(0, kerb, 0, 0);
-        m.color = kEdgeLine;
-        strip(-edge - kLineWidth, -edge, kMarkingLift, kMarkingLift);
-        strip(edge, edge + kLineWidth, kMarkingLift, kMarkingLift);
+        if (edgeLines) {
+            m.color = kEdgeLine;
+            strip(-edge - kLineWidth, -edge, kMarkingLift, kMarkingLift);
+            strip(edge, edge + kLineWidth, kMarkingLift, kMarkingLift);
+        }
         if (std::fmod(a.along, kDashPeriod) < kDash) {
             m.color = kCentreLine;
             strip(-kLineWidth / 2, kLineWidth / 2, kMarkingLift, kMarkingLift);
@@ -165,8 +212,7 @@ void WorldBuilder::BuildRoad(Object& road) {
         m.color = kShoulder;
         strip(-shoulder, -kerb, -0.04f, 0);
         strip(kerb, shoulder, 0, -0.04f);
-        bool open = !design.bridge.Contains(a.along) && !design.tunnel.Contains(a.along);
-        if (open) {
+        if (verges) {
             m.color = kSnowBank;
             strip(-shoulder - kVergeWidth, -shoulder, -kVergeDrop, -0.04f);
             strip(shoulder, shoulder + kVergeWidth, -0.04f, -kVergeDrop);
@@ -212,6 +258,10 @@ void WorldBuilder::BuildRails(Object& road) {
             }
         };
         runs(false, kShortestGap);
+        // The side road passes between the rails.
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (AtCrossing(sections[i].along, halfWidth + kShoulderWidth + 2))
+                on[i] = valley[side][i] = false;
         runs(true, kShortestRail);
     }
 

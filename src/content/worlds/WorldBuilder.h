@@ -9,6 +9,9 @@
 /// "Rail"), and what a vehicle must not hit (tagged "obstacle"): boulders, and a ledge below the
 /// valley side that catches a vehicle gone over the edge.
 /// The "Road" object carries a RoadNetwork for the level builder and the autopilot.
+///
+/// A road may have a side road straight across it (a village street): paved and marked like the
+/// road, with the road's rails, verges and edge lines cut where the two meet.
 
 #include <map>
 #include <memory>
@@ -23,6 +26,7 @@
 #include "engine/render/MeshBuilder.h"
 
 namespace engine {
+class MeshCollider;
 class Object;
 class World;
 }  // namespace engine
@@ -43,6 +47,8 @@ public:
     engine::Object& Build();
 
     const RoadPath& Path() const { return *path; }
+    /// The side road, or null.
+    std::shared_ptr<const RoadPath> SidePath() const { return side; }
     const Terrain& Ground() const { return *terrain; }
 
 private:
@@ -60,6 +66,12 @@ private:
     };
 
     engine::Vec3 Across(const Section& s, float offset, float lift = 0) const;
+    /// Lays the road between two sections: asphalt, markings, shoulders and (optionally) snow
+    /// banks, and the collider under the paved part and the shoulders.
+    void Pave(const Section& a, const Section& b, engine::MeshCollider& collider, bool edgeLines,
+              bool verges);
+    /// Within `margin` metres along of where the side road crosses.
+    bool AtCrossing(float along, float margin) const;
     size_t SectionIndex(float along) const;
     float GroundAt(engine::Vec3 p) const { return terrain->Height({p.x, p.z}); }
     engine::Object& Collider(const char* name, const char* tag, engine::Object& parent);
@@ -67,6 +79,7 @@ private:
                      engine::Vec3 b, float width, float height);
 
     void BuildRoad(engine::Object& road);
+    void BuildSideRoad(engine::Object& road);
     void BuildRails(engine::Object& parent);
     void BuildEdgeCatch(engine::Object& parent, const std::vector<bool> (&valley)[2]);
     void BuildTerrain();
@@ -90,6 +103,7 @@ private:
     RoadDesign design;
     float halfWidth;
     std::shared_ptr<RoadPath> path;
+    std::shared_ptr<RoadPath> side;
     std::unique_ptr<Terrain> terrain;
     std::vector<Section> sections;
     std::vector<bool> rails[2];  // per section, left and right

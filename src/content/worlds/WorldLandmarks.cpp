@@ -43,6 +43,8 @@ const Vec4 kPeakRock{0.44f, 0.48f, 0.58f, 1};
 constexpr float kHouseSetback = 15;    // metres from the kerb to a house's front
 constexpr float kVillageSpacing = 38;  // between houses along the road
 constexpr float kLampSpacing = 32;
+// Metres along the road either side of the side road kept free of houses, and of lamps.
+constexpr float kClearOfSideRoad = 14, kLampClearOfSideRoad = 7;
 constexpr float kKerbToLamp = 1.9f;
 constexpr float kLandmarkSpacing = 100;
 constexpr int kHorizonPeaks = 44;
@@ -163,6 +165,7 @@ void WorldBuilder::BuildVillage() {
         for (float sign : {-1.0f, 1.0f}) {
             ++n;
             float along = s + sign * kVillageSpacing / 4;
+            if (AtCrossing(along, kClearOfSideRoad)) continue;
             RoadSample r = path->At(along);
             Vec3 out = r.right * sign;
             float setback = halfWidth + kHouseSetback + 6 * Scatter01(n);
@@ -172,6 +175,7 @@ void WorldBuilder::BuildVillage() {
         }
     }
     for (float s = v.at; s <= v.End(); s += kLampSpacing) {
+        if (AtCrossing(s, kLampClearOfSideRoad)) continue;
         RoadSample r = path->At(s);
         float sign = int(s / kLampSpacing) % 2 ? 1.0f : -1.0f;
         Vec3 out = r.right * sign;

@@ -129,6 +129,12 @@ TEST_F(AlpinePass, RailsStandOnTheValleySideAndALedgeBelowItCatchesAFall) {
     for (float s = kStation; s < road->Length() - kStation; s += kStation) {
         if (road->tunnel.Contains(s, 10) || road->bridge.Contains(s, 10)) continue;
         content::RoadSample r = road->At(s);
+        // Where the side road leaves, the road has neither rail nor mountain beside it.
+        if (road->sideRoad) {
+            float middle = road->sideRoad->Length() / 2;
+            float crossing = road->Project(road->sideRoad->At(middle).position).distance;
+            if (std::abs(s - crossing) < 30) continue;
+        }
         for (float side : {-1.0f, 1.0f}) {
             Vec3 out = r.right * side;
             // What lies beyond the verge, seen from above.

@@ -1,0 +1,199 @@
+// Ten minutes of traffic on the real winter pass, stepped as fast as the machine goes, with the
+// player's vehicle standing on the road at each level's start in turn. No car may leave the road,
+// tip or stay stuck; cars must go back to the pool and come out again, wait behind the player,
+// behind each other and at red, and then drive on; and from every level's start a car must come
+// by soon.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "content/levels/WinterRides.h"
+#include "content/scenes/Scenes.h"
+#include "content/worlds/RoadNetwork.h"
+#include "core/AssetFolder.h"
+#include "core/Constants.h"
+#include "core/GameTestSupport.h"
+#include "core/UserPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UiSystem.h"
+#include "traffic/AI_Vehicle.h"
+#include "traffic/CCP.h"
+#include "traffic/Detectors.h"
+#include "traffic/SemiUnit.h"
+#include "traffic/Vehicle_Control.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::World;
+
+constexpr int kSecondsPerLevel = 50;    // twelve levels: ten minutes
+constexpr float kMeetWithin = 25;       // seconds from a level's start to the first car by
+constexpr float kMeetingDistance = 60;  // metres: a car this near has been met
+constexpr float kStuckSeconds = 150;    // standing this long, beyond any wait, is stuck
+constexpr float kStuckReach = 2;        // metres a car must have moved in that time
+constexpr float kTipped = 45;           // degrees of pitch or roll
+constexpr float kWaitReach = 14;        // metres behind what a waiting car stands
+constexpr float kStanding = 0.2f;       // m/s
+
+class WinterTraffic : public GameTest {
+protected:
+    WinterTraffic() : ui(input) {
+        World& w = World::Get();
+        w.AddSystem(&input);
+        w.AddSystem(&ui);
+        w.AddSystem(&physics);
+        w.AddSystem(&tweens);
+    }
+    ~WinterTraffic() override {
+        for (engine::System* s :
+             {static_cast<engine::System*>(&tweens), static_cast<engine::System*>(&physics),
+              static_cast<engine::System*>(&ui), static_cast<engine::System*>(&input)})
+            World::Get().RemoveSystem(s);
+    }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
+        content::RegisterAll();
+        testing_support::StartGame(MenuManager::kNewMenus);
+        UserPrefs::currentEpisode = 1;
+        UserPrefs::currentLevel = 1;
+        World::Get().LoadScene(Constants::SCENE_EPISODE1);
+        GameManager::Instance().ChangeState(GameManager::GameState::GAMEPLAY);
+        GameManager::Instance().RateUsCount = 0;
+        for (int i = 0; i < 10 && !GameManager::Instance().CurrentPlayer(); ++i) Frames(1);
+        ASSERT_NE(GameManager::Instance().CurrentPlayer(), nullptr);
+        road = World::Get().Find(content::kRoadObject)->Get<content::RoadNetwork>();
+    }
+
+    /// The player's vehicle, standing in the right lane at that distance along the road.
+    static void StandAt(engine::Object& player, const content::RoadNetwork& road, float along) {
+        content::RoadSample s = road.At(along);
+        auto* body = player.Get<engine::RigidBody>();
+        body->isKinematic = true;
+        const float yaw = std::atan2(s.forward.x, s.forward.z) * engine::kRadToDeg;
+        player.GetTransform().SetPositionAndRotation(
+            s.position + s.right * (road.halfWidth / 2) + Vec3(0, 0.3f, 0),
+            engine::FromEuler({0, yaw, 0}));
+    }
+
+    engine::Input input;
+    engine::UiSystem ui;
+    engine::Physics physics;
+    engine::Tweens tweens;
+    const content::RoadNetwork* road = nullptr;
+};
+
+/// Within that distance of the centre line of the segment the car drives: the side roads too.
+bool OnItsSegment(const Vehicle_Control& car, float halfWidth) {
+    const CCP* from = car.CPP_C.Get();
+    const CCP* to = from->NextCCP ? from->NextCCP.Get() : from->PriorCCP.Get();
+    if (!to) return false;
+    const engine::Vec2 a = Vehicle_Control::Plane(from->GetTransform().Position());
+    const engine::Vec2 b = Vehicle_Control::Plane(to->GetTransform().Position());
+    const engine::Vec2 p = Vehicle_Control::Plane(car.GetTransform().Position());
+    const float t = glm::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+    return glm::length(p - (a + (b - a) * t)) <= halfWidth;
+}
+
+struct Watch {
+    Vec3 since{0};  // where the car stood when this stretch of standing began
+    float standing = 0;
+    bool inUse = false;
+    int trips = 0;
+    bool waitedBehindPlayer = false;
+};
+
+TEST_F(WinterTraffic, TenMinutesOnThePass) {
+    std::vector<Vehicle_Control*> cars = World::Get().FindAllOfType<Vehicle_Control>();
+    ASSERT_GE(cars.size(), 8u) << "no pool in the scene";
+    const content::RideSet rides = content::LoadWinterRides(road->Length(), road->halfWidth);
+    engine::Object& player = *GameManager::Instance().CurrentPlayer();
+    const engine::Object* truck = World::Get().Find(Vehicle_Detector::kPlayerBody);
+    ASSERT_NE(truck, nullptr);
+    const bool junctions = !World::Get().FindAllOfType<SemiUnit>().empty();
+
+    std::map<Vehicle_Control*, Watch> watch;
+    int offRoad = 0, tipped = 0, queued = 0, atRed = 0, droveOnFromPlayer = 0;
+    std::vector<int> unmet;
+    for (size_t level = 0; level < rides.rides.size(); ++level) {
+        StandAt(player, *road, rides.rides[level].start);
+        float met = -1;
+        for (int frame = 0; frame < kSecondsPerLevel * 60; ++frame) {
+            Frames(1);
+            const float now = float(frame) / 60;
+            const Vec3 playerAt = truck->GetTransform().Position();
+            for (Vehicle_Control* car : cars) {
+                Watch& w = watch[car];
+                const bool inUse = !car->isFreeNow;
+                if (inUse && !w.inUse) {
+                    ++w.trips;
+                    w.since = car->GetTransform().Position();
+                    w.standing = 0;
+                }
+                w.inUse = inUse;
+                if (!inUse || !car->GetObject().Get<AI_Vehicle>()->Initiate) continue;
+                const Vec3 p = car->GetTransform().Position();
+                ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+                if (!road->OnRoad(p) && !OnItsSegment(*car, road->halfWidth)) ++offRoad;
+                const Vec3 e = car->GetTransform().EulerAngles();
+                auto leans = [](float a) { return a > kTipped && a < 360 - kTipped; };
+                if (leans(e.x) || leans(e.z)) ++tipped;
+                if (met < 0 && glm::length(p - playerAt) < kMeetingDistance) met = now;
+                const Vec3 ahead = car->GetTransform().Forward();
+                auto inFront = [&](Vec3 other) {
+                    const Vec3 d = other - p;
+                    return glm::dot(d, ahead) > 0 && glm::length(d) < kWaitReach &&
+                           std::abs(glm::dot(d, car->GetTransform().Right())) < 1.5f;
+                };
+                if (car->Aceleration < kStanding) {
+                    if (inFront(playerAt)) w.waitedBehindPlayer = true;
+                    for (Vehicle_Control* other : cars)
+                        if (other != car && !other->isFreeNow &&
+                            inFront(other->GetTransform().Position()))
+                            ++queued;
+                    if (junctions)
+                        for (SemiUnit* head : World::Get().FindAllOfType<SemiUnit>())
+                            if (head->State == SemiUnit::kRed &&
+                                inFront(head->GetTransform().Position()))
+                                ++atRed;
+                } else if (w.waitedBehindPlayer && !inFront(playerAt)) {
+                    w.waitedBehindPlayer = false;
+                    ++droveOnFromPlayer;
+                }
+                if (glm::length(p - w.since) > kStuckReach) {
+                    w.since = p;
+                    w.standing = 0;
+                } else {
+                    w.standing += engine::kFrameSeconds;
+                    ASSERT_LT(w.standing, kStuckSeconds)
+                        << "a car stuck at " << p.x << " " << p.y << " " << p.z;
+                }
+            }
+        }
+        if (met < 0 || met > kMeetWithin) unmet.push_back(int(level) + 1);
+    }
+    EXPECT_EQ(offRoad, 0) << "frames of cars off the road";
+    EXPECT_EQ(tipped, 0) << "frames of tipped cars";
+    int again = 0;
+    for (auto& [car, w] : watch) again += w.trips >= 2;
+    EXPECT_GE(again, 3) << "cars that went back to the pool and came out again";
+    EXPECT_GT(queued, 0) << "no car waited behind another";
+    EXPECT_GT(droveOnFromPlayer, 0) << "no car waited behind the player and drove on";
+    if (junctions) {
+        EXPECT_GT(atRed, 0) << "no car waited at red";
+    }
+    EXPECT_TRUE(unmet.empty()) << "levels whose start saw no car soon, the first "
+                               << (unmet.empty() ? 0 : unmet.front());
+}
+
+}  // namespace
