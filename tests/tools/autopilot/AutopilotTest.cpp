@@ -23,6 +23,7 @@
 #include "engine/scene/World.h"
 #include "playtest/Runner.h"
 #include "playtest/Script.h"
+#include "traffic/TrafficEditorManage.h"
 
 namespace {
 
@@ -147,6 +148,8 @@ TEST_P(AutopilotPassing, PassesABarrierInItsLane) {
     barrier.GetTransform().SetPosition(s.position + s.right * 2.0f + Vec3(0, 0.6f, 0));
     barrier.GetTransform().LookAt(barrier.GetTransform().Position() + s.forward);
     barrier.Add<engine::BoxCollider>().size = {2.4f, 1.2f, 0.4f};
+    // Without traffic: a car that drives into the barrier ahead would stand in the lane to pass.
+    if (Object* traffic = engine::FindWithTag(TrafficEditorManage::kTag)) traffic->SetActive(false);
     auto past = [&] {
         return road->Project(Player().GetTransform().Position()).distance >
                kStart + kBarrierAt + 30;
