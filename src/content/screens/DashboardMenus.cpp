@@ -189,7 +189,7 @@ UIBase& BuildShop(Object& menus) {
     UIShop& shop = dialog.Add<UIShop>();
     int number = 1;
     for (const CoinPack& pack : CoinPacks()) {
-        Widget& row = BodyBlock(dialog, "Pack" + std::to_string(number), kPackRowHeight);
+        Widget& row = dialog.Block("Pack" + std::to_string(number), kPackRowHeight);
         dialog.bodyHeight += kPackRowGap;
         Sprite& back = *kit::Panel(row.GetObject(), "Back", Vec2(0, kPackRowHeight),
                                    content::palette::kNavyDeep)

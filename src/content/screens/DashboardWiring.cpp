@@ -14,19 +14,9 @@ constexpr float kCloseMargin = 2 * kGrid;
 
 }  // namespace
 
-Widget& BodyBlock(kit::DialogParts& dialog, std::string name, float height) {
-    Widget& block = World::Get().CreateObject(std::move(name), dialog.body.Get()).Add<Widget>();
-    block.SetAnchor(Anchor::StretchTop);
-    block.size.y = height;
-    block.SetPosition(Vec2(0, -dialog.bodyHeight));
-    dialog.bodyHeight += height;
-    dialog.Fit();
-    return block;
-}
-
 std::vector<kit::ButtonParts> LinkRow(kit::DialogParts& dialog,
                                       std::vector<std::pair<std::string, std::string>> buttons) {
-    Widget& row = BodyBlock(dialog, "Links", kit::kTouchTarget);
+    Widget& row = dialog.Block("Links", kit::kTouchTarget);
     std::vector<kit::ButtonParts> parts;
     const float share = 1.0f / static_cast<float>(buttons.size());
     for (auto& [name, text] : buttons) {

@@ -30,9 +30,6 @@ void BindToggle(const kit::ToggleParts& parts, T& target, void (T::*method)()) {
         [to = engine::Ref<T>(&target), method](engine::Object&, bool) { (to.Get()->*method)(); });
 }
 
-/// A widget of that height across the dialog's body, below what is there.
-engine::Widget& BodyBlock(kit::DialogParts& dialog, std::string name, float height);
-
 /// Small buttons side by side across the dialog's body (terms and privacy, say), each given
 /// as its object name and text.
 std::vector<kit::ButtonParts> LinkRow(kit::DialogParts& dialog,

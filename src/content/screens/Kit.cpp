@@ -301,6 +301,16 @@ Ref<Label> DialogParts::Row(std::string name, std::string left, std::string righ
     return &value;
 }
 
+Widget& DialogParts::Block(std::string name, float height) {
+    Widget& block = Make<Widget>(*body, std::move(name));
+    block.SetAnchor(Anchor::StretchTop);
+    block.size.y = height;
+    block.SetPosition(Vec2(0, -bodyHeight));
+    bodyHeight += height;
+    Fit();
+    return block;
+}
+
 void DialogParts::Separator() {
     Sprite& line = Make<Sprite>(*body, "Separator");
     line.SetAnchor(Anchor::StretchTop);

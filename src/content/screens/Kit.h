@@ -105,6 +105,8 @@ struct DialogParts {
     Ref<engine::Label> Row(std::string name, std::string left, std::string right,
                            bool emphasised = false);
     void Separator();
+    /// An empty block of that height across the body, below what is there, for rows of its own.
+    engine::Widget& Block(std::string name, float height);
     /// A button in the row; two sit side by side, more stack up.
     ButtonParts AddButton(std::string name, std::string text, Style style = Secondary);
     template <class Listener>

@@ -143,17 +143,6 @@ void DefineSettingsSprites() {
 
 namespace {
 
-/// A block of the dialog's body, below what is there.
-Widget& Block(kit::DialogParts& dialog, std::string name, float height) {
-    Widget& block = Make<Widget>(*dialog.body, std::move(name));
-    block.SetAnchor(Anchor::StretchTop);
-    block.size.y = height;
-    block.SetPosition(Vec2(0, -dialog.bodyHeight));
-    dialog.bodyHeight += height;
-    dialog.Fit();
-    return block;
-}
-
 /// A switch that is one button across a share of `row` (0..1 of its width): its text on the
 /// left, its switch on the right.
 template <class Listener>
@@ -181,7 +170,7 @@ Ref<Label> Switch(Widget& row, Listener& listener, const char* name, const char*
 
 /// The three control modes side by side, each with the keys that drive it on a desktop.
 void ControlTiles(kit::DialogParts& dialog, ControlModeChoice& listener, const char* sprite) {
-    Widget& row = Block(dialog, "Controls", kTilesHeight);
+    Widget& row = dialog.Block("Controls", kTilesHeight);
     struct Tile {
         const char* name;
         const char* sprite;
@@ -226,7 +215,7 @@ void ControlTiles(kit::DialogParts& dialog, ControlModeChoice& listener, const c
 
 /// The keys that every mode shares, under the tiles.
 void PedalKeys(kit::DialogParts& dialog) {
-    Widget& row = Block(dialog, "PedalKeys", 4 * kGrid);
+    Widget& row = dialog.Block("PedalKeys", 4 * kGrid);
     Label& keys = kit::MakeLabel(row.GetObject(), "Keys", Text("ControlPedalKeys"), kKeysTextSize,
                                  kit::kMuted);
     keys.SetAnchor(Anchor::Stretch);
@@ -245,7 +234,7 @@ Object& BuildControlPopup(World& world) {
     dialog.Text("Hint", Text("ControlsHint"));
     ControlTiles(dialog, listener, "left-right-control");
     PedalKeys(dialog);
-    Switch(Block(dialog, "SoundRow", kRowHeight), listener, "btnSound", "btnSound",
+    Switch(dialog.Block("SoundRow", kRowHeight), listener, "btnSound", "btnSound",
            Text("SoundSettingsMenuNew"), settings::kSoundSprites.on);
     dialog.Button<LevelSettingsListenerpopup>("btnCancel", kit::Secondary, Text("ControlsCancel"));
     dialog.Button<LevelSettingsListenerpopup>("btnOk", kit::Primary, Text("ControlsOk"));
@@ -270,7 +259,7 @@ std::vector<Ref<Object>> BuildSettingsPopups(Canvas& canvas) {
     labels.settingslbl = dialog.title;
 
     // The balance, with the way to the shop.
-    Widget& coins = Block(dialog, "CoinsRow", kRowHeight);
+    Widget& coins = dialog.Block("CoinsRow", kRowHeight);
     Label& coinsName =
         kit::MakeLabel(coins.GetObject(), "Name", Text("SettingsCoins"), 28, kit::kMuted);
     coinsName.SetAnchor(Anchor::Stretch);
@@ -290,13 +279,13 @@ std::vector<Ref<Object>> BuildSettingsPopups(Canvas& canvas) {
 
     // Sound and music side by side.
     constexpr float kHalf = 0.46f;
-    Widget& switches = Block(dialog, "Switches", kRowHeight);
+    Widget& switches = dialog.Block("Switches", kRowHeight);
     labels.lblSound = Switch(switches, listener, "btnSoundSlider", "btnSoundSlider",
                              Text("SoundSettingsMenuNew"), settings::kSliderSprites.on, 0, kHalf);
     labels.lblMusic =
         Switch(switches, listener, "btnMusicSlider", "btnMusicSlider", Text("MusicSettingsMenuNew"),
                settings::kSliderSprites.on, 1 - kHalf, 1);
-    Block(dialog, "Gap", kGrid);
+    dialog.Block("Gap", kGrid);
     ControlTiles(dialog, controls, "touch");
 
     dialog.Button<SettingsMenuListenerNew>("btnEmail", kit::Secondary, Text("SettingsSupport"));
