@@ -72,6 +72,10 @@ protected:
         Object& first = *World::Get().FindOfType<LevelSpawing>()->levelsArray[0];
         for (Object* part : first.Children())
             if (part->Name() != "CarPos" && part->Name() != "IntroCamera") part->SetActive(false);
+        // And so is the traffic, which comes at random: these tests are of the road and the goals
+        // alone (a car that meets a barrier ahead stands in the lane to pass, say).
+        if (Object* traffic = engine::FindWithTag(TrafficEditorManage::kTag))
+            traffic->SetActive(false);
         pilot = std::make_unique<autopilot::Autopilot>(game);
     }
     void TearDown() override { EXPECT_EQ(World::Get().Faults(), 0); }
@@ -148,8 +152,6 @@ TEST_P(AutopilotPassing, PassesABarrierInItsLane) {
     barrier.GetTransform().SetPosition(s.position + s.right * 2.0f + Vec3(0, 0.6f, 0));
     barrier.GetTransform().LookAt(barrier.GetTransform().Position() + s.forward);
     barrier.Add<engine::BoxCollider>().size = {2.4f, 1.2f, 0.4f};
-    // Without traffic: a car that drives into the barrier ahead would stand in the lane to pass.
-    if (Object* traffic = engine::FindWithTag(TrafficEditorManage::kTag)) traffic->SetActive(false);
     auto past = [&] {
         return road->Project(Player().GetTransform().Position()).distance >
                kStart + kBarrierAt + 30;
