@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Localization.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ void FreezeTaggedPlayer(bool frozen) {
     FreezePlayer(engine::FindWithTag("Player"), frozen);
 }
 
-const char* StateText(State state) {
+/// The key of the prompt's text in the level texts.
+const char* StateTextKey(State state) {
     switch (state) {
-        case State::STOPONFISTPARKINGLOT:
-            return "Passenger boarded. Now take them to their destinations.";
-        case State::STOPONFIRSTTICKETCHECKER: return "Good Job. Ticket inspection done.";
-        case State::STONONFIRSTSIGNAL: return "Stop when the signal is red.";
+        case State::STOPONFISTPARKINGLOT: return "TutorialBoarded";
+        case State::STOPONFIRSTTICKETCHECKER: return "TutorialTicketDone";
+        case State::STONONFIRSTSIGNAL: return "TutorialFirstSignal";
         case State::NONE: break;
     }
     return nullptr;
@@ -58,27 +59,26 @@ void Tutorial::showMiscellaneousDialog(State tutorialState) {
     FreezeTaggedPlayer(true);
     if (TutorialPanel) TutorialPanel->SetActive(true);
     cureentTutorialState = State::NONE;
-    if (const char* text = StateText(tutorialState)) {
-        if (textLabel) textLabel->text = text;
+    if (const char* key = StateTextKey(tutorialState)) {
+        if (textLabel) textLabel->text = engine::Text(key);
         cureentTutorialState = tutorialState;
     }
 }
 
 void Tutorial::BusStop() {
-    if (textLabel)
-        textLabel->text = "Pick and drop passengers from bus stops coming in your route.";
+    if (textLabel) textLabel->text = engine::Text("TutorialBusStop");
 }
 
 void Tutorial::TicketChecker() {
-    if (textLabel) textLabel->text = "Stop bus in red area for ticket checking.";
+    if (textLabel) textLabel->text = engine::Text("TutorialTicketChecker");
 }
 
 void Tutorial::TraficSignal() {
-    if (textLabel) textLabel->text = "Follow the traffic signals to avoid penalty.";
+    if (textLabel) textLabel->text = engine::Text("TutorialTraficSignal");
 }
 
 void Tutorial::LastStopPoint() {
-    if (textLabel) textLabel->text = "Drop all passengers on the last stop.";
+    if (textLabel) textLabel->text = engine::Text("TutorialLastStopPoint");
 }
 
 void Tutorial::OnTriggerEnter(engine::Collider& other) {

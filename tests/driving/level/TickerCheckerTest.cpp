@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/screens/Hud.h"
+#include "core/AssetFolder.h"
 #include "core/GameManager.h"
 #include "core/GameTestSupport.h"
 #include "core/UserPrefs.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ class Inspection : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
         World& w = World::Get();
         w.AddSystem(&input);
         w.AddSystem(&physics);

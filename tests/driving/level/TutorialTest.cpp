@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/AssetFolder.h"
 #include "core/GameManager.h"
 #include "driving/level/Tutorial.h"
 #include "engine/input/Input.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -29,6 +31,7 @@ constexpr const char* kUntouchedText = "(as it was)";
 class Prompts : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
         World::Get().AddSystem(&input);
         World::Get().AddSystem(&physics);
         World& w = World::Get();
@@ -108,6 +111,17 @@ TEST_F(Prompts, ATriggerHoldsTheVehicleWithItsTextUntilATap) {
         label->text = kUntouchedText;
         Frames(1);
     }
+}
+
+TEST_F(Prompts, AFrenchPlayerReadsThePromptsInFrench) {
+    GameManager::Instance();
+    Frames(1);  // the game's start picks the device's language
+    ASSERT_TRUE(engine::Localization::SetLanguage("French"));
+    Tutorial& prompt = Build("FirstTraficSignal");
+    EXPECT_EQ(label->text, "Arrêtez-vous quand le feu est rouge.");
+    prompt.showMiscellaneousDialog(State::STOPONFIRSTTICKETCHECKER);
+    EXPECT_EQ(label->text, "Bravo. Contrôle des billets terminé.");
+    engine::Localization::SetLanguage("English");
 }
 
 TEST_F(Prompts, OnlyThePlayersBodyOpensAPrompt) {
