@@ -40,6 +40,12 @@ void AI_Vehicle::OnFrame() {
         return;
     }
     Comparing_Other_Vehicles();
+    if (Blocked_Time >= Vehicle_Control::kRecycleSeconds &&
+        Vehicle_Control::OutOfPlayersSight(GetTransform().Position())) {
+        Blocked_Time = 0;
+        car->CustomDestroy();
+        return;
+    }
     if (!DoNot_ChangingLane) LaneDraw(*car);
     Segue_Linha(*car);
     car->Aceleration += kAcceleration * engine::Time::DeltaTime();
@@ -49,6 +55,7 @@ void AI_Vehicle::OnFrame() {
 
 void AI_Vehicle::Comparing_Other_Vehicles() {
     Speed_Reduce = false;
+    bool obstacle = false;
     std::vector<Vehicle_Detector*> detectors;
     GetObject().GetAllInChildren(detectors);
     for (Vehicle_Detector* detector : detectors) {
@@ -58,8 +65,10 @@ void AI_Vehicle::Comparing_Other_Vehicles() {
             Changing_Lane_Time = 0;
         }
         Speed_Reduce = true;
-        detector->VehicleAlert = false;
+        obstacle = obstacle || detector->ObstacleAlert;
+        detector->VehicleAlert = detector->ObstacleAlert = false;
     }
+    Blocked_Time = obstacle ? Blocked_Time + engine::Time::DeltaTime() : 0;
     std::vector<Sides_Detector*> sides;
     GetObject().GetAllInChildren(sides);
     for (Sides_Detector* side : sides) side->Invert = false;

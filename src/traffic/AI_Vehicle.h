@@ -1,7 +1,8 @@
 #pragma once
 /// The AI car's driver, beside its Vehicle_Control: puts the car onto its segment after the drop,
 /// keeps it on the lane line, speeds it up, brakes while its front detector reports something,
-/// and now and then picks another lane.
+/// and now and then picks another lane. A car held by an obstacle goes back to the pool once it
+/// has waited a while out of the player's sight: nothing clears the road for it.
 ///
 /// Content sets: DoNot_ChangingLane, yPos (the height at which the idle car is parked).
 
@@ -21,6 +22,7 @@ public:
     bool Speed_Reduce = false;          // something is in front this frame
     float Changing_Lane_Time = 0;       // seconds to the next lane draw
     bool deviation_of_vehicle = false;  // an avoidance episode is running
+    float Blocked_Time = 0;             // seconds held by an obstacle, without a break
     Useful UTL;
 
 private:

@@ -1,5 +1,7 @@
 #include "traffic/Detectors.h"
 
+#include <cmath>
+
 #include "engine/physics/Collider.h"
 #include "traffic/SemiUnit.h"
 #include "traffic/Vehicle_Control.h"
@@ -18,21 +20,37 @@ bool Vehicle_Detector::IsRedLight(const engine::Collider& other) {
     return head && head->State == SemiUnit::kRed;
 }
 
+bool Vehicle_Detector::IsObstacleInLane(const engine::Collider& other) const {
+    // Rocks beside the road and the catch below its edge are obstacles too, but not in the way.
+    constexpr float kInLane = 1.6f;   // metres across from the detector's middle
+    constexpr float kLargest = 6.0f;  // metres: anything longer or wider is part of the land
+    if (!other.GetObject().HasTag(kObstacleTag)) return false;
+    const engine::Bounds bounds = other.Bounds();
+    if (bounds.Size().x > kLargest || bounds.Size().z > kLargest) return false;
+    return std::abs(GetTransform().InverseTransformPoint(bounds.Center()).x) < kInLane;
+}
+
+bool Vehicle_Detector::Alert(const engine::Collider& other) {
+    const bool obstacle = IsObstacleInLane(other);
+    if (!obstacle && other.Name() != kPlayerBody && !IsOtherCar(other, ID_Vehicle) &&
+        !IsRedLight(other))
+        return false;
+    VehicleAlert = true;
+    ObstacleAlert = ObstacleAlert || obstacle;
+    return true;
+}
+
 void Vehicle_Detector::OnTriggerEnter(engine::Collider& other) {
-    if (other.Name() == kPlayerBody || IsOtherCar(other, ID_Vehicle) || IsRedLight(other)) {
-        VehicleAlert = true;
-        SpinWheels(false);
-    }
+    if (Alert(other)) SpinWheels(false);
 }
 
 void Vehicle_Detector::OnTriggerStay(engine::Collider& other) {
-    if (other.Name() == kPlayerBody || IsOtherCar(other, ID_Vehicle) || IsRedLight(other))
-        VehicleAlert = true;
+    Alert(other);
 }
 
 void Vehicle_Detector::OnTriggerExit(engine::Collider& other) {
     // A head lets the wheels go whatever it shows: it may have turned green while the car waited.
-    if (other.Name() == kPlayerBody || IsOtherCar(other, ID_Vehicle) ||
+    if (other.Name() == kPlayerBody || IsOtherCar(other, ID_Vehicle) || IsObstacleInLane(other) ||
         other.GetObject().HasTag(SemiUnit::kTriggerTag))
         SpinWheels(true);
 }

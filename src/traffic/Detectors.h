@@ -1,7 +1,8 @@
 #pragma once
 /// The triggers an AI car sees with. The front detector raises an alert while the player's
-/// vehicle ("Truck Body"), another AI car or a red light head is in it, and stops the car's wheels
-/// meanwhile; the car's AI reads and clears the alert every frame. The side detector notes a car
+/// vehicle ("Truck Body"), another AI car, a red light head or an obstacle that the level has put
+/// in its lane is in it, and stops the car's wheels meanwhile; the car's AI reads and clears the
+/// alert every frame. The side detector notes a car
 /// beside it.
 ///
 /// Content sets on both: ID_Vehicle (the Vehicle_ID of the car the detector ignores).
@@ -16,21 +17,28 @@ class Vehicle_Control;
 class Vehicle_Detector : public engine::Behaviour {
 public:
     static constexpr const char* kPlayerBody = "Truck Body";
+    /// What a level puts on the road (road works, a fallen rock), which a car waits before.
+    static constexpr const char* kObstacleTag = "obstacle";
 
     int ID_Vehicle = 0;
 
     // State.
-    bool VehicleAlert = false;  // cleared by the car's AI
+    bool VehicleAlert = false;   // cleared by the car's AI
+    bool ObstacleAlert = false;  // what is in front is an obstacle; cleared with VehicleAlert
 
     /// Another AI car than the one whose identifier the detector ignores.
     static bool IsOtherCar(const engine::Collider& other, int ignoredId);
     /// A light head showing red.
     static bool IsRedLight(const engine::Collider& other);
+    /// An obstacle whose middle is in this detector's lane.
+    bool IsObstacleInLane(const engine::Collider& other) const;
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    /// Raises the alert for what is in front, if it is something to wait for.
+    bool Alert(const engine::Collider& other);
     /// Stops or starts the spin of the wheels of this detector's own car.
     void SpinWheels(bool spin);
 };

@@ -1,9 +1,11 @@
 // The front detector: a car waits behind the player's vehicle, behind another car and at a red
-// light, and drives on once the way is clear; only its own wheels stop meanwhile.
+// light, and drives on once the way is clear; only its own wheels stop meanwhile. Before an
+// obstacle it waits until it can go back to the pool unseen.
 
 #include <vector>
 
 #include "TrafficFixture.h"
+#include "traffic/Detectors.h"
 #include "traffic/RotateTargetObject.h"
 #include "traffic/SemiUnit.h"
 
@@ -129,6 +131,29 @@ TEST_F(Waiting, AtARedLightUntilItTurns) {
     light.State = SemiUnit::kGreen;
     Seconds(5);
     EXPECT_GT(car.GetTransform().Position().z, kObstacleZ + 10);
+}
+
+TEST_F(Waiting, BeforeAnObstacleUntilItCanLeaveUnseen) {
+    engine::Object& barrier = engine::World::Get().CreateObject("Barrier");
+    barrier.AddTag(Vehicle_Detector::kObstacleTag);
+    barrier.GetTransform().SetPosition({kLane, 0, kObstacleZ});
+    auto& box = barrier.Add<engine::BoxCollider>();
+    box.size = {2.8f, 1.1f, 0.5f};
+    box.center = {0, 0.55f, 0};
+    // The player looks on from the roadside.
+    engine::Object& player = engine::World::Get().CreateObject("Truck Body");
+    player.GetTransform().SetPosition({kLane + 8, 0, kObstacleZ - 15});
+    player.Add<engine::BoxCollider>().size = {1.8f, 1.5f, 4.4f};
+
+    Vehicle_Control& car = Start(false);
+    const float at = StopsAt(car, 30);
+    EXPECT_LT(at, kObstacleZ - 2.5f) << "pushed against it";
+    for (float spin : Spins(car)) EXPECT_EQ(spin, 0);
+    Seconds(10);
+    EXPECT_FALSE(car.isFreeNow) << "vanished in the player's sight";
+    player.GetTransform().SetPosition({kLane + 8, 0, kObstacleZ - 200});
+    Seconds(Vehicle_Control::kRecycleSeconds + 1);
+    EXPECT_TRUE(car.isFreeNow) << "still waiting where nobody sees it";
 }
 
 }  // namespace
