@@ -12,18 +12,9 @@
 #include <vector>
 
 #include "content/levels/WinterRides.h"
-#include "content/scenes/Scenes.h"
+#include "content/scenes/WinterPassFixture.h"
 #include "content/worlds/RoadNetwork.h"
-#include "core/AssetFolder.h"
-#include "core/Constants.h"
-#include "core/GameTestSupport.h"
-#include "core/UserPrefs.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Localization.h"
-#include "engine/ui/UiSystem.h"
 #include "traffic/AI_Vehicle.h"
 #include "traffic/CCP.h"
 #include "traffic/Detectors.h"
@@ -44,34 +35,11 @@ constexpr float kTipped = 45;           // degrees of pitch or roll
 constexpr float kWaitReach = 14;        // metres behind what a waiting car stands
 constexpr float kStanding = 0.2f;       // m/s
 
-class WinterTraffic : public GameTest {
+class WinterTraffic : public WinterPassTest {
 protected:
-    WinterTraffic() : ui(input) {
-        World& w = World::Get();
-        w.AddSystem(&input);
-        w.AddSystem(&ui);
-        w.AddSystem(&physics);
-        w.AddSystem(&tweens);
-    }
-    ~WinterTraffic() override {
-        for (engine::System* s :
-             {static_cast<engine::System*>(&tweens), static_cast<engine::System*>(&physics),
-              static_cast<engine::System*>(&ui), static_cast<engine::System*>(&input)})
-            World::Get().RemoveSystem(s);
-    }
-
     void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
-        content::RegisterAll();
-        testing_support::StartGame(MenuManager::kNewMenus);
-        UserPrefs::currentEpisode = 1;
-        UserPrefs::currentLevel = 1;
-        World::Get().LoadScene(Constants::SCENE_EPISODE1);
-        GameManager::Instance().ChangeState(GameManager::GameState::GAMEPLAY);
-        GameManager::Instance().RateUsCount = 0;
-        for (int i = 0; i < 10 && !GameManager::Instance().CurrentPlayer(); ++i) Frames(1);
-        ASSERT_NE(GameManager::Instance().CurrentPlayer(), nullptr);
+        WinterPassTest::SetUp();
+        LoadFirstLevel([] { return GameManager::Instance().CurrentPlayer() != nullptr; });
         road = World::Get().Find(content::kRoadObject)->Get<content::RoadNetwork>();
     }
 
@@ -86,10 +54,6 @@ protected:
             engine::FromEuler({0, yaw, 0}));
     }
 
-    engine::Input input;
-    engine::UiSystem ui;
-    engine::Physics physics;
-    engine::Tweens tweens;
     const content::RoadNetwork* road = nullptr;
 };
 

@@ -7,25 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/Scenes.h"
+#include "WinterPassFixture.h"
 #include "content/worlds/RoadNetwork.h"
-#include "core/AssetFolder.h"
-#include "core/Constants.h"
-#include "core/GameTestSupport.h"
-#include "core/UserPrefs.h"
 #include "driving/cameras/LevelCameraControl.h"
 #include "driving/navigation/MapHandler.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/CameraPathAnimator.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Localization.h"
-#include "engine/ui/UiSystem.h"
 #include "hud/FuelTimer.h"
 
 namespace {
@@ -40,45 +31,21 @@ constexpr int kHeight = 720;
 constexpr float kFirstStart = 80;  // metres along the road where level 1 starts
 constexpr float kStopAhead = 200;
 
-class WinterEpisode : public GameTest {
+class WinterEpisode : public WinterPassTest {
 protected:
-    WinterEpisode() : ui(input) {
-        World& w = World::Get();
-        w.AddSystem(&input);
-        w.AddSystem(&ui);
-        w.AddSystem(&physics);
-        w.AddSystem(&tweens);
-    }
-    ~WinterEpisode() override {
-        for (engine::System* s :
-             {static_cast<engine::System*>(&tweens), static_cast<engine::System*>(&physics),
-              static_cast<engine::System*>(&ui), static_cast<engine::System*>(&input)})
-            World::Get().RemoveSystem(s);
-    }
-
     void SetUp() override {
-        GameTest::SetUp();
+        WinterPassTest::SetUp();
         drawing = std::make_unique<testing_support::Offscreen>(kWidth, kHeight);
         input.SetWindowSize(kWidth, kHeight, kWidth, kHeight);
         ui.SetScreenSize({kWidth, kHeight});
-        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
-        content::RegisterAll();
-        testing_support::StartGame(MenuManager::kNewMenus);
     }
 
     /// Loads level 1 and runs until its vehicle is out and its intro flight has begun.
     void LoadLevel() {
-        UserPrefs::currentEpisode = 1;
-        UserPrefs::currentLevel = 1;
-        World::Get().LoadScene(Constants::SCENE_EPISODE1);
-        GameManager::Instance().ChangeState(GameManager::GameState::GAMEPLAY);
-        GameManager::Instance().RateUsCount = 0;  // no rate-us popup on the way
-        auto flying = [] {
+        LoadFirstLevel([] {
             auto* intro = World::Get().FindOfType<LevelCameraControl>();
             return intro && intro->animator && GameManager::Instance().CurrentPlayer();
-        };
-        for (int i = 0; i < 10 && !flying(); ++i) Frames(1);
-        ASSERT_TRUE(flying());
+        });
     }
 
     engine::Image Draw(const std::string& shot) {
@@ -97,10 +64,6 @@ protected:
         return Vec4(p[0], p[1], p[2], p[3]) / 255.0f;
     }
 
-    engine::Input input;
-    engine::UiSystem ui;
-    engine::Physics physics;
-    engine::Tweens tweens;
     std::unique_ptr<testing_support::Offscreen> drawing;
 };
 

@@ -1,0 +1,53 @@
+#pragma once
+// A launch into the first level of the winter pass, as the game builds it: the engine's systems
+// that the scene runs on, the texts, every scene and template, the start-up and the level.
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/Scenes.h"
+#include "core/AssetFolder.h"
+#include "core/Constants.h"
+#include "core/GameTestSupport.h"
+#include "core/UserPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UiSystem.h"
+
+class WinterPassTest : public GameTest {
+protected:
+    WinterPassTest() : ui(input) {
+        for (engine::System* s : Systems()) engine::World::Get().AddSystem(s);
+    }
+    ~WinterPassTest() override {
+        for (engine::System* s : Systems()) engine::World::Get().RemoveSystem(s);
+    }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
+        content::RegisterAll();
+        testing_support::StartGame(MenuManager::kNewMenus);
+    }
+
+    /// Loads level 1 of the pass and runs until `ready` holds, ten frames at most.
+    template <class Ready>
+    void LoadFirstLevel(Ready ready) {
+        UserPrefs::currentEpisode = 1;
+        UserPrefs::currentLevel = 1;
+        engine::World::Get().LoadScene(Constants::SCENE_EPISODE1);
+        GameManager::Instance().ChangeState(GameManager::GameState::GAMEPLAY);
+        GameManager::Instance().RateUsCount = 0;  // no rate-us popup on the way
+        for (int i = 0; i < 10 && !ready(); ++i) Frames(1);
+        ASSERT_TRUE(ready());
+    }
+
+    engine::Input input;
+    engine::UiSystem ui;
+    engine::Physics physics;
+    engine::Tweens tweens;
+
+private:
+    std::vector<engine::System*> Systems() { return {&input, &ui, &physics, &tweens}; }
+};
