@@ -15,9 +15,13 @@
 #include "content/scenes/WinterPassFixture.h"
 #include "content/worlds/RoadNetwork.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenSupport.h"
+#include "engine/render/Renderer.h"
 #include "traffic/AI_Vehicle.h"
 #include "traffic/CCP.h"
 #include "traffic/Detectors.h"
+#include "traffic/Semaphore.h"
 #include "traffic/SemiUnit.h"
 #include "traffic/Vehicle_Control.h"
 
@@ -158,6 +162,52 @@ TEST_F(WinterTraffic, TenMinutesOnThePass) {
     }
     EXPECT_TRUE(unmet.empty()) << "levels whose start saw no car soon, the first "
                                << (unmet.empty() ? 0 : unmet.front());
+}
+
+// The village junction held at red: the cars coming up the pass stand one behind the other before
+// the light (whose stop line is short of the crossing). The picture, from behind the queue, is
+// saved to be looked at.
+TEST_F(WinterTraffic, PictureOfAQueueAtTheVillageLight) {
+    constexpr float kJunction = 572;   // metres along the pass
+    constexpr float kApproach = 60;    // metres before it that a queue stands in
+    constexpr float kWatchFrom = 150;  // the player stands this far past it, off the road
+    auto* junction = World::Get().FindOfType<Semaphore>();
+    ASSERT_NE(junction, nullptr);
+    junction->SetEnabled(false);
+    for (SemiUnit* head : World::Get().FindAllOfType<SemiUnit>()) head->State = SemiUnit::kRed;
+    engine::Object& player = *GameManager::Instance().CurrentPlayer();
+    StandAt(player, *road, kJunction + kWatchFrom);
+    player.GetTransform().SetPosition(player.GetTransform().Position() +
+                                      road->At(kJunction + kWatchFrom).right * 20.0f);
+
+    // The cars standing on the approach, nearest the light first.
+    auto queue = [&] {
+        std::vector<std::pair<float, Vehicle_Control*>> standing;
+        for (Vehicle_Control* car : World::Get().FindAllOfType<Vehicle_Control>()) {
+            if (car->isFreeNow || car->Aceleration > kStanding) continue;
+            const auto at = road->Project(car->GetTransform().Position());
+            if (at.offset > 0 && at.offset < road->halfWidth && at.distance < kJunction &&
+                at.distance > kJunction - kApproach)
+                standing.emplace_back(kJunction - at.distance, car);
+        }
+        std::sort(standing.begin(), standing.end());
+        return standing;
+    };
+    for (int second = 0; second < 240 && queue().size() < 3; ++second) Frames(60);
+    const auto standing = queue();
+    ASSERT_GE(standing.size(), 2u) << "no queue formed at the red light";
+    EXPECT_LT(standing.front().first, 20) << "the first car stands far short of the light";
+    for (size_t i = 1; i < standing.size(); ++i)
+        EXPECT_GT(standing[i].first - standing[i - 1].first, 4) << "cars overlap in the queue";
+
+    testing_support::Offscreen drawing;
+    engine::Object& camera = *World::Get().Find("Main Camera");
+    const content::RoadSample behind = road->At(kJunction - standing.back().first - 14);
+    camera.GetTransform().SetPosition(behind.position + behind.right * 0.5f + Vec3(0, 3.5f, 0));
+    camera.GetTransform().LookAt(road->At(kJunction).position + Vec3(0, 1.5f, 0));
+    drawing.renderer.Draw(World::Get(), nullptr);
+    EXPECT_TRUE(engine::SavePng(drawing.renderer.Capture(),
+                                std::string(VELMONTRA_SHOT_DIR) + "/traffic-red-queue.png"));
 }
 
 }  // namespace
