@@ -16,7 +16,10 @@ if [ "$preset" = sanitize ]; then
     # The software GL driver is unloaded before the leak check runs, so what it keeps cannot be
     # told from ours: the tests that draw are checked for everything but leaks.
     drawing='Render|Display|Picture|Screen|Shot|Autopilot|scenario\.|window\.'
-    ctest --preset "$preset" -j "$jobs" -E "$drawing"
+    # The ten simulated minutes of traffic run without the sanitizers only: under them they take
+    # more than half an hour, on code that the shorter traffic tests run too.
+    long='TenMinutesOnThePass'
+    ctest --preset "$preset" -j "$jobs" -E "$drawing|$long"
     ASAN_OPTIONS=detect_leaks=0 ctest --preset "$preset" -j "$jobs" -R "$drawing" -LE variant
 else
     ctest --preset "$preset" -j "$jobs"
