@@ -77,7 +77,7 @@ void Bollard(engine::World& world, Object& bay, Vec3 at, const std::shared_ptr<e
 
 const LevelKind& ParkingLevelKind() {
     static const LevelKind kind{
-        "parking", VehicleControl::Generic, {"Life2", "zoneText"}, ReadParking};
+        "parking", VehicleControl::Generic, {"Life2", "zoneText", "ParkingArrow"}, ReadParking};
     return kind;
 }
 
