@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "content/levels/LevelKinds.h"
 #include "content/screens/Kit.h"
 #include "driving/cameras/CamControllerListener.h"
 #include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/CoinsHandler.h"
 #include "driving/level/Tutorial.h"
+#include "driving/navigation/NextParkingLotIndicator.h"
 #include "driving/vehicles/SteerNew.h"
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -52,6 +54,10 @@ constexpr float kMapCorner = 2 * kGrid;
 constexpr float kPillHeight = 8 * kGrid;
 constexpr float kFuelPillWidth = 22 * kGrid;
 constexpr float kCoinPillWidth = 19 * kGrid;
+constexpr float kLifeHeart = 9 * kGrid;
+constexpr float kLifeBox = 120;  // the lives label's box, as the vehicle's controller sets it
+// The controls that only some kinds of level use; each kind names those it shows.
+constexpr const char* kOptionalControls[] = {"btnSpeed", "Life2", "zoneText", "ParkingArrow"};
 constexpr float kTopTextSize = 34;
 constexpr float kFigureDrop = 2;
 constexpr float kSignTextSize = 26;
@@ -267,6 +273,15 @@ void Hud::TopBar() {
     time.GetObject().Add<FuelTimer>();
     // The level's coin counter writes it.
     Pill("CoinsPanel", kCoinPillWidth, coinX, "monetization_on", "CoinsText", "0", kit::kGreen);
+    // The lives of the kinds that count them, beside the coins: a heart with the number on it.
+    Sprite& heart = Make<Sprite>(panels, "Life2");
+    heart.sprite = kit::Icon("favorite");
+    heart.color = kit::kRed;
+    heart.raycastTarget = false;
+    Place(heart, Anchor::Top, Vec2(coinX + (kCoinPillWidth + kLifeHeart) / 2 + kGap, -kMargin),
+          Vec2(kLifeHeart));
+    Label& lives = Text(heart.GetObject(), "Life", "3", kTopTextSize, kit::kWhite);
+    Place(lives, Anchor::Center, Vec2(0, kGrid / 2), Vec2(kLifeBox));
 
     // The seconds left, for the labels that want the plain number; the pill shows the time.
     Label& seconds = Text(panels, "lbTimeRemaining", "", kit::kMinText, kit::kWhite);
@@ -304,6 +319,17 @@ void Hud::TopRight() {
     Place(zone, Anchor::TopLeft, Vec2(kMargin + kSmallButton + kGap, -(kMargin + kMinimap + kGap)),
           Vec2(kMinimap, kSmallButton));
     labels.zoneText = &zone;
+    // Beside the minimap, the flat arrow that turns towards the bay to park in.
+    Sprite& bayArrow = Make<Sprite>(panels, "ParkingArrow");
+    bayArrow.sprite = kit::Icon("arrow_back");
+    bayArrow.color = kit::kYellow;
+    bayArrow.raycastTarget = false;
+    Place(bayArrow, Anchor::TopLeft, Vec2(kMargin + kMinimap + kGap, -(kMargin + kMinimap / 2)),
+          Vec2(kSmallButton));
+    // It turns about its middle.
+    bayArrow.pivot = Vec2(0.5f);
+    bayArrow.SetPosition(bayArrow.Position() + Vec2(kSmallButton / 2, -kSmallButton / 2));
+    bayArrow.GetObject().Add<NextParkingLotIndicator>();
 }
 
 void Hud::Views() {
@@ -578,6 +604,9 @@ Object& BuildDrivingHud(World& world) {
     hud.Prompts();
     hud.LevelMessages();
     hud.TutorialPrompt();
+    for (const char* name : kOptionalControls)
+        if (!CurrentLevelUses(name))
+            if (Object* control = panels.FindInChildren(name)) control->SetActive(false);
     return root;
 }
 
