@@ -29,7 +29,8 @@ std::vector<Pending> Read() {
     auto text = engine::ReadFile(FilePath());
     if (!text) return out;
     try {
-        for (const auto& n : nlohmann::json::parse(*text).at("pending")) {
+        const nlohmann::json doc = nlohmann::json::parse(*text);
+        for (const auto& n : doc.at("pending")) {
             Pending p;
             p.id = n.at("id").get<int>();
             p.due = n.at("due").get<int64_t>();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/AssetFolder.h"
+#include "core/PrefsStore.h"
 #include "core/UserPrefs.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
@@ -16,6 +17,8 @@
 namespace {
 
 using Events = OpalineSdk::SystemEvents;
+
+constexpr const char* kValidAgeKey = "isValidAge";
 
 const OpalineSdk::TextList& BannerGroups() {
     static const OpalineSdk::TextList groups{OpalineManager::kBanner};
@@ -41,7 +44,9 @@ void OpalineManager::OnCreate() {
 }
 
 void OpalineManager::OnStart() {
-    UserPrefs::Load();
+    // Only the age gate's saved answer: reading the whole record back here would undo what the
+    // game holds and has not saved yet (a manager made on demand starts at any moment).
+    UserPrefs::isValidAge = PrefsStore::GetBool(kValidAgeKey, UserPrefs::isValidAge);
     if (UserPrefs::isValidAge && !hasStartedConsent) {
         hasStartedConsent = true;
         StartOpalineConsentProcess();

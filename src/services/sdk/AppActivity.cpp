@@ -42,7 +42,7 @@ bool AppActivity::runOnUiThread(std::function<void()> step) {
 
 std::string AppActivity::MailLink(const std::string& email, const std::string& subject,
                                   const std::string& body) {
-    return "mailto:" + Encode(email) + "?subject=" + Encode(subject) + "&body=" + Encode(body);
+    return "mailto:" + email + "?subject=" + Encode(subject) + "&body=" + Encode(body);
 }
 
 bool AppActivity::sendMail(const std::string& email, const std::string& subject,
