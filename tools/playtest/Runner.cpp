@@ -118,6 +118,8 @@ bool Runner::Holds(const Condition& c) const {
             for (const auto& text : game.Ui().Texts())
                 if (text.find(c.value) != std::string::npos) return true;
             return false;
+        case K::Notifications:
+            return std::to_string(LocalNotifications::PendingNotifications().size()) == c.value;
     }
     return false;
 }

@@ -77,36 +77,45 @@ void OpalineScreen::SyncTargets() {
     std::string now = picture.empty() ? "[]" : OpalineSdk::Host::DescribeScreen().value_or("[]");
     if (now == described) return;
     described = now;
+    // Targets are kept by name, so that one a finger holds survives a change elsewhere on the
+    // screen (the banner going as an ad comes up) and still gets its release.
     engine::World& world = engine::World::Get();
-    for (auto& target : targets)
-        if (engine::Object* object = target.Get()) world.Destroy(*object);
-    targets.clear();
+    std::map<std::string, engine::Ref<engine::Object>> kept;
     modal = false;
     nlohmann::json cards = nlohmann::json::parse(now, nullptr, false);
-    if (!cards.is_array()) return;
+    if (!cards.is_array()) cards = nlohmann::json::array();
     int depth = 0;
-    auto add = [&](const std::string& name, const nlohmann::json& rect, bool whole) {
-        engine::Object& object = world.CreateObject(name, &GetObject());
-        auto& target = object.Add<OpalineScreenTarget>();
-        target.screen = this;
+    auto place = [&](const std::string& name, const nlohmann::json& rect, bool whole) {
+        engine::Object* object = nullptr;
+        if (auto it = targets.find(name); it != targets.end()) object = it->second.Get();
+        if (!object) {
+            object = &world.CreateObject(name, &GetObject());
+            object->Add<OpalineScreenTarget>().screen = this;
+        }
+        auto& target = *object->Get<OpalineScreenTarget>();
         target.SetAnchor(whole ? engine::Anchor::Stretch : engine::Anchor::BottomLeft);
         target.depth = ++depth;
-        if (!whole) {
+        if (whole) {
+            target.SetPosition(engine::Vec2(0));
+            target.size = engine::Vec2(0);
+        } else {
             target.SetPosition({rect[0].get<float>(), rect[1].get<float>()});
             target.size = {rect[2].get<float>(), rect[3].get<float>()};
-        } else {
-            target.size = engine::Vec2(0);
         }
-        targets.emplace_back(&object);
+        kept[name] = object;
     };
     for (const auto& card : cards) {
         const std::string kind = card.value("kind", "");
         const bool holds = IsModal(kind);
         modal = modal || holds;
-        add(TargetName(kind, ""), card["rect"], holds);
+        place(TargetName(kind, ""), card["rect"], holds);
         for (const auto& button : card["buttons"])
-            add(TargetName(kind, button.value("id", "")), button["rect"], false);
+            place(TargetName(kind, button.value("id", "")), button["rect"], false);
     }
+    for (auto& [name, target] : targets)
+        if (engine::Object* object = target.Get(); object && !kept.contains(name))
+            world.Destroy(*object);
+    targets = std::move(kept);
 }
 
 bool OpalineScreen::Tap(engine::Vec2 canvasPoint) {

@@ -65,7 +65,7 @@ private:
     std::vector<Shape> picture;
     std::map<std::pair<std::string, int>, std::shared_ptr<engine::Image>> texts;  // by text, pixels
     std::string described;  // the screen the targets were made for
-    std::vector<engine::Ref<engine::Object>> targets;
+    std::map<std::string, engine::Ref<engine::Object>> targets;  // by name
     bool modal = false;
 };
 
