@@ -58,7 +58,7 @@ xdotool mousemove --window "$window" 640 512 click 1
 sleep 0.5
 grep -q "Loading Opaline Config" "$work/data/velmontra.log" || { echo "the age gate did not pass"; cat "$work/game.log"; exit 1; }
 # The services' consent dialog comes up in the middle; Accept is its right button.
-xdotool mousemove --window "$window" 752 484 click 1
+xdotool mousemove --window "$window" 752 438 click 1
 for _ in $(seq 50); do grep -q "OnInitOpalineSuccess" "$work/data/velmontra.log" && break; sleep 0.1; done
 grep -q "OnInitOpalineSuccess" "$work/data/velmontra.log" || { echo "consent did not start the ads"; tail -5 "$work/data/velmontra.log"; exit 1; }
 # Play sits in the middle of the screen, a little below the centre.

@@ -82,8 +82,11 @@ Screen::Layout Screen::Place(const Card& card) const {
     float w = screenWidth, h = screenHeight;
     switch (card.kind) {
         case CardKind::Dialog: {
+            // As tall as its text and its buttons need, so that no empty band splits them.
+            const float lines = static_cast<float>(Lines(card.body).size());
+            const float needed = 26 * kGrid + lines * (kBodySize + kGrid);
             float cw = std::min(kDialogWidth, w - 4 * kGrid),
-                  ch = std::min(kDialogHeight, h - 4 * kGrid);
+                  ch = std::min({kDialogHeight, needed, h - 4 * kGrid});
             layout.card = {(w - cw) / 2, (h - ch) / 2, cw, ch};
             break;
         }
