@@ -19,10 +19,13 @@ play() {
 until scene UIDashboard 15
 # The play bar slides in first.
 wait 1.5
+# A player past the age gate is asked for consent once.
+tap? ConsentAccept
 tap Play
 until scene MenusScene
 tap nextBtnFromSelection
 expect state EPISODEMENU
+tap? AdClose
 OPEN
       cat; } | "$playtest" --data-dir "$data" - || fail "the playtest failed"
 }
@@ -57,12 +60,14 @@ tap nextBtn
 expect visible LevelSettingsPopup
 tap btnCancel
 expect state EPISODEMENU
+tap? AdClose
 expect hidden LevelSettingsPopup
 tap nextBtn
 expect visible LevelSettingsPopup
 tap btnOk
 expect hidden LevelSettingsPopup
 expect state EPISODEMENU
+tap? AdClose
 tap nextBtn
 until scene Crag_Bus_Driving_Win
 EOF2
@@ -88,6 +93,7 @@ expect visible UnlockLevelMenuNew
 expect text "5200 coins will be deducted"
 tap btnUnlock
 expect state EPISODEMENU
+tap? AdClose
 expect hidden UnlockLevelMenuNew
 expect visible Episode2
 EOF2
@@ -110,6 +116,7 @@ expect hidden UnlockLevelMenuNew
 expect visible LevelBuyCoin
 tap NoBtnOnBuyCoin
 expect state EPISODEMENU
+tap? AdClose
 expect hidden LevelBuyCoin
 EOF2
     [ "$(value totalCoins)" = 5199 ] || fail "the balance changed"
@@ -124,9 +131,11 @@ tap Episode2
 expect text "5200 coins will be deducted"
 tap btnClose
 expect state EPISODEMENU
+tap? AdClose
 expect hidden UnlockLevelMenuNew
 tap Episode3
 expect state EPISODEMENU
+tap? AdClose
 wait 1.5
 tap Episode3
 expect state EPISODEUNLOCK
@@ -148,6 +157,7 @@ tap btnSoundSlider
 tap btnControl2
 tap backBtn
 expect state EPISODEMENU
+tap? AdClose
 expect hidden LevelSettings
 tap settingsBtn
 expect visible LevelSettings
@@ -155,6 +165,7 @@ tap backBtn
 tap settingsBtn
 key Escape
 expect state EPISODEMENU
+tap? AdClose
 expect hidden LevelSettings
 tap vehicleBtn
 expect state VEHICLESELECTIONMENU

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb, driven by real mouse and key events: it shows the
 # splash and then the dashboard with the age gate, a birth date typed into its fields passes it,
-# a click on Play opens the garage, the back key returns to the
+# Accept answers the services' consent dialog, a click on Play opens the garage, the back key returns to the
 # dashboard, and a request to close ends the game cleanly.
 set -euo pipefail
 game=$1
@@ -56,7 +56,11 @@ type_into 616 312 3
 type_into 776 312 1990
 xdotool mousemove --window "$window" 640 512 click 1
 sleep 0.5
-grep -q "consent flow" "$work/data/velmontra.log" || { echo "the age gate did not pass"; cat "$work/game.log"; exit 1; }
+grep -q "Loading Opaline Config" "$work/data/velmontra.log" || { echo "the age gate did not pass"; cat "$work/game.log"; exit 1; }
+# The services' consent dialog comes up in the middle; Accept is its right button.
+xdotool mousemove --window "$window" 752 438 click 1
+for _ in $(seq 50); do grep -q "OnInitOpalineSuccess" "$work/data/velmontra.log" && break; sleep 0.1; done
+grep -q "OnInitOpalineSuccess" "$work/data/velmontra.log" || { echo "consent did not start the ads"; tail -5 "$work/data/velmontra.log"; exit 1; }
 # Play sits in the middle of the screen, a little below the centre.
 xdotool mousemove --window "$window" 640 480 click 1
 wait_for_scene MenusScene

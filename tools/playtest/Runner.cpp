@@ -21,6 +21,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
+#include "services/bridge/LocalNotifications.h"
+#include "services/sdk/OpalineSdk.h"
 
 namespace playtest {
 namespace {
@@ -90,6 +92,9 @@ bool Runner::Frames(int count) {
             quit = true;
             return true;
         }
+        // What the services' threads have queued is in before the frame, as it would be on a
+        // quick phone every time, so that a run goes the same way each time.
+        OpalineSdk::Settle();
         game.Step();
         if (window) game.Draw();
         if (world.Faults() > 0) return Fail("engine fault (see the log above)");
@@ -113,6 +118,8 @@ bool Runner::Holds(const Condition& c) const {
             for (const auto& text : game.Ui().Texts())
                 if (text.find(c.value) != std::string::npos) return true;
             return false;
+        case K::Notifications:
+            return std::to_string(LocalNotifications::PendingNotifications().size()) == c.value;
     }
     return false;
 }
@@ -451,6 +458,8 @@ std::string Runner::Status() const {
     s["buttons"] = buttons;
     s["links"] = engine::Links::Opened();
     s["notifications"] = nlohmann::json::array();
+    for (const auto& pending : LocalNotifications::PendingNotifications())
+        s["notifications"].push_back(pending.id);
     s["behaviours"] = world.CreatedTypeNames();
     return s.dump();
 }

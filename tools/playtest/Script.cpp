@@ -80,6 +80,8 @@ size_t ParseCondition(const std::vector<std::string>& args, size_t first, Condit
         out.kind = K::Hidden;
     else if (kind == "text")
         out.kind = K::Text;
+    else if (kind == "notifications")
+        out.kind = K::Notifications;
     else
         return 0;
     out.value = args[first + 1];

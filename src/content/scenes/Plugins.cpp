@@ -2,6 +2,7 @@
 // comes last: its creation loads the dashboard, and the others must be set up by then.
 
 #include "content/scenes/Scenes.h"
+#include "content/screens/Kit.h"
 #include "content/sounds/Sounds.h"
 #include "core/GameManager.h"
 #include "core/MenuManager.h"
@@ -9,12 +10,19 @@
 #include "core/SoundManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "services/bridge/AdsManager.h"
+#include "services/bridge/LocalNotificationManager.h"
+#include "services/bridge/LocalNotifications.h"
+#include "services/bridge/OpalineManager.h"
+#include "services/sdk/OpalineScreen.h"
 
 namespace content {
 namespace {
 
 using engine::AudioSource;
 using engine::Object;
+using engine::Vec2;
 using engine::World;
 
 AudioSource& AddSource(Object& object, bool loop) {
@@ -67,6 +75,39 @@ void BuildMusicPlayer(World& world, const char* name, const char* clip) {
     object.Add<Player>().backgroundMusicClip = Sounds::Get(clip);
 }
 
+/// The services' own canvas, above every screen and popup: the consent dialog, the banner, the
+/// full-screen ads and the notifications that fall due while the game runs.
+void BuildServicesScreen(World& world) {
+    constexpr int kOverEverything = 100;
+    constexpr Vec2 kToastSize{640, 96};
+    constexpr float kToastMargin = 16;
+    Object& root = world.CreateObject("ServicesCanvas");
+    root.Add<engine::Canvas>().sortOrder = kOverEverything;
+    root.DontDestroyOnLoad();
+
+    auto& screen = world.CreateObject("OpalineScreen", &root).Add<OpalineScreen>();
+    screen.SetAnchor(engine::Anchor::Stretch);
+    screen.pivot = Vec2(0);
+    screen.size = Vec2(0);
+
+    // A notification that falls due: a card at the top centre that lets touches through.
+    engine::Sprite& toast = *kit::Panel(root, "NotificationToast", kToastSize).Get();
+    toast.SetAnchor(engine::Anchor::Top);
+    toast.SetPosition({0, -kToastMargin});
+    toast.raycastTarget = false;
+    auto& banner = root.Add<LocalNotificationBanner>();
+    banner.panel = &toast.GetObject();
+    auto line = [&](const char* name, float size, engine::Color color, const char* font, float y) {
+        engine::Label& label = kit::MakeLabel(toast.GetObject(), name, "", size, color, font);
+        label.SetAnchor(engine::Anchor::StretchTop);
+        label.size = {-2 * kToastMargin, size + 8};
+        label.SetPosition({0, y});
+        return &label;
+    };
+    banner.title = line("NotificationTitle", 24, palette::kTaxiYellow, engine::kTitleFont, -12);
+    banner.text = line("NotificationText", 18, palette::kMuted, engine::kBodyFont, -52);
+}
+
 }  // namespace
 
 void BuildPlugins(World& world) {
@@ -74,6 +115,17 @@ void BuildPlugins(World& world) {
     BuildSoundManager(world);
     BuildMusicPlayer<BackgroundSoundManager>(world, "BackgroundSoundManager", "menuMusic");
     BuildMusicPlayer<GamePlaySound>(world, "GamePlaySound", "drivingMusic");
+
+    // The services come before the menus: the menu manager's creation asks for the banner.
+    // The bridge first: it hands the services their data folder before anything loads them.
+    world.CreateObject("OpalineManager").Add<OpalineManager>();
+    BuildServicesScreen(world);
+    world.CreateObject("AdsManager").Add<AdsManager>();
+    world.CreateObject("GAManager").Add<GAManager>();
+    world.CreateObject("TapStreamManager").Add<TapStreamManager>();
+    Object& notifications = world.CreateObject("LocalNotificationManager");
+    notifications.Add<LocalNotificationManager>();
+    notifications.DontDestroyOnLoad();
 
     auto& menus = world.CreateObject("MenuManager").Add<MenuManager>();
     menus.MenusArray = {"MenusNew/MainMenu", "MenusNew/VehicleSelectionMenu",

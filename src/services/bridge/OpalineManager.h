@@ -1,7 +1,8 @@
 #pragma once
-/// The game's bridge to the publisher's services: the consent flow, banner and interstitial
-/// requests, and the interstitial's events for the menus. Until the services are connected it
-/// only records and logs what it was asked, and no interstitial ever loads.
+/// The game's one point of contact with the publisher's services: once the player has passed the
+/// age gate it loads the services' configuration and asks for consent, and after consent it
+/// starts analytics and ads. It passes the game's banner and interstitial requests on and
+/// republishes the interstitial's events for the menus.
 
 #include <string>
 #include <vector>
@@ -11,10 +12,14 @@
 
 class OpalineManager : public SingeltonBase<OpalineManager> {
 public:
+    static constexpr const char* kConfigResource = "opaline_config_android";
+    static constexpr const char* kBanner = "banner";
     static constexpr const char* kInterstitial = "interstitial";
 
     /// An interstitial is loaded and was not yet closed.
     static inline bool isInterstitialLoaded = false;
+    /// The manager's start has launched the consent flow.
+    static inline bool hasStartedConsent = false;
 
     // Raised by the services; the menus add and remove their own handlers.
     engine::Event<> OnInterstitialAdLoadedEvent;
@@ -25,18 +30,38 @@ public:
     void ShowBanner();
     void CloseBanner();
     void LoadInterstitial();
-    void ShowInterstitial(const std::string& name = kInterstitial);
-    /// Asks the player's consent to the services, once a run of the app.
+    void ShowInterstitial();
+    /// Loads the configuration and asks the player's consent, once for this object.
     void StartOpalineConsentProcess();
+    bool LoadOpalineConfig();
+    /// The consent completion handed to the services; arrives on a thread of theirs.
+    static void OnConsentCompleted();
+    void InitializeOpaline();
 
-    /// What was asked since launch, oldest first.
+    /// What the game asked of the services since launch, oldest first.
     std::vector<std::string> requests;
 
+protected:
+    void OnCreate() override;
+
 private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnLoaded(const std::string& event, const std::string& data);
+    void OnLoadFailed(const std::string& event, const std::string& data);
+    void OnWillShow(const std::string& event, const std::string& data);
+    void OnShown(const std::string& event, const std::string& data);
+    void OnHidden(const std::string& event, const std::string& data);
+    void OnClicked(const std::string& event, const std::string& data);
+    /// Adds (or removes) the six interstitial listeners.
+    void Listen(bool add);
+
     bool didOpalineConsentProcessRun = false;
 };
 
-/// The platform's side of the app: hands a mail to the platform's mail composer.
+/// The platform's side of the app: hands a support mail to the platform's mail composer.
 class OpalineAndroid {
 public:
     static void SendMail(const std::string& email, const std::string& subject,

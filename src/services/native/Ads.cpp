@@ -39,6 +39,14 @@ void Ads::Refresh() {
             auto [it, added] = units.try_emplace(config.name, Unit{.config = config, .kind = kind});
             if (!added) it->second.config = std::move(config);
         }
+    // Banner requests made before there was a configuration: the latest one for each unit wins.
+    if (units.empty()) return;
+    auto early = std::move(earlyBanners);
+    earlyBanners.clear();
+    for (const EarlyRequest& r : early)
+        for (auto& [name, unit] : units)
+            if (unit.kind == AdKind::Banner && Matches(unit.config, r.names, r.byGroup))
+                unit.wanted = r.show;
 }
 
 bool Ads::ModuleOn(const Unit& unit) const {
@@ -147,6 +155,10 @@ void Ads::ShowBanner(Unit& unit) {
 
 void Ads::ShowBanners(const std::vector<std::string>& names, bool byGroup, bool show) {
     std::lock_guard guard(lock);
+    if (units.empty() && (Refresh(), units.empty())) {
+        earlyBanners.push_back({names, byGroup, show});
+        return;
+    }
     for (Unit* unit : Select(AdKind::Banner, names, byGroup)) {
         unit->wanted = show;
         if (show && initialized) {

@@ -60,6 +60,12 @@ private:
     std::string Events(AdKind kind) const;
     void Emit(AdKind kind, const char* tail, const std::string& unit);
 
+    struct EarlyRequest {
+        std::vector<std::string> names;
+        bool byGroup = false;
+        bool show = false;
+    };
+
     Library& library;
     std::mutex lock;
     std::atomic<bool> initialized{false};
@@ -68,7 +74,9 @@ private:
     bool activeChosen = false;
     std::vector<std::string> activeModules;
     double lastInterstitial = -kInterstitialGapSeconds;
-    int nextCard = 0;  // which house card comes next
+    int nextCard = 0;
+    std::vector<EarlyRequest>
+        earlyBanners;  // asked for before the configuration came  // which house card comes next
 };
 
 }  // namespace opaline

@@ -1,5 +1,6 @@
 // The library's C entry points: each takes the C arguments apart and hands them to the library.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ OPALINE_EXPORT int32_t OpalineHost_Tap(float x, float y) {
 }
 OPALINE_EXPORT char* OpalineHost_DescribeScreen() {
     return CopyOut(L().screen.Describe());
+}
+OPALINE_EXPORT void OpalineHost_Settle(int32_t milliseconds) {
+    L().worker.WaitIdle(std::chrono::milliseconds(milliseconds));
 }
 OPALINE_EXPORT void OpalineHost_Shutdown() {
     L().Shutdown();

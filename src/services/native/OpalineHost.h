@@ -41,6 +41,9 @@ void OpalineHost_Frame(float game_seconds, float width, float height);
 int32_t OpalineHost_Tap(float x, float y);
 /* What is on screen, as a JSON text of cards and buttons with their rectangles; free() it. */
 char* OpalineHost_DescribeScreen(void);
+/* Waits until the library's callback thread has nothing queued or running, for at most that
+ * long; a host that must run the same way every time calls it between its frames. */
+void OpalineHost_Settle(int32_t milliseconds);
 /* Stops the library's threads, dropping work still queued; no callback comes afterwards. */
 void OpalineHost_Shutdown(void);
 

@@ -29,6 +29,8 @@ constexpr float kBannerWidth = 640;
 constexpr float kBannerHeight = 96;
 constexpr float kOverlayWidth = 480;
 constexpr float kOverlayLine = 32;
+constexpr float kAdTitleSize = 48;
+constexpr float kChequer = 24;             // one square of the chequer band of a full-screen ad
 constexpr float kCharWidthFactor = 0.55f;  // estimate when the host cannot measure
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -80,8 +82,11 @@ Screen::Layout Screen::Place(const Card& card) const {
     float w = screenWidth, h = screenHeight;
     switch (card.kind) {
         case CardKind::Dialog: {
+            // As tall as its text and its buttons need, so that no empty band splits them.
+            const float lines = static_cast<float>(Lines(card.body).size());
+            const float needed = 26 * kGrid + lines * (kBodySize + kGrid);
             float cw = std::min(kDialogWidth, w - 4 * kGrid),
-                  ch = std::min(kDialogHeight, h - 4 * kGrid);
+                  ch = std::min({kDialogHeight, needed, h - 4 * kGrid});
             layout.card = {(w - cw) / 2, (h - ch) / 2, cw, ch};
             break;
         }
@@ -164,6 +169,27 @@ void Screen::Draw(float width, float height) {
             float mid = c.y + c.h / 2;
             text(x, mid + 4, kBodySize, kYellow, card.title);
             text(x, mid - kBodySize - 2, kBadgeSize, kMuted, card.body);
+        } else if (card.kind == CardKind::FullScreenAd) {
+            // A poster: the chequer band across the middle, the title and its lines centred
+            // above it with a yellow rule between them.
+            const float band = c.y + c.h * 0.34f;
+            int squares = static_cast<int>(c.w / kChequer) + 1;
+            for (int i = 0; i < squares; ++i)
+                for (int row = 0; row < 2; ++row)
+                    rect({c.x + static_cast<float>(i) * kChequer,
+                          band + static_cast<float>(row) * kChequer, kChequer, kChequer},
+                         (i + row) % 2 ? kYellow : kNavyLight, 0);
+            auto centred = [&](float y, float size, uint32_t colour, const std::string& line) {
+                text(c.x + (c.w - TextWidth(size, line)) / 2, y, size, colour, line);
+            };
+            float y = c.y + c.h * 0.66f;
+            centred(y, kAdTitleSize, kYellow, card.title);
+            y -= 3 * kGrid;
+            rect({c.x + c.w / 2 - 6 * kGrid, y, 12 * kGrid, kGrid / 2}, kYellow, 0);
+            for (const std::string& line : Lines(card.body)) {
+                y -= kBodySize + 2 * kGrid;
+                centred(y, kBodySize, kWhite, line);
+            }
         } else {
             float y = top - (card.isAd ? 10 : 6) * kGrid;
             text(x, y, kTitleSize, kYellow, card.title);

@@ -21,9 +21,16 @@ void Worker::Stop() {
         tasks.clear();
         running = std::move(thread);
         wake.notify_all();
+        idle.notify_all();
     }
     if (running.joinable() && running.get_id() != std::this_thread::get_id()) running.join();
     if (running.joinable()) running.detach();
+}
+
+void Worker::WaitIdle(std::chrono::milliseconds limit) {
+    if (OnThisThread()) return;
+    std::unique_lock guard(lock);
+    idle.wait_for(guard, limit, [this] { return stopping || (tasks.empty() && !busy); });
 }
 
 bool Worker::Stopping() const {
@@ -38,10 +45,13 @@ void Worker::Run() {
         if (stopping) return;
         auto task = std::move(tasks.front());
         tasks.pop_front();
+        busy = true;
         guard.unlock();
         task();
         task = nullptr;  // its captures go before the lock is taken again
         guard.lock();
+        busy = false;
+        if (tasks.empty()) idle.notify_all();
     }
 }
 

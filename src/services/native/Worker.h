@@ -3,6 +3,7 @@
 /// and downloads run here, never on the caller's thread.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -23,6 +24,9 @@ public:
     void Post(std::function<void()> task);
     /// Drops what is still queued and waits for the running task to end. Final.
     void Stop();
+    /// Waits until nothing is queued or running, for at most `limit` of real time; at once on
+    /// the worker's own thread.
+    void WaitIdle(std::chrono::milliseconds limit);
     bool OnThisThread() const { return std::this_thread::get_id() == threadId.load(); }
     bool Stopping() const;
 
@@ -30,11 +34,12 @@ private:
     void Run();
 
     mutable std::mutex lock;
-    std::condition_variable wake;
+    std::condition_variable wake, idle;
     std::deque<std::function<void()>> tasks;
     std::thread thread;
     std::atomic<std::thread::id> threadId{};
     bool stopping = false;
+    bool busy = false;  // a task is running
 };
 
 }  // namespace opaline

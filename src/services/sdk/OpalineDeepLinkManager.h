@@ -8,7 +8,7 @@
 
 class OpalineDeepLinkManager : public OUSingleton<OpalineDeepLinkManager> {
 public:
-    /// The URL the app was started with; set by the app before the services start.
+    /// The URL the app was started with; the engine's launch URL unless set before it wakes.
     static inline std::string launchUrl;
 
     void OnDeepLinkActivated(const std::string& url);

@@ -12,7 +12,8 @@ namespace {
 constexpr int kDrainRounds = 8;
 
 void NativeLog(const std::string& line) {
-    if (!OpalineSdk::EditorMode()) OpalineSdk::Platform::Log(line);
+    // Records still registered at exit go after the logs they would write to.
+    if (!OpalineSdk::EditorMode() && !OpalineSdk::ShutDown()) OpalineSdk::Platform::Log(line);
 }
 
 }  // namespace

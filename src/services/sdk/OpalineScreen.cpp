@@ -1,7 +1,13 @@
 #include "services/sdk/OpalineScreen.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBatch.h"
 #include "services/sdk/OpalineSdk.h"
 
 namespace {
@@ -16,7 +22,22 @@ engine::Vec4 Unpack(uint32_t rgba) {
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
+bool IsModal(const std::string& kind) {
+    return kind == "dialog" || kind == "fullscreen";
+}
+
 }  // namespace
+
+std::string OpalineScreen::TargetName(const std::string& kind, const std::string& button) {
+    static const std::map<std::pair<std::string, std::string>, std::string> kNames = {
+        {{"dialog", "accept"}, "ConsentAccept"}, {{"dialog", "decline"}, "ConsentDecline"},
+        {{"fullscreen", "close"}, "AdClose"},    {{"fullscreen", "play"}, "AdPlay"},
+        {{"fullscreen", ""}, "AdFullScreen"},    {{"banner", ""}, "AdBanner"},
+        {{"dialog", ""}, "ServicesDialog"},      {{"overlay", ""}, "ServicesOverlay"},
+    };
+    auto it = kNames.find({kind, button});
+    return it != kNames.end() ? it->second : "Services_" + kind + "_" + button;
+}
 
 void OpalineScreen::OnEnable() {
     OpalineSdk::Host::Drawing drawing;
@@ -44,25 +65,73 @@ void OpalineScreen::OnDisable() {
 }
 
 void OpalineScreen::OnLateFrame() {
+    if (engine::Canvas* canvas = GetCanvas()) canvasWidth = canvas->Width();
     // Game time, so that a paused game does not count towards the gap between interstitials.
     picture.clear();
     OpalineSdk::Host::Frame(engine::Time::DeltaTime(), canvasWidth, kCanvasHeight);
+    SyncTargets();
+}
+
+void OpalineScreen::SyncTargets() {
+    // An empty picture is an empty screen: no need to ask the library.
+    std::string now = picture.empty() ? "[]" : OpalineSdk::Host::DescribeScreen().value_or("[]");
+    if (now == described) return;
+    described = now;
+    // Targets are kept by name, so that one a finger holds survives a change elsewhere on the
+    // screen (the banner going as an ad comes up) and still gets its release.
+    engine::World& world = engine::World::Get();
+    std::map<std::string, engine::Ref<engine::Object>> kept;
+    modal = false;
+    nlohmann::json cards = nlohmann::json::parse(now, nullptr, false);
+    if (!cards.is_array()) cards = nlohmann::json::array();
+    int depth = 0;
+    auto place = [&](const std::string& name, const nlohmann::json& rect, bool whole) {
+        engine::Object* object = nullptr;
+        if (auto it = targets.find(name); it != targets.end()) object = it->second.Get();
+        if (!object) {
+            object = &world.CreateObject(name, &GetObject());
+            object->Add<OpalineScreenTarget>().screen = this;
+        }
+        auto& target = *object->Get<OpalineScreenTarget>();
+        target.SetAnchor(whole ? engine::Anchor::Stretch : engine::Anchor::BottomLeft);
+        target.depth = ++depth;
+        if (whole) {
+            target.SetPosition(engine::Vec2(0));
+            target.size = engine::Vec2(0);
+        } else {
+            target.SetPosition({rect[0].get<float>(), rect[1].get<float>()});
+            target.size = {rect[2].get<float>(), rect[3].get<float>()};
+        }
+        kept[name] = object;
+    };
+    for (const auto& card : cards) {
+        const std::string kind = card.value("kind", "");
+        const bool holds = IsModal(kind);
+        modal = modal || holds;
+        place(TargetName(kind, ""), card["rect"], holds);
+        for (const auto& button : card["buttons"])
+            place(TargetName(kind, button.value("id", "")), button["rect"], false);
+    }
+    for (auto& [name, target] : targets)
+        if (engine::Object* object = target.Get(); object && !kept.contains(name))
+            world.Destroy(*object);
+    targets = std::move(kept);
 }
 
 bool OpalineScreen::Tap(engine::Vec2 canvasPoint) {
     return OpalineSdk::Host::Tap(canvasPoint.x, canvasPoint.y);
 }
 
-void OpalineScreen::AppendTo(engine::DrawList2D& list, float pixelsPerUnit) {
-    static const engine::Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+template <class Sink>
+void OpalineScreen::ForEachQuad(float pixelsPerUnit, Sink&& sink) {
     for (const Shape& shape : picture) {
-        uint32_t colour = engine::PackColor(Unpack(shape.rgba));
+        engine::Vec4 colour = Unpack(shape.rgba);
         engine::Vec2 at = shape.position * pixelsPerUnit;
         if (!shape.isText) {
             engine::Vec2 size = shape.size * pixelsPerUnit;
             const engine::Vec2 corners[4] = {
                 at, {at.x + size.x, at.y}, at + size, {at.x, at.y + size.y}};
-            list.AddQuad(nullptr, corners, kUvs, colour);
+            sink(std::shared_ptr<const engine::Image>(), corners, colour);
             continue;
         }
         engine::TextStyle style;
@@ -77,7 +146,39 @@ void OpalineScreen::AppendTo(engine::DrawList2D& list, float pixelsPerUnit) {
         auto w = static_cast<float>(image->width), h = static_cast<float>(image->height);
         const engine::Vec2 corners[4] = {
             {at.x, top - h}, {at.x + w, top - h}, {at.x + w, top}, {at.x, top}};
-        list.AddQuad(image, corners, kUvs, colour);
+        sink(std::shared_ptr<const engine::Image>(image), corners, colour);
     }
     if (texts.size() > kKeptTexts) texts.clear();
+}
+
+void OpalineScreen::AppendTo(engine::DrawList2D& list, float pixelsPerUnit) {
+    static const engine::Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    ForEachQuad(pixelsPerUnit, [&](const std::shared_ptr<const engine::Image>& image,
+                                   const engine::Vec2(&corners)[4], engine::Vec4 colour) {
+        list.AddQuad(image, corners, kUvs, engine::PackColor(colour));
+    });
+}
+
+void OpalineScreen::Emit(engine::UiBatch& batch) {
+    static const engine::Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    engine::Canvas* canvas = GetCanvas();
+    if (!canvas) return;
+    // Shapes come in pixels from the canvas's bottom left, which is where the widget starts.
+    const float ppu = canvas->PixelsPerUnit();
+    ForEachQuad(ppu, [&](const std::shared_ptr<const engine::Image>& image,
+                         const engine::Vec2(&corners)[4], engine::Vec4 colour) {
+        engine::Vec2 placed[4];
+        for (int i = 0; i < 4; ++i) placed[i] = ToPixels(layout.min + corners[i] / ppu);
+        batch.Quad(image, placed, kUvs, colour);
+    });
+}
+
+void OpalineScreenTarget::Pressed(engine::Vec2 pixel) {
+    engine::Canvas* canvas = GetCanvas();
+    float ppu = canvas ? canvas->PixelsPerUnit() : 1;
+    pressedAt = pixel / ppu;
+}
+
+void OpalineScreenTarget::Clicked() {
+    if (OpalineScreen* s = screen.Get()) s->Tap(pressedAt);
 }

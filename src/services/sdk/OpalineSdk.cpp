@@ -4,13 +4,11 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <mutex>
-#include <thread>
 
 #include "engine/platform/Log.h"
+#include "services/sdk/AppActivity.h"
 #include "services/sdk/OpalineDeepLinkManager.h"
 #include "services/sdk/OpalineEvents.h"
 #include "services/sdk/OpalineNative.h"
@@ -25,72 +23,6 @@ void* const kMissing = reinterpret_cast<void*>(uintptr_t{1});
 std::mutex settingsLock;
 OpalineSdk::HostSettings settings;
 std::atomic<bool> editorMode{false};
-
-/// Where posted members run: on a phone the system's UI thread, here a thread of the wrapper's
-/// own with the same promise, steps run one after the other in the order they were posted.
-class UiThread {
-public:
-    static UiThread& Get() {
-        static UiThread thread;
-        return thread;
-    }
-    ~UiThread() { Stop(); }
-
-    bool Post(std::function<void()> step) {
-        std::lock_guard guard(lock);
-        if (stopped) return false;
-        steps.push_back(std::move(step));
-        if (!thread.joinable()) thread = std::thread([this] { Run(); });
-        wake.notify_one();
-        return true;
-    }
-    void Flush() {
-        std::unique_lock guard(lock);
-        if (stopped || !thread.joinable() || std::this_thread::get_id() == thread.get_id()) return;
-        uint64_t mine = ++posted;
-        steps.push_back([this, mine] {
-            std::lock_guard inner(lock);
-            flushed = mine;
-            done.notify_all();
-        });
-        wake.notify_one();
-        done.wait(guard, [&] { return flushed >= mine || stopped; });
-    }
-    void Stop() {
-        std::thread running;
-        {
-            std::lock_guard guard(lock);
-            stopped = true;
-            steps.clear();
-            running = std::move(thread);
-            wake.notify_all();
-            done.notify_all();
-        }
-        if (running.joinable()) running.join();
-    }
-
-private:
-    void Run() {
-        std::unique_lock guard(lock);
-        for (;;) {
-            wake.wait(guard, [&] { return stopped || !steps.empty(); });
-            if (stopped) return;
-            auto step = std::move(steps.front());
-            steps.pop_front();
-            guard.unlock();
-            step();
-            step = nullptr;
-            guard.lock();
-        }
-    }
-
-    std::mutex lock;
-    std::condition_variable wake, done;
-    std::deque<std::function<void()>> steps;
-    std::thread thread;
-    uint64_t posted = 0, flushed = 0;
-    bool stopped = false;
-};
 
 /// At exit the library's threads stop before the statics they call into (the engine's log, this
 /// wrapper's queues) are destroyed.
@@ -170,7 +102,7 @@ const Loaded& LoadOnce() {
         // The engine's log and the UI thread exist before the exit handler is registered, so the
         // handler runs before either is destroyed.
         engine::log::Wanted(engine::log::Level::Info);
-        UiThread::Get();
+        AppActivity::Current();
         std::atexit(StopAtExit);
         return l;
     }();
@@ -242,7 +174,7 @@ void OpalineSdk::RunOnUIThread(std::function<void()> action) {
         return;
     }
     LoadOnce();  // the library first, so that it outlives the UI thread
-    if (!UiThread::Get().Post(std::move(action)))
+    if (!AppActivity::Current().runOnUiThread(std::move(action)))
         engine::log::Error("runOnUiThread exception: the UI thread has stopped");
 }
 
@@ -272,11 +204,20 @@ void OpalineSdk::CallNativeBoolFunction(int32_t (*query)(const char**, int32_t),
 }
 
 void OpalineSdk::FlushUIThread() {
-    UiThread::Get().Flush();
+    AppActivity::Current().Flush();
+}
+
+void OpalineSdk::Settle() {
+    constexpr int32_t kLimitMs = 1000;  // a stuck callback holds the game up no longer
+    FlushUIThread();
+    if (!loadTried || !Library::Available()) return;
+    Direct<"OpalineHost_Settle">(kLimitMs);
+    FlushUIThread();  // what the library's callbacks posted
 }
 
 void OpalineSdk::Shutdown() {
-    UiThread::Get().Stop();
+    s_shutDown = true;
+    AppActivity::Current().Stop();
     // A library that was never loaded has nothing to stop, and loading it now would be a call.
     if (loadTried && Library::Available()) Direct<"OpalineHost_Shutdown">();
 }

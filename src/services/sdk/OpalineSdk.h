@@ -51,8 +51,13 @@ public:
                                        const TextList& list, ResultCallback callback);
     /// Waits until every step posted so far has run on the UI thread.
     static void FlushUIThread();
+    /// Lets the services' threads settle: what was posted to the UI thread has run, and so has
+    /// what the library queued for the game, so that the next frame sees it. Never loads the
+    /// library.
+    static void Settle();
     /// Stops the UI thread and the library's threads, dropping queued work. Final.
     static void Shutdown();
+    static bool ShutDown() { return s_shutDown.load(); }
 
     /// Parses the document (a failure is thrown to the caller and keeps the last one), then
     /// hands it to the library; true when the library takes it (always in editor mode).
@@ -77,6 +82,7 @@ public:
 private:
     static void SetUp();
     static inline std::shared_ptr<const OpalineConfig> s_lastLoadedConfig;
+    static inline std::atomic<bool> s_shutDown{false};
 };
 
 struct OpalineSdk::Ads {

@@ -80,9 +80,13 @@ TEST_F(PastTheGate, TheSoundToggleSavesAndSwitchesTheMenuMusic) {
 TEST_F(PastTheGate, ContactOpensTheMailLinkWithTheDevicesDetails) {
     Tap("Settings");
     Tap("Contact");
-    ASSERT_EQ(engine::Links::Opened().size(), 1u);
+    // The platform's sender composes its mail through a mail link of its own.
+    ASSERT_EQ(engine::Links::Opened().size(), 2u);
     EXPECT_EQ(engine::Links::Opened()[0],
               "mailto:" + LinkSettings::Get().supportMail + "?subject=Larkspire%20Contact&body=");
+    EXPECT_TRUE(engine::Links::Opened()[1].starts_with(
+        "mailto:" + LinkSettings::Get().supportMail +
+        "?subject=Velmontra%20Support&body=Reason%20for%20contacting%20support%3A%20%0A"));
     std::string body = UIOptions::SupportMailBody();
     EXPECT_TRUE(std::regex_match(body, std::regex("Reason for contacting support: \n"
                                                   "AppID: .*\nDevice: .+ size: 1280x720\n"
@@ -90,8 +94,8 @@ TEST_F(PastTheGate, ContactOpensTheMailLinkWithTheDevicesDetails) {
         << body;
     Tap("Terms");
     Tap("Privacy");
-    EXPECT_EQ(engine::Links::Opened()[1], LinkSettings::Get().terms);
-    EXPECT_EQ(engine::Links::Opened()[2], LinkSettings::Get().privacy);
+    EXPECT_EQ(engine::Links::Opened()[2], LinkSettings::Get().terms);
+    EXPECT_EQ(engine::Links::Opened()[3], LinkSettings::Get().privacy);
 }
 
 // A 500-coin purchase raises the balance and the collected total by 500, saves them, and the
