@@ -5,4 +5,5 @@
 class WheelControllerGeneric {
 public:
     static inline bool isParkComplete = false;  // the current bay has been parked in
+    static inline bool CopinPosition = false;   // the policeman has taken his position
 };

@@ -49,6 +49,8 @@ public:
     /// Holds the vehicle where it is / lets it drive again.
     void RemovePhysics();
     void AddPhysics();
+    /// Counts the level as won: the current level rises and the next one is unlocked and saved.
+    static void RaiseLevel();
 
 private:
     void OnCreate() override;
@@ -68,8 +70,6 @@ private:
     /// The level's half of a stop: the next stop armed, the exchange, the fare credited.
     engine::Routine ExchangeAtStop();
     void GoForNextStop();
-    /// Counts the level as won and unlocks the next one.
-    void RaiseLevel();
     /// The body sinks (negative) while it stands and rises when it drives on.
     void Settle(float by);
     void SetSkidMuted(bool muted);
