@@ -5,6 +5,8 @@
 #include "content/levels/WinterRides.h"
 #include "content/models/VehicleTemplates.h"
 #include "content/models/Vehicles.h"
+#include "content/modes/ModeModels.h"
+#include "content/modes/SideModeLevels.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Traffic.h"
 #include "content/screens/DevScreens.h"
@@ -198,6 +200,7 @@ void BuildBackdropEpisode(World& world) {
     Object& snow = world.CreateObject("Snow", camera);
     snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
     BuildLevelCommon(world, &snow);
+    BuildSideModeLevels(world);
 }
 
 // A menu template: a titled screen tagged with its template's name, so the menu manager can
@@ -240,6 +243,7 @@ void RegisterAll() {
     World::RegisterScene(Constants::SCENE_EPISODE2, BuildBackdropEpisode);
     World::RegisterScene(Constants::SCENE_EPISODE3, BuildBackdropEpisode);
     RegisterVehicleTemplates();
+    RegisterModeTemplates();
     RegisterTrafficTemplates();
     World::RegisterScene(kTestTrackScene, BuildTestTrack);
     RegisterMenuTemplate("MenusNew/MainMenu", "Main menu");
