@@ -210,7 +210,7 @@ void BuildPoliceCrime(World& world, Object& root, Vec3 start) {
     root.Add<ArrowsHandler>();
     const Vec3 spot = start + Vec3(-3, -0.6f, 95);
     PoliceSpot(world, root, spot);
-    PoliceArrow(world, root, spot + Vec3(0, 7, 0));
+    PoliceArrow(world, root, spot + Vec3(0, 4.5f, 0));
     Object& car = BuildPoliceCar(world, "PoliceCar1(Clone)");
     car.SetParent(&root, false);
     car.GetTransform().SetPositionAndRotation(spot + Vec3(-4.5f, 0, 4),
@@ -239,7 +239,7 @@ void BuildPoliceAccident(World& world, Object& root, Vec3 start) {
     root.Add<ArrowsHandler>();
     const Vec3 spot = start + Vec3(-3, -0.6f, 90);
     PoliceSpot(world, root, spot);
-    PoliceArrow(world, root, spot + Vec3(0, 7, 0));
+    PoliceArrow(world, root, spot + Vec3(0, 4.5f, 0));
     // Two cars that met nose to nose, one up on the other's wing.
     const Vec3 crash = spot + Vec3(3, 0, 18);
     Object& a = world.CreateObject("WreckA", &root);
@@ -308,6 +308,17 @@ void BuildMissiles(World& world, Object& root, Vec3 start) {
         box.center = {0, 0.75f, 0};
         box.size = {7.6f, 1.5f, 0.8f};
     }
+    // Past the last barrier, the finish: a ring to drive through.
+    Object& finish = world.CreateObject("Rings", &root);
+    auto& control = finish.Add<RingsControl>();
+    control.LastRingMaterial = RingMaterial({1, 0.76f, 0.1f, 1});
+    Object& ring = BuildRing(world, "Finish", control.LastRingMaterial);
+    ring.SetParent(&finish, false);
+    ring.GetTransform().SetPositionAndRotation(
+        Vec3(start.x, kRingRadius + 0.35f, start.z + kFirst + kSpacing * 3),
+        engine::FromEuler({0, 270, 0}));
+    ring.AddTag("GreenRing");
+    control.RingsArray.emplace_back(&ring);
 }
 
 /// The fire button with its count, over the nitro, tied to the out-of-missiles panel.
@@ -317,8 +328,9 @@ void FireButton(World& world) {
     Object* panels = hud->FindInChildren("AllPanels");
     Object& parent = panels ? *panels : *hud;
     kit::ButtonParts fire = kit::IconButton(parent, "btnFire", "rocket_launch", 10 * kit::kGrid);
+    // Left of the nitro and its bar, clear of the gear lever.
     fire.button->SetAnchor(engine::Anchor::Right);
-    fire.button->SetPosition({-3 * kit::kGrid - 5 * kit::kGrid, 6 * kit::kGrid});
+    fire.button->SetPosition({-42 * kit::kGrid, 7 * kit::kGrid});
     fire.button->key = "F";
     Object& count = world.CreateObject("MissileCount", fire.root.Get());
     auto& label = count.Add<engine::Label>();

@@ -18,7 +18,9 @@ namespace {
 using GameState = GameManager::GameState;
 using SoundState = GameManager::SoundState;
 
-constexpr engine::Vec3 kCentreOfMass{0, -2, 0};
+// Low, to keep the car upright in bends; much lower and the wheels' grip turns it against its
+// own steering.
+constexpr engine::Vec3 kCentreOfMass{0, -0.2f, 0};
 constexpr float kRayRaise = 0.6f;
 constexpr float kSteerGain = 1.25f;
 constexpr float kSteerKeepsThrottle = 0.5f;  // at or above this the torque input stays

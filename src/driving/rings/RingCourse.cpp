@@ -8,7 +8,11 @@
 void CompletePlayersLevel() {
     engine::Object* player = engine::FindWithTag("Player");
     if (!player) return;
-    if (auto* controller = player->GetInChildren<Wheels4Control>()) controller->ParkingComplete();
+    auto* controller = player->GetInChildren<Wheels4Control>();
+    if (!controller) return;
+    // As after the last stop: the end view, then the level-complete popup on the next frame.
+    controller->ParkingComplete();
+    controller->CompleteNow = true;
 }
 
 void RingsControl::OnStart() {
