@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "driving/vehicles/Wheels4Control.h"
+#include "driving/level/LevelProgress.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
@@ -191,7 +191,7 @@ void TraficCarControls::DecideChase() {
     engine::log::Info("The thief ends its route {} m ahead of the player", distance);
     if (IsCaptureDistance(distance)) {
         // A capture is a completion like any other: the next level opens and is saved.
-        Wheels4Control::RaiseLevel();
+        level_progress::RaiseLevel();
         game.ChangeState(SoundState::LEVELSUCCESSSOUND, GameState::LEVELCOMPLETE);
         engine::World::Get().SendMessage(*player, "ThiefCaptured");
     } else {

@@ -1,5 +1,6 @@
 #include "driving/rings/RingCourse.h"
 
+#include "driving/vehicles/WheelControllerGeneric.h"
 #include "driving/vehicles/Wheels4Control.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +9,10 @@
 void CompletePlayersLevel() {
     engine::Object* player = engine::FindWithTag("Player");
     if (!player) return;
+    if (auto* generic = player->GetInChildren<WheelControllerGeneric>()) {
+        generic->LevelCompleted();
+        return;
+    }
     auto* controller = player->GetInChildren<Wheels4Control>();
     if (!controller) return;
     // As after the last stop: the end view, then the level-complete popup on the next frame.

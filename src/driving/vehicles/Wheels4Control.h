@@ -49,8 +49,6 @@ public:
     /// Holds the vehicle where it is / lets it drive again.
     void RemovePhysics();
     void AddPhysics();
-    /// Counts the level as won: the current level rises and the next one is unlocked and saved.
-    static void RaiseLevel();
 
 private:
     void OnCreate() override;
