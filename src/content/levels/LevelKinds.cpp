@@ -4,6 +4,7 @@
 
 #include "content/levels/LevelJson.h"
 #include "content/levels/RideDesign.h"
+#include "content/modes/ModeKinds.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 
@@ -23,6 +24,8 @@ const std::vector<const LevelKind*>& LevelKinds() {
     // Each kind joins with one line.
     static const std::vector<const LevelKind*> kinds{
         &RideLevelKind(),
+        &RingsLevelKind(),
+        &MissilesLevelKind(),
     };
     return kinds;
 }

@@ -4,6 +4,7 @@
 
 #include "content/models/PersonModel.h"
 #include "content/models/TrafficCars.h"
+#include "content/modes/ModeKinds.h"
 #include "content/modes/ModeModels.h"
 #include "content/screens/Kit.h"
 #include "content/worlds/RoadPath.h"
@@ -267,85 +268,22 @@ void BuildPoliceAccident(World& world, Object& root, Vec3 start) {
 }
 
 void BuildRings(World& world, Object& root, Vec3 start) {
-    Object& course = world.CreateObject("Rings", &root);
-    auto& control = course.Add<RingsControl>();
-    control.GreenRingMaterial = RingMaterial({0.18f, 0.83f, 0.48f, 1});
-    control.LastRingMaterial = RingMaterial({1, 0.76f, 0.1f, 1});
-    auto plain = RingMaterial({0.72f, 0.76f, 0.85f, 1});
     constexpr int kRings = 7;
     constexpr float kFirst = 28, kSpacing = 26, kSway = 1.6f;
+    std::vector<std::pair<Vec3, float>> places;
     for (int i = 0; i < kRings; ++i) {
-        Object& ring = BuildRing(world, "Ring" + std::to_string(i + 1),
-                                 i == 0 ? control.GreenRingMaterial : plain);
-        ring.SetParent(&course, false);
-        const float x = (i % 2 ? kSway : -kSway) * (i == 0 ? 0.0f : 1.0f);
-        ring.GetTransform().SetPositionAndRotation(
-            Vec3(start.x + x, kRingRadius + 0.35f, start.z + kFirst + kSpacing * float(i)),
-            engine::FromEuler({0, 270, 0}));  // the opening along the road
-        control.RingsArray.emplace_back(&ring);
+        const float x = i == 0 ? 0.0f : (i % 2 ? kSway : -kSway);
+        places.push_back({Vec3(start.x + x, 0, start.z + kFirst + kSpacing * float(i)), 0.0f});
     }
-    control.RingsArray.front()->AddTag("GreenRing");
+    BuildRingRow(world, root, places);
 }
 
 void BuildMissiles(World& world, Object& root, Vec3 start) {
-    // Barriers across the road, one after another, that only a missile clears.
-    constexpr float kFirst = 45, kSpacing = 40;
-    for (int i = 0; i < 3; ++i) {
-        Object& barrier = world.CreateObject("Barrier" + std::to_string(i + 1), &root);
-        barrier.AddTag("obstacle");
-        barrier.GetTransform().SetPosition({start.x, 0, start.z + kFirst + kSpacing * float(i)});
-        engine::MeshBuilder b;
-        for (int s = 0; s < 5; ++s) {
-            b.color = s % 2 ? Vec4(0.95f, 0.95f, 0.95f, 1) : Vec4(0.85f, 0.15f, 0.12f, 1);
-            b.Box({-3.2f + 1.6f * float(s), 1.0f, 0}, {1.6f, 0.35f, 0.25f});
-        }
-        b.color = Vec4(0.3f, 0.3f, 0.32f, 1);
-        for (float x : {-3.6f, 3.6f}) b.Box({x, 0.6f, 0}, {0.2f, 1.2f, 0.2f});
-        b.color = Vec4(0.45f, 0.43f, 0.4f, 1);
-        for (float x : {-2.0f, 2.0f}) b.Box({x, 0.3f, 0}, {1.2f, 0.6f, 0.8f});
-        Show(barrier, b);
-        auto& box = barrier.Add<engine::BoxCollider>();
-        box.center = {0, 0.75f, 0};
-        box.size = {7.6f, 1.5f, 0.8f};
-    }
-    // Past the last barrier, the finish: a ring to drive through.
-    Object& finish = world.CreateObject("Rings", &root);
-    auto& control = finish.Add<RingsControl>();
-    control.LastRingMaterial = RingMaterial({1, 0.76f, 0.1f, 1});
-    Object& ring = BuildRing(world, "Finish", control.LastRingMaterial);
-    ring.SetParent(&finish, false);
-    ring.GetTransform().SetPositionAndRotation(
-        Vec3(start.x, kRingRadius + 0.35f, start.z + kFirst + kSpacing * 3),
-        engine::FromEuler({0, 270, 0}));
-    ring.AddTag("GreenRing");
-    control.RingsArray.emplace_back(&ring);
-}
-
-/// The fire button with its count, over the nitro, tied to the out-of-missiles panel.
-void FireButton(World& world) {
-    Object* hud = world.FindWithTag("Hud");
-    if (!hud) return;
-    Object* panels = hud->FindInChildren("AllPanels");
-    Object& parent = panels ? *panels : *hud;
-    kit::ButtonParts fire = kit::IconButton(parent, "btnFire", "rocket_launch", 10 * kit::kGrid);
-    // Left of the nitro and its bar, clear of the gear lever.
-    fire.button->SetAnchor(engine::Anchor::Right);
-    fire.button->SetPosition({-42 * kit::kGrid, 7 * kit::kGrid});
-    fire.button->key = "F";
-    Object& count = world.CreateObject("MissileCount", fire.root.Get());
-    auto& label = count.Add<engine::Label>();
-    label.size = {10 * kit::kGrid, 4 * kit::kGrid};
-    label.SetPosition({0, -7 * kit::kGrid});
-    label.align = engine::TextAlign::Center;
-    label.weight = engine::FontWeight::Bold;
-    label.fontSize = 26;
-    label.color = kit::kYellow;
-    auto& input = fire.root->Add<FireInput>();
-    input.Missile = kMissileTemplate;
-    input.missileLabel = &label;
-    for (OutOfMissile* panel : world.AllOfType<OutOfMissile>())
-        if (panel->GetObject().Name() == "OutOfMissile") input.buyMissile = &panel->GetObject();
-    fire.button->onClick.Add([to = engine::Ref<FireInput>(&input)](Object&) { to->OnClick(); });
+    // Barriers across the road, one after another, that only a missile clears, then the finish.
+    constexpr float kFirst = 45, kSpacing = 40, kWidth = 7.6f;
+    for (int i = 0; i < 3; ++i)
+        BuildBarrier(world, root, {start.x, 0, start.z + kFirst + kSpacing * float(i)}, 0, kWidth);
+    BuildRingRow(world, root, {{Vec3(start.x, 0, start.z + kFirst + kSpacing * 3), 0.0f}});
 }
 
 }  // namespace
@@ -375,7 +313,7 @@ void BuildSideModeLevels(World& world) {
         case SideMode::Rings: BuildRings(world, *root, start); break;
         case SideMode::Missiles:
             BuildMissiles(world, *root, start);
-            FireButton(world);
+            AddFireButton(world);
             break;
         case SideMode::None: break;
     }

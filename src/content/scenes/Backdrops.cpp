@@ -5,6 +5,7 @@
 #include "content/levels/WinterRides.h"
 #include "content/models/VehicleTemplates.h"
 #include "content/models/Vehicles.h"
+#include "content/modes/ModeKinds.h"
 #include "content/modes/ModeModels.h"
 #include "content/modes/SideModeLevels.h"
 #include "content/scenes/Scenes.h"
@@ -131,6 +132,7 @@ void BuildLevelCommon(World& world, Object* weather) {
     }
     BuildMiniMap(world);
     BuildLevelPopups(world);
+    AddFireButtonIfUsed(world);
 }
 
 // The winter pass: the levels start one after another along its road.

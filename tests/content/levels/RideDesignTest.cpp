@@ -37,7 +37,7 @@ float FirstOf(const Ride& ride, const std::string& prompt) {
     return -1;
 }
 
-TEST(WinterRides, TwelveRidesAlongThePassKeepTheRulesAndGrow) {
+TEST(WinterRides, TheRidesAlongThePassKeepTheRulesAndGrow) {
     content::RoadDesign design = content::LoadRoadDesign(AssetFolder::File(content::kAlpineRoad));
     content::RoadPath road(design.points);
     content::LevelSet set = content::LoadLevels(AssetFolder::File("levels/winter.json"),
@@ -45,7 +45,10 @@ TEST(WinterRides, TwelveRidesAlongThePassKeepTheRulesAndGrow) {
     ASSERT_EQ(set.levels.size(), 12u);
     EXPECT_LE(set.seats, TaxiSeats()) << "more riders aboard than the taxi seats";
     const std::vector<const Ride*> rides = content::RidesOf(set);
-    ASSERT_EQ(rides.size(), 12u);
+    // The fourth level is the ring course.
+    ASSERT_EQ(rides.size(), 11u);
+    EXPECT_EQ(set.Level(4)->kind->name, "rings");
+    EXPECT_FLOAT_EQ(set.Level(4)->start, kFirstStart + kStartSpacing * 3);
 
     for (const Ride* each : rides) {
         const Ride& ride = *each;
