@@ -15,6 +15,7 @@
 #include "driving/rings/Missiles.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/WheelCollider.h"
@@ -593,6 +594,22 @@ void Autopilot::Act() {
     Cruise(v);
 }
 
+/// Whether a missile from the fire point would meet this obstacle before any car.
+static bool ClearShot(engine::Object& obstacle) {
+    engine::Object* point = engine::World::Get().Find("FirePoint");
+    if (!point) return false;
+    const Vec3 from = point->GetTransform().Position();
+    Vec3 to = obstacle.GetTransform().Position();
+    to.y = from.y;
+    const float length = glm::distance(from, to);
+    if (length <= 0) return false;
+    for (const auto& hit : engine::Physics::RaycastAll(from, (to - from) / length, length + 1)) {
+        if (hit.collider && &hit.collider->GetObject() == &obstacle) return true;
+        if (hit.body) return false;  // a car in the way
+    }
+    return true;
+}
+
 std::optional<Autopilot::Goal> Autopilot::ModeGoal(const Vehicle& v) const {
     engine::World& world = engine::World::Get();
     const Vec3 at = v.object->GetTransform().Position();
@@ -633,9 +650,11 @@ std::optional<Autopilot::Goal> Autopilot::ModeGoal(const Vehicle& v) const {
             // One that a missile has thrown is on its way out: wait until it has gone.
             auto* body = nearest->Get<engine::RigidBody>();
             const bool thrown = body && !body->isKinematic;
-            // Stand off and fire; roll on only once it is out of the way.
+            // Stand off and fire, when nothing else is in the way; roll on only once it is out
+            // of the way.
             const float wanted = best > kFireFrom ? kGoalSpeed : 0.0f;
-            return Goal{p, thrown ? 0.0f : wanted, !thrown && best < kFireFrom + kFireMargin,
+            return Goal{p, thrown ? 0.0f : wanted,
+                        !thrown && best < kFireFrom + kFireMargin && ClearShot(*nearest),
                         "clearing an obstacle"};
         }
     }
