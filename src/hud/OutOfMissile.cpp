@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/UserPrefs.h"
+#include "driving/rings/Missiles.h"
 #include "driving/vehicles/SteerNew.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -40,6 +41,7 @@ void OutOfMissile::BuyMissiles(int count) {
     UserPrefs::totalmissile += count;
     UserPrefs::totalCoins -= price;
     UserPrefs::Save();
+    if (auto* fire = engine::FindOfType<FireInput>()) fire->setMissile();
     Close();
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "driving/police/PoliceScene.h"
+#include "driving/vehicles/WheelControllerGeneric.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 #include "hud/DimBackground.h"
 #include "hud/PopupTable.h"
 
@@ -11,6 +14,41 @@ namespace {
 
 using GameState = GameManager::GameState;
 constexpr const char* kDashboardScene = "UIDashboard";
+constexpr float kDoorSwing = 60;  // degrees about y
+constexpr float kDoorTime = 1;    // seconds
+constexpr float kLookDelay = 1;
+constexpr engine::Vec3 kLeanOut{0.8f, 0.8f, 0.6f};
+constexpr float kLeanTime = 0.5f;
+
+engine::Object* PoliceCarDoor() {
+    engine::Object* player = engine::FindWithTag("Player");
+    return player ? player->FindInChildren("PoliceCarDoor") : nullptr;
+}
+
+void SwingDoor(float by) {
+    if (engine::Object* door = PoliceCarDoor())
+        engine::Tween::RotateTo(
+            *door, {.rotation = door->GetTransform().EulerAngles() + engine::Vec3(0, by, 0),
+                    .time = kDoorTime});
+}
+
+PoliceControl* PoliceMan() {
+    engine::Object* man = engine::Find("PoliceMan");
+    return man ? man->Get<PoliceControl>() : nullptr;
+}
+
+/// The policeman's view turns to the scene and leans out of the car towards it.
+void LookTowards(std::string_view sceneTag, bool turnPivot) {
+    engine::Object* scene = engine::FindWithTag(sceneTag);
+    engine::Object* body = engine::Find("EmptyBody");
+    if (scene) {
+        const engine::Vec3 at = scene->GetTransform().Position();
+        if (engine::Object* pivot = turnPivot ? engine::Find("PoliceManPivot") : nullptr)
+            pivot->GetTransform().LookAt(at);
+        if (body) body->GetTransform().LookAt(at);
+    }
+    if (body) engine::Tween::MoveBy(*body, {.position = kLeanOut, .time = kLeanTime});
+}
 
 }  // namespace
 
@@ -76,15 +114,39 @@ void SubMenusNew::SwitchMenu(GameState state) {
             engine::log::Info("GameManager.GameState.STORE{}", GameManager::StateName(state));
             engine::World::Get().LoadSceneAsync(kDashboardScene);
             return;
-        case GameState::COPTAKINGPOSITION:
-            // The police cut-scene needs the police and generic vehicle behaviours.
-            engine::log::Info("switch menu called. COPTAKINGPOSITION");
-            return;
+        case GameState::COPTAKINGPOSITION: PoliceCutScene(); return;
         case GameState::CRASHED: engine::log::Info("switch menu called. level crash"); break;
         case GameState::THIEFESCAPED: engine::log::Info("switch menu called. THIEFESCAPED"); break;
         default: break;
     }
     ShowMenu(PopupTable::Row(state).shown);
+}
+
+void SubMenusNew::PoliceCutScene() {
+    engine::log::Info("switch menu called. COPTAKINGPOSITION");
+    if (engine::Object* arrow = engine::FindWithTag("ArrowRed")) engine::Destroy(*arrow);
+    if (engine::Object* lot = engine::FindWithTag("ParkingLot")) lot->SetActive(false);
+    if (engine::FindWithTag("FinalSpot")) {
+        SwingDoor(kDoorSwing);
+        if (PoliceControl* man = PoliceMan()) man->StandUp();
+        StartRoutine(LookTowardsCrimeScene());
+    } else {
+        StartRoutine(LookTowardsAccidentScene());
+    }
+}
+
+engine::Routine SubMenusNew::LookTowardsCrimeScene() {
+    co_await engine::Seconds(kLookDelay);
+    SwingDoor(-kDoorSwing);
+    LookTowards("Terrorist", true);
+    if (PoliceControl* man = PoliceMan()) man->TakeAim();
+    WheelControllerGeneric::CopinPosition = true;
+}
+
+engine::Routine SubMenusNew::LookTowardsAccidentScene() {
+    co_await engine::Seconds(kLookDelay);
+    LookTowards("AccidentSpot", false);
+    WheelControllerGeneric::CopinPosition = true;
 }
 
 void SubMenusNew::EnableBackground() {

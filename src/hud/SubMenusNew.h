@@ -36,4 +36,8 @@ private:
     void ShowMenu(std::string_view name);
     void CloseMenu(std::string_view name);
     bool Lists(const engine::Object& popup) const;
+    /// The policeman takes his position at the crime scene (or looks at the accident).
+    void PoliceCutScene();
+    engine::Routine LookTowardsCrimeScene();
+    engine::Routine LookTowardsAccidentScene();
 };

@@ -8,12 +8,16 @@
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/WorldBuilder.h"
 #include "core/GameManager.h"
+#include "driving/chase/TraficCarControls.h"
 #include "driving/level/TickerChecker.h"
 #include "driving/level/Tutorial.h"
 #include "driving/navigation/ArrowDirection.h"
 #include "driving/navigation/ParkingLotEffects.h"
+#include "driving/police/PoliceSpot.h"
+#include "driving/rings/Missiles.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/physics/WheelCollider.h"
@@ -48,6 +52,18 @@ constexpr float kArrival = 2.5f;            // into the stop's box
 constexpr float kCreep = 1.5f;              // up to a place to stand still
 constexpr float kCrashSpeed = 9;
 constexpr float kPassingSpeed = 5;  // by an obstacle on the road
+// The side modes.
+constexpr float kGoalSpeed = 11;      // to the rings, the police spot and the obstacles
+constexpr float kArriveGain = 0.5f;   // m/s per metre left to the spot
+constexpr float kArriveSpeed = 2.5f;  // rolling into the spot
+constexpr float kChaseGap = 25;       // the middle of the gap the thief allows
+constexpr float kChaseGain = 0.6f;    // m/s more per metre too far behind
+constexpr float kChaseTopSpeed = 24;
+constexpr float kObstacleSight = 60;  // metres ahead that an obstacle is seen
+constexpr float kObstacleAcross = 5;  // ... and no further to either side
+constexpr float kFireFrom = 25;       // stands this far off an obstacle that is still there
+constexpr float kFireMargin = 15;     // and fires from this much further
+constexpr float kFireEvery = 1.5f;    // seconds between shots
 
 // Pedals: brake above the wanted speed by this much, accelerate below it by this much.
 constexpr float kBrakeAbove = 0.8f;
@@ -173,7 +189,7 @@ bool Autopilot::See(Vehicle& v) const {
     if (!v.controller || !v.body) return false;
     const engine::Transform& t = v.object->GetTransform();
     v.speed = glm::dot(v.body->Velocity(), t.Forward());
-    if (!road) return true;  // on open ground: only the course's gates lead
+    if (!road) return true;  // on open ground: the course's gates or a side mode's goal lead
     auto projection = road->Project(t.Position());
     v.along = projection.distance;
     v.offset = projection.offset;
@@ -194,6 +210,11 @@ bool Autopilot::PromptUp(engine::Object*& panel) const {
             panel = p;
             return true;
         }
+    // The instructions that a side mode's "Wait" point opens.
+    if (engine::Object* instructions = world.Find("LevelInstructions")) {
+        panel = instructions;
+        return true;
+    }
     // The tap hint that holds the game until it is tapped.
     if (engine::Object* hint = world.Find("tap")) {
         panel = hint;
@@ -599,6 +620,10 @@ void Autopilot::Act() {
         stuckSince = -1;
         return;
     }
+    if (std::optional<Goal> goal = ModeGoal(v)) {
+        Pursue(v, *goal);
+        return;
+    }
     if (crashing && road) {
         Charge(v);
         return;
@@ -612,6 +637,91 @@ void Autopilot::Act() {
         return;
     }
     Cruise(v);
+}
+
+/// Whether a missile from the fire point would meet this obstacle before any car.
+static bool ClearShot(engine::Object& obstacle) {
+    engine::Object* point = engine::World::Get().Find("FirePoint");
+    if (!point) return false;
+    const Vec3 from = point->GetTransform().Position();
+    Vec3 to = obstacle.GetTransform().Position();
+    to.y = from.y;
+    const float length = glm::distance(from, to);
+    if (length <= 0) return false;
+    for (const auto& hit : engine::Physics::RaycastAll(from, (to - from) / length, length + 1)) {
+        if (hit.collider && &hit.collider->GetObject() == &obstacle) return true;
+        if (hit.body) return false;  // a car in the way
+    }
+    return true;
+}
+
+std::optional<Autopilot::Goal> Autopilot::ModeGoal(const Vehicle& v) const {
+    engine::World& world = engine::World::Get();
+    const Vec3 at = v.object->GetTransform().Position();
+    const Vec3 forward = v.object->GetTransform().Forward();
+    // The chase: close in to the middle of the allowed gap behind the thief and hold it there.
+    for (TraficCarControls* car : world.FindAllOfType<TraficCarControls>()) {
+        if (!car->GetObject().HasTag("Thief") || car->RouteEnded()) continue;
+        const engine::Transform& thief = car->GetTransform();
+        const float gap = glm::distance(thief.Position(), at);
+        float thiefSpeed = 0;
+        if (auto* body = car->GetObject().Get<engine::RigidBody>())
+            thiefSpeed = glm::dot(body->Velocity(), thief.Forward());
+        const float wanted =
+            std::clamp(thiefSpeed + kChaseGain * (gap - kChaseGap), 0.0f, kChaseTopSpeed);
+        return Goal{thief.Position(), wanted, false, "keeping behind the thief"};
+    }
+    for (PoliceSpot* spot : world.FindAllOfType<PoliceSpot>()) {
+        if (spot->reached) continue;
+        const Vec3 p = spot->GetTransform().Position();
+        const float left = glm::distance(p, at);
+        return Goal{p, std::clamp(left * kArriveGain, kArriveSpeed, kGoalSpeed), false,
+                    "driving to the police spot"};
+    }
+    // Obstacles ahead of the vehicle come first where it carries missiles.
+    if (world.FindOfType<FireInput>()) {
+        engine::Object* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (engine::Object* o : world.FindAllWithTag(content::kObstacleTag)) {
+            const Vec3 to = o->GetTransform().Position() - at;
+            const float ahead = glm::dot(to, forward);
+            if (ahead <= 0 ||
+                std::abs(glm::dot(to, v.object->GetTransform().Right())) > kObstacleAcross)
+                continue;
+            if (ahead < best) best = ahead, nearest = o;
+        }
+        if (nearest && best < kObstacleSight) {
+            Vec3 p = nearest->GetTransform().Position();
+            // One that a missile has thrown is on its way out: wait until it has gone.
+            auto* body = nearest->Get<engine::RigidBody>();
+            const bool thrown = body && !body->isKinematic;
+            // Stand off and fire, when nothing else is in the way; roll on only once it is out
+            // of the way.
+            const float wanted = best > kFireFrom ? kGoalSpeed : 0.0f;
+            return Goal{p, thrown ? 0.0f : wanted,
+                        !thrown && best < kFireFrom + kFireMargin && ClearShot(*nearest),
+                        "clearing an obstacle"};
+        }
+    }
+    if (engine::Object* ring = world.FindWithTag("GreenRing")) {
+        Vec3 p = ring->GetTransform().Position();
+        p.y = at.y;
+        return Goal{p, kGoalSpeed, false, "driving through the rings"};
+    }
+    return std::nullopt;
+}
+
+void Autopilot::Pursue(const Vehicle& v, const Goal& goal) {
+    doing = goal.doing;
+    if (goal.fire && frame - lastFire >= Frames(kFireEvery) &&
+        !engine::World::Get().Find("Missile")) {
+        hands.TapControl("btnFire");
+        lastFire = frame;
+    }
+    const float steering = SteerTowards(v, goal.point);
+    if (Unstick(v, steering)) return;
+    hands.Steer(steering);
+    Pedals(v, goal.speed, goal.speed <= 0 && std::abs(v.speed) < kStandingStill);
 }
 
 }  // namespace autopilot

@@ -66,7 +66,18 @@ private:
         bool redLight = false;  // the stretch before a light's stop line
     };
 
+    /// Where a side mode sends the driver, off any road it knows: the thief to keep behind,
+    /// the police spot, the current ring, or an obstacle to clear with a missile first.
+    struct Goal {
+        engine::Vec3 point{0};
+        float speed = 0;    // m/s wanted now
+        bool fire = false;  // a missile would clear what is ahead
+        const char* doing = "";
+    };
+
     bool See(Vehicle& v) const;
+    std::optional<Goal> ModeGoal(const Vehicle& v) const;
+    void Pursue(const Vehicle& v, const Goal& goal);
     bool PromptUp(engine::Object*& panel) const;
     /// Taps the prompt away; without a panel, anywhere on the road.
     void DismissPrompt(engine::Object* panel);
@@ -104,7 +115,7 @@ private:
     bool crashing = false;
     long frame = 0;
     long promptSince = -1, lastTap = -1000, lastGearTap = -1000;
-    long stuckSince = -1, backingUntil = -1;
+    long stuckSince = -1, backingUntil = -1, lastFire = -1000;
     int offRoadFrames = 0;
     int redsRun = 0;
     float lastNose = std::numeric_limits<float>::max();  // none yet: no line is crossed

@@ -213,7 +213,8 @@ bool Runner::StartLevel(int episode, int level, int vehicle) {
 
 bool Runner::ResultUp() const {
     const std::string state = StateNow();
-    return state == "LEVELCOMPLETE" || state == "CRASHED" || state == "TIMEOVER";
+    return state == "LEVELCOMPLETE" || state == "CRASHED" || state == "TIMEOVER" ||
+           state == "THIEFESCAPED";
 }
 
 bool Runner::Drive(float seconds, bool timed) {

@@ -158,10 +158,57 @@ const Vec3 kTailGlow{0.45f, 0.04f, 0.03f};
 
 }  // namespace
 
+CarLook BuildCarLook(engine::World& world, engine::Object& car, int design, Vec4 paint) {
+    const CarShape shape = ShapeOf(design);
+    const CarMeshes& meshes = MeshesOf(design);
+    CarLook look{.roof = shape.clearance + shape.bodyHeight + shape.cabinHeight,
+                 .clearance = shape.clearance,
+                 .width = shape.width,
+                 .length = shape.length,
+                 .wheelRadius = shape.wheelRadius,
+                 .track = shape.track,
+                 .wheelbase = shape.wheelbase};
+    engine::Object& body = world.CreateObject("Body", &car);
+    look.body = &body;
+    AddMesh(body, meshes.paint, Plain(paint));
+    AddMesh(world.CreateObject("Trim", &body), meshes.trim, Plain(kWhite));
+    AddMesh(world.CreateObject("Lamps", &body), meshes.lamps, Plain(kWhite, kLampGlow));
+    AddMesh(world.CreateObject("HeadLamps", &body), meshes.headLamps, Plain(kWhite, kHeadGlow));
+    auto tail = Plain(kWhite, kTailGlow);
+    tail->texture = BrakeLampTexture(false);
+    AddMesh(world.CreateObject("BrakeLamps", &body), meshes.brakeLamps, tail);
+    for (const DoorMeshes& door : meshes.doors) {
+        engine::Object& pivot = world.CreateObject(door.name, &body);
+        pivot.GetTransform().SetLocalPosition(door.pivot);
+        AddMesh(pivot, door.paint, Plain(paint));
+        AddMesh(world.CreateObject("Trim", &pivot), door.trim, Plain(kWhite));
+    }
+
+    engine::Object& wheels = world.CreateObject("Wheels", &car);
+    auto hubs = WheelMaterial(design % kWheelDesignCount);
+    const float x = shape.track / 2, z = shape.wheelbase / 2;
+    const std::pair<const char*, Vec3> places[] = {{"FL", {-x, shape.wheelRadius, z}},
+                                                   {"FR", {x, shape.wheelRadius, z}},
+                                                   {"RL", {-x, shape.wheelRadius, -z}},
+                                                   {"RR", {x, shape.wheelRadius, -z}}};
+    size_t i = 0;
+    for (const auto& [wheelName, at] : places) {
+        // The wheel hangs in a mount turned round, so that the spin the detector restarts (a
+        // negative one about the wheel's own x) rolls the car forwards, as the first spin does.
+        engine::Object& mount = world.CreateObject(wheelName, &wheels);
+        mount.GetTransform().SetLocalPosition(at);
+        mount.GetTransform().SetLocalEulerAngles({0, 180, 0});
+        engine::Object& wheel = world.CreateObject("Tyre", &mount);
+        AddMesh(wheel, meshes.tyre, Plain(kWhite));
+        AddMesh(world.CreateObject("Hub", &wheel), meshes.hub, hubs);
+        look.tyres[i++] = &wheel;
+    }
+    return look;
+}
+
 engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, int design,
                                 int paint) {
     const CarShape shape = ShapeOf(design);
-    const CarMeshes& meshes = MeshesOf(design);
     const float roof = shape.clearance + shape.bodyHeight + shape.cabinHeight;
 
     engine::Object& car = world.CreateObject(name);
@@ -185,38 +232,9 @@ engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, i
     auto& ai = car.Add<AI_Vehicle>();
     ai.yPos = kParkHeight;
 
-    engine::Object& look = world.CreateObject("Body", &car);
-    AddMesh(look, meshes.paint, Plain(kPaints[size_t(paint) % kPaints.size()]));
-    AddMesh(world.CreateObject("Trim", &look), meshes.trim, Plain(kWhite));
-    AddMesh(world.CreateObject("Lamps", &look), meshes.lamps, Plain(kWhite, kLampGlow));
-    AddMesh(world.CreateObject("HeadLamps", &look), meshes.headLamps, Plain(kWhite, kHeadGlow));
-    auto tail = Plain(kWhite, kTailGlow);
-    tail->texture = BrakeLampTexture(false);
-    AddMesh(world.CreateObject("BrakeLamps", &look), meshes.brakeLamps, tail);
-    for (const DoorMeshes& door : meshes.doors) {
-        engine::Object& pivot = world.CreateObject(door.name, &look);
-        pivot.GetTransform().SetLocalPosition(door.pivot);
-        AddMesh(pivot, door.paint, Plain(kPaints[size_t(paint) % kPaints.size()]));
-        AddMesh(world.CreateObject("Trim", &pivot), door.trim, Plain(kWhite));
-    }
-
-    engine::Object& wheels = world.CreateObject("Wheels", &car);
-    auto hubs = WheelMaterial(design % kWheelDesignCount);
-    const float x = shape.track / 2, z = shape.wheelbase / 2;
-    const std::pair<const char*, Vec3> places[] = {{"FL", {-x, shape.wheelRadius, z}},
-                                                   {"FR", {x, shape.wheelRadius, z}},
-                                                   {"RL", {-x, shape.wheelRadius, -z}},
-                                                   {"RR", {x, shape.wheelRadius, -z}}};
-    for (const auto& [wheelName, at] : places) {
-        // The wheel hangs in a mount turned round, so that the spin the detector restarts (a
-        // negative one about the wheel's own x) rolls the car forwards, as the first spin does.
-        engine::Object& mount = world.CreateObject(wheelName, &wheels);
-        mount.GetTransform().SetLocalPosition(at);
-        mount.GetTransform().SetLocalEulerAngles({0, 180, 0});
-        engine::Object& wheel = world.CreateObject("Tyre", &mount);
-        AddMesh(wheel, meshes.tyre, Plain(kWhite));
-        AddMesh(world.CreateObject("Hub", &wheel), meshes.hub, hubs);
-        auto& spin = wheel.Add<RotateTargetObject>();
+    CarLook look = BuildCarLook(world, car, design, kPaints[size_t(paint) % kPaints.size()]);
+    for (engine::Object* wheel : look.tyres) {
+        auto& spin = wheel->Add<RotateTargetObject>();
         spin.rotationFactor = RotateTargetObject::kRestartTurn;
         spin.time = kWheelStep;
     }

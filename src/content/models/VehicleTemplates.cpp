@@ -296,6 +296,9 @@ engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
         }
     engine::Object& root = BuildVehicle(world, vehicle - 1, paint, wheel);
     world.CreateObject("EmptyBody", &root).GetTransform().SetLocalPosition(kCameraTarget);
+    // Where a missile leaves from: clear of the nose, at the bumper's height.
+    const float nose = DescribeVehicle(vehicle - 1).shape.length / 2;
+    world.CreateObject("FirePoint", &root).GetTransform().SetLocalPosition({0, 0.9f, nose + 1.2f});
     root.Add<CarPosition>();
     root.Add<CarBalance>();
     ApplyGarage(root, record);

@@ -5,6 +5,9 @@
 #include "content/levels/WinterRides.h"
 #include "content/models/VehicleTemplates.h"
 #include "content/models/Vehicles.h"
+#include "content/modes/ModeKinds.h"
+#include "content/modes/ModeModels.h"
+#include "content/modes/SideModeLevels.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Traffic.h"
 #include "content/screens/DevScreens.h"
@@ -131,6 +134,7 @@ void BuildLevelCommon(World& world, Object* weather) {
     }
     BuildMiniMap(world);
     BuildLevelPopups(world);
+    AddFireButtonIfUsed(world);
 }
 
 // The winter pass: the levels start one after another along its road.
@@ -218,6 +222,7 @@ void BuildBackdropEpisode(World& world, bool summer) {
     Object& snow = world.CreateObject("Snow", camera);
     snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
     BuildLevelCommon(world, &snow);
+    BuildSideModeLevels(world);
 }
 
 // A menu template: a titled screen tagged with its template's name, so the menu manager can
@@ -262,6 +267,7 @@ void RegisterAll() {
     World::RegisterScene(Constants::SCENE_EPISODE3,
                          [](World& world) { BuildBackdropEpisode(world, false); });
     RegisterVehicleTemplates();
+    RegisterModeTemplates();
     RegisterTrafficTemplates();
     World::RegisterScene(kTestTrackScene, BuildTestTrack);
     RegisterMenuTemplate("MenusNew/MainMenu", "Main menu");

@@ -111,18 +111,22 @@ void SmoothFollow::OnFrame() {
 void SmoothFollow::OnLateFrame() {
     engine::Object* t = target.Get();
     if (!t || isSpacePoint) return;
-    engine::Transform& me = GetTransform();
-    engine::Transform& followed = t->GetTransform();
-    float wantedYaw = followed.EulerAngles().y;
-    float wantedHeight = followed.Position().y + height * viewScale;
-    float dt = engine::Time::DeltaTime();
-    float yaw = me.EulerAngles().y;
-    yaw += engine::DeltaAngle(yaw, wantedYaw) * std::min(1.0f, rotationDamping * dt * 2);
-    float y = me.Position().y;
-    y += (wantedHeight - y) * std::min(1.0f, heightDamping * dt * 2);
-    engine::Vec3 behind = engine::AngleAxis(yaw, engine::kUp) * engine::kForward;
-    engine::Vec3 position = followed.Position() - behind * distance * viewScale;
+    const float dt = engine::Time::DeltaTime();
+    FollowBehind(GetTransform(), t->GetTransform(), distance * viewScale, height * viewScale,
+                 rotationDamping * dt * 2, heightDamping * dt * 2);
+}
+
+void FollowBehind(engine::Transform& camera, const engine::Transform& followed, float distance,
+                  float height, float rotationFraction, float heightFraction) {
+    const float wantedYaw = followed.EulerAngles().y;
+    const float wantedHeight = followed.Position().y + height;
+    float yaw = camera.EulerAngles().y;
+    yaw += engine::DeltaAngle(yaw, wantedYaw) * std::min(1.0f, rotationFraction);
+    float y = camera.Position().y;
+    y += (wantedHeight - y) * std::min(1.0f, heightFraction);
+    const engine::Vec3 behind = engine::AngleAxis(yaw, engine::kUp) * engine::kForward;
+    engine::Vec3 position = followed.Position() - behind * distance;
     position.y = y;
-    me.SetPosition(position);
-    me.LookAt(followed.Position());
+    camera.SetPosition(position);
+    camera.LookAt(followed.Position());
 }

@@ -42,3 +42,8 @@ private:
     void OnLateFrame() override;
     void Spawn();
 };
+
+/// One step of a damped chase view: the camera swings a fraction of the way round behind
+/// `followed` and up to `height` above it, stands `distance` behind it and looks at it.
+void FollowBehind(engine::Transform& camera, const engine::Transform& followed, float distance,
+                  float height, float rotationFraction, float heightFraction);
