@@ -3,6 +3,7 @@
 
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/WinterRides.h"
+#include "content/models/HazardEffects.h"
 #include "content/models/VehicleTemplates.h"
 #include "content/models/Vehicles.h"
 #include "content/scenes/Scenes.h"
@@ -34,6 +35,7 @@
 #include "driving/cameras/IntroSweep.h"
 #include "driving/cameras/LevelCameraControl.h"
 #include "driving/cameras/SmoothFollow.h"
+#include "driving/hazards/CarRespawn.h"
 #include "driving/level/LevelSetup.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -106,6 +108,7 @@ void BuildLevelCommon(World& world, Object* weather) {
     world.CreateObject("RestCamera").Add<ArrowCameraRotation>();
     // The limits come in when something hides the vehicle and go back out when it is clear.
     camera->Add<CamCollisonWithRay>().origin = camera;
+    world.CreateObject("CarRespawn").Add<CarRespawn>();
     world.Instantiate(kHudTemplate);
     // The steering wheel keeps its place on the HUD in every view.
     auto& poses = camera->Add<CameraCollision>();
@@ -240,6 +243,7 @@ void RegisterAll() {
     World::RegisterScene(Constants::SCENE_EPISODE2, BuildBackdropEpisode);
     World::RegisterScene(Constants::SCENE_EPISODE3, BuildBackdropEpisode);
     RegisterVehicleTemplates();
+    RegisterHazardEffects();
     RegisterTrafficTemplates();
     World::RegisterScene(kTestTrackScene, BuildTestTrack);
     RegisterMenuTemplate("MenusNew/MainMenu", "Main menu");

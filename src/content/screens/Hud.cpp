@@ -7,6 +7,7 @@
 
 #include "content/screens/Kit.h"
 #include "driving/cameras/CamControllerListener.h"
+#include "driving/hazards/CarRespawn.h"
 #include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/CoinsHandler.h"
 #include "driving/level/Tutorial.h"
@@ -253,6 +254,7 @@ struct Hud {
     void LeftCluster();
     void RightCluster();
     void Prompts();
+    void TryAgainPanel();
     void LevelMessages();
     void TutorialPrompt();
 };
@@ -506,13 +508,50 @@ void Hud::Prompts() {
     Label& counter = Text(root, "counterLabel", "3", kCounterTextSize, kit::kYellow);
     Place(counter, Anchor::Center, Vec2(0, kGrid * 4), Vec2(30 * kGrid, 16 * kGrid));
     labels.counterLabel = &counter;
-    Ref<Sprite> tryAgain = kit::Panel(root, "TryAgainPanel", Vec2(56 * kGrid, 24 * kGrid), kPanel);
-    tryAgain->SetPosition(Vec2(0, kit::kBannerStrip / 2));
-    Label& message = Text(tryAgain->GetObject(), "Text", "", kSignTextSize, kit::kWhite);
-    message.SetAnchor(Anchor::Stretch);
-    message.wrap = true;
-    tryAgain->GetObject().SetActive(false);
-    labels.TryAgainPabel = &tryAgain->GetObject();
+    TryAgainPanel();
+}
+
+void Hud::TryAgainPanel() {
+    // After a blast or a sinking: a title, the seconds left in a yellow ring, and the button.
+    constexpr Vec2 kSize{60 * kGrid, 26 * kGrid};
+    constexpr float kRing = 100;  // the countdown sets its ring to this size when it starts
+    constexpr float kRingWidth = 6;
+    Ref<Sprite> panel = kit::Panel(root, "TryAgainPanel", kSize, kPanel);
+    panel->SetPosition(Vec2(0, kit::kBannerStrip / 2 + 4 * kGrid));
+    Object& card = panel->GetObject();
+    Label& title = Text(card, "Title", "Crashed!", kTopTextSize, kit::kWhite);
+    Place(title, Anchor::Top, Vec2(0, -2 * kGrid), Vec2(kSize.x - 4 * kGrid, 6 * kGrid));
+    Label& hint =
+        Text(card, "Text", "Try again from the last checkpoint", kit::kMinText, kit::kMuted);
+    hint.font = kBodyFont;
+    hint.weight = FontWeight::Regular;
+    Place(hint, Anchor::Top, Vec2(0, -8 * kGrid), Vec2(kSize.x - 4 * kGrid, 3 * kGrid));
+
+    const Vec2 ringAt{-kSize.x / 2 + 3 * kGrid + kRing / 2, -4 * kGrid};
+    Sprite& ring = Make<Sprite>(card, "Countdown");
+    ring.sprite = "kit/circle";
+    ring.color = kit::kYellow;
+    ring.SetPosition(ringAt);
+    Sprite& inner = Make<Sprite>(card, "CountdownFace");
+    inner.sprite = "kit/circle";
+    inner.color = kit::kNavy;
+    inner.size = Vec2(kRing - 2 * kRingWidth);
+    inner.SetPosition(ringAt);
+    Label& seconds = Text(card, "CountdownText", "4", kCounterTextSize / 2, kit::kYellow);
+    seconds.size = Vec2(kRing);
+    seconds.SetPosition(ringAt);
+    auto& counter = ring.GetObject().Add<TryAgainCounter>();
+    counter.label = &seconds;
+    counter.Panel = &card;
+
+    // The button fills the rest of the row, right of the ring.
+    const float left = ringAt.x + kRing / 2 + 3 * kGrid, right = kSize.x / 2 - 3 * kGrid;
+    kit::ButtonParts again =
+        kit::Button(card, "btnTryAgain", "Try again", kit::Primary, Vec2(right - left, 10 * kGrid));
+    again.button->SetPosition(Vec2((left + right) / 2, ringAt.y));
+    again.button->GetObject().Add<TryAgain>().msg = &card;
+    card.SetActive(false);
+    labels.TryAgainPabel = &card;
 }
 
 void Hud::LevelMessages() {

@@ -159,6 +159,7 @@ Object& WorldBuilder::Build() {
 
 void WorldBuilder::BuildRoad(Object& road) {
     Object& surface = Collider("Road Surface", kRoadTag, road);
+    surface.AddTag(kGroundTag);
     auto& collider = surface.Add<engine::MeshCollider>();
     for (size_t i = 0; i + 1 < sections.size(); ++i) {
         const Section &a = sections[i], &b = sections[i + 1];
@@ -172,6 +173,7 @@ void WorldBuilder::BuildRoad(Object& road) {
 void WorldBuilder::BuildSideRoad(Object& road) {
     if (!side) return;
     Object& surface = Collider("Road Surface", kRoadTag, road);
+    surface.AddTag(kGroundTag);
     auto& collider = surface.Add<engine::MeshCollider>();
     const float middle = side->Length() / 2;
     std::vector<Section> across;
@@ -366,6 +368,7 @@ void WorldBuilder::BuildTerrain() {
 
     Object& ground = world.CreateObject("Terrain");
     ground.AddTag(kOffroadTag);
+    ground.AddTag(kGroundTag);
     auto& collider = ground.Add<engine::MeshCollider>();
     for (int j = 0; j < deep; ++j)
         for (int i = 0; i < across; ++i) {
