@@ -110,8 +110,10 @@ Ride ReadRide(const Json& json, int level, float roadLength, float halfWidth) {
             o.kind = RideObstacle::Kind::Barrier;
         else if (kind == "boulder")
             o.kind = RideObstacle::Kind::Boulder;
+        else if (kind == "rock")
+            o.kind = RideObstacle::Kind::Rock;
         else
-            Reject(obstacle["kind"], "must be \"barrier\" or \"boulder\"");
+            Reject(obstacle["kind"], "must be \"barrier\", \"boulder\" or \"rock\"");
         o.at = Along(obstacle["at"], r.start + kStopSpacing, r.End());
         if (NearStopOrInspection(r, o.at, kClearOfStops))
             Reject(obstacle["at"], "is too near a stop or an inspection");

@@ -87,8 +87,7 @@ void PassengerName::OnLateFrame() {
     engine::Vec3 toCamera = camera->GetTransform().Position() - me.Position();
     toCamera.y = 0;
     if (glm::length(toCamera) < 1e-4f) return;
-    // The plate's face is its back (-z): it looks along +z away from the camera, as a sign
-    // facing the reader does.
+    // The plate's face looks along its -z, so -z is turned to the reader.
     float yaw = glm::degrees(std::atan2(-toCamera.x, -toCamera.z));
     me.SetEulerAngles({0, yaw, 0});
 }

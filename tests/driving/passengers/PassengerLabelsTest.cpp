@@ -50,10 +50,10 @@ TEST_F(PassengerLabels, ATagTurnsItsFaceToTheCamera) {
     camera.GetTransform().SetPosition({10, 2, 0});
     TagText& tag = Tag(true);
     Frames(1);
-    // Its face is its -z side: -z points at the camera, level.
-    engine::Vec3 back = -tag.GetTransform().Forward();
-    EXPECT_NEAR(back.x, 1, 1e-3f);
-    EXPECT_NEAR(back.y, 0, 1e-3f);
+    // Its face, its -z side, points at the camera, level.
+    engine::Vec3 face = -tag.GetTransform().Forward();
+    EXPECT_NEAR(face.x, 1, 1e-3f);
+    EXPECT_NEAR(face.y, 0, 1e-3f);
 }
 
 TEST_F(PassengerLabels, TheMoodSoursAfterTenStepsAndAgainAfterTwenty) {
