@@ -63,7 +63,7 @@ std::optional<std::string> Game::Start(const Settings& settings) {
 
     // The assets every screen needs: without them the game cannot run at all.
     if (!engine::Localization::Load(AssetFolder::File("texts")) || !VehicleDatabase::Instance() ||
-        !content::WinterRidesReadable())
+        !content::WinterLevelsReadable())
         return "broken assets in " + AssetFolder::Path() + ": " + engine::log::LastError();
 
     engine::DisplaySettings display_settings;

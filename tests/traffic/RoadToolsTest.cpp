@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/RideDesign.h"
 #include "content/levels/WinterRides.h"
 #include "content/models/Junction.h"
 #include "content/worlds/AlpinePass.h"
@@ -144,8 +145,8 @@ TEST(WinterNetwork, ThePassAndTheVillageStreetMeetAtOneJunctionOnTheFirstRide) {
     EXPECT_TRUE(Point(1)->Spawn_Direction1);
     // The first ride is told to stop at red before the junction, which it meets before its
     // last stop; that stop's box stays clear of the crossing.
-    content::RideSet rides = content::LoadWinterRides(road->Length(), road->halfWidth);
-    const content::Ride& first = rides.rides.front();
+    content::LevelSet levels = content::LoadWinterLevels(road->Length(), road->halfWidth);
+    const content::Ride& first = *content::RidesOf(levels).front();
     auto prompt = std::find_if(first.prompts.begin(), first.prompts.end(),
                                [](auto& p) { return p.name == "FirstTraficSignal"; });
     ASSERT_NE(prompt, first.prompts.end());

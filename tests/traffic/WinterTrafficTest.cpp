@@ -116,7 +116,7 @@ struct Watch {
 TEST_F(WinterTraffic, TenMinutesOnThePass) {
     std::vector<Vehicle_Control*> cars = World::Get().FindAllOfType<Vehicle_Control>();
     ASSERT_GE(cars.size(), 8u) << "no pool in the scene";
-    const content::RideSet rides = content::LoadWinterRides(road->Length(), road->halfWidth);
+    const content::LevelSet levels = content::LoadWinterLevels(road->Length(), road->halfWidth);
     engine::Object& player = *GameManager::Instance().CurrentPlayer();
     const engine::Object* truck = World::Get().Find(Vehicle_Detector::kPlayerBody);
     ASSERT_NE(truck, nullptr);
@@ -125,8 +125,8 @@ TEST_F(WinterTraffic, TenMinutesOnThePass) {
     std::map<Vehicle_Control*, Watch> watch;
     int offRoad = 0, tipped = 0, queued = 0, atRed = 0, droveOnFromPlayer = 0;
     std::vector<int> unmet;
-    for (size_t level = 0; level < rides.rides.size(); ++level) {
-        StandAt(player, *road, rides.rides[level].start);
+    for (size_t level = 0; level < levels.levels.size(); ++level) {
+        StandAt(player, *road, levels.levels[level]->start);
         float met = -1;
         for (int frame = 0; frame < kSecondsPerLevel * 60; ++frame) {
             Frames(1);

@@ -3,46 +3,20 @@
 #include <array>
 #include <cmath>
 
-#include "engine/platform/Files.h"
-#include "engine/platform/Json.h"
+#include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelJson.h"
 
 namespace content {
 namespace {
 
 using engine::Json;
-using engine::JsonError;
+using namespace levels_json;
 
-constexpr int kLevels = 12;
 constexpr int kFewestStops = 3;
 constexpr float kStopSpacing = 60;  // metres: the least from the start to a stop and between stops
 constexpr float kRoadEndMargin = 40;  // metres kept short of the road's end
 constexpr std::array<const char*, 5> kPromptNames{"BusStop", "TicketChecker", "TraficSignal",
                                                   "LastStopPoint", "FirstTraficSignal"};
-
-[[noreturn]] void Reject(const Json& value, const std::string& why) {
-    throw JsonError(value.Where() + " " + why);
-}
-
-std::string Metres(float m) {
-    return std::to_string(int(std::lround(m))) + " m";
-}
-
-/// A distance along the road, in [from, to].
-float Along(const Json& value, float from, float to) {
-    float v = value.AsFloat();
-    if (!std::isfinite(v) || v < from || v > to)
-        Reject(value, "must lie between " + Metres(from) + " and " + Metres(to));
-    return v;
-}
-
-/// An optional list; absent means empty.
-template <class F>
-void EachOf(const Json& ride, std::string_view key, F&& read) {
-    if (!ride.Has(key)) return;
-    Json list = ride[key];
-    if (!list.IsArray()) Reject(list, "must be a list");
-    for (size_t i = 0; i < list.Size(); ++i) read(list[i]);
-}
 
 /// True when `at` lies within `margin` metres of a stop or of an inspection area.
 bool NearStopOrInspection(const Ride& r, float at, float margin) {
@@ -53,12 +27,13 @@ bool NearStopOrInspection(const Ride& r, float at, float margin) {
     return false;
 }
 
-Ride ReadRide(const Json& json, int level, float roadLength, float halfWidth) {
-    Ride r;
-    r.level = json["level"].AsInt();
-    if (r.level != level) Reject(json["level"], "must be " + std::to_string(level) + " here");
-    const float last = roadLength - kRoadEndMargin;
-    r.start = Along(json["start"], 0, last);
+std::unique_ptr<LevelPlan> ReadRide(const Json& json, const LevelHead& head,
+                                    const LevelRules& rules) {
+    auto ride = std::make_unique<Ride>();
+    Ride& r = *ride;
+    r.start = head.start;
+    const float halfWidth = rules.roadHalfWidth;
+    const float last = rules.roadLength - kRoadEndMargin;
 
     Json stops = json["stops"];
     if (!stops.IsArray() || int(stops.Size()) < kFewestStops)
@@ -117,19 +92,15 @@ Ride ReadRide(const Json& json, int level, float roadLength, float halfWidth) {
         o.at = Along(obstacle["at"], r.start + kStopSpacing, r.End());
         if (NearStopOrInspection(r, o.at, kClearOfStops))
             Reject(obstacle["at"], "is too near a stop or an inspection");
-        o.offset = obstacle["offset"].AsFloat();
-        if (!std::isfinite(o.offset) || std::abs(o.offset) > halfWidth)
-            Reject(obstacle["offset"],
-                   "must lie on the road (within " + Metres(halfWidth) + " of the centre line)");
+        o.offset = Offset(obstacle["offset"], halfWidth);
         r.obstacles.push_back(o);
     });
-    if (json.Has("intro")) {
-        Json intro = json["intro"];
-        r.intro.ahead = Along(intro["ahead"], 0, roadLength);
-        r.intro.height = intro["height"].AsFloat();
-        if (!(r.intro.height > 0)) Reject(intro["height"], "must be a number above zero");
-    }
-    return r;
+    for (int k = 0; k < count; ++k)
+        if (r.AboardAfter(k) > rules.seats)
+            Reject(stops[size_t(k)], "leaves " + std::to_string(r.AboardAfter(k)) +
+                                         " riders aboard, more than " +
+                                         std::to_string(rules.seats) + " seats");
+    return ride;
 }
 
 }  // namespace
@@ -141,31 +112,21 @@ int Ride::AboardAfter(int stop) const {
     return aboard;
 }
 
-RideSet ParseRides(std::string_view text, std::string source, float roadLength,
-                   float roadHalfWidth) {
-    Json root = Json::Parse(text, std::move(source));
-    RideSet set;
-    set.seats = root["seats"].AsInt();
-    if (set.seats < 1) Reject(root["seats"], "must be at least 1");
-    Json rides = root["rides"];
-    if (!rides.IsArray() || rides.Size() != kLevels)
-        Reject(rides, "must list " + std::to_string(kLevels) + " rides");
-    for (size_t i = 0; i < rides.Size(); ++i) {
-        Ride ride = ReadRide(rides[i], int(i) + 1, roadLength, roadHalfWidth);
-        for (int k = 0; k < int(ride.stops.size()); ++k)
-            if (ride.AboardAfter(k) > set.seats)
-                Reject(rides[i]["stops"][size_t(k)],
-                       "leaves " + std::to_string(ride.AboardAfter(k)) +
-                           " riders aboard, more than " + std::to_string(set.seats) + " seats");
-        set.rides.push_back(std::move(ride));
-    }
-    return set;
+const LevelKind& RideLevelKind() {
+    // Rides fast-forward the stops.
+    static const LevelKind kind{"ride", VehicleControl::Ride, {"btnSpeed"}, ReadRide};
+    return kind;
 }
 
-RideSet LoadRides(const std::string& path, float roadLength, float roadHalfWidth) {
-    auto text = engine::ReadFile(path);
-    if (!text) throw JsonError(path + ": cannot be read");
-    return ParseRides(*text, path.substr(path.find_last_of('/') + 1), roadLength, roadHalfWidth);
+std::vector<const Ride*> RidesOf(const LevelSet& set) {
+    std::vector<const Ride*> rides;
+    for (const auto& plan : set.levels)
+        if (auto* ride = dynamic_cast<const Ride*>(plan.get())) rides.push_back(ride);
+    return rides;
+}
+
+void Ride::Build(const LevelSite& site, engine::Object& root) const {
+    LevelBuilder(site.world, site.road, site.halfWidth).Build(root, *this);
 }
 
 }  // namespace content

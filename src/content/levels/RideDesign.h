@@ -1,25 +1,25 @@
 #pragma once
-/// A designer's rides for one episode's road, read from JSON: for each level where it starts,
-/// its stops, who boards and leaves where, ticket inspections, teaching prompts, obstacles and
-/// the intro flight. Loading checks every value and the rules a ride must keep (at least three
-/// stops, somebody walking at every stop, no inspection before the first stop, never more riders
-/// aboard than a vehicle of every kind can seat); an error names the file and the key.
+/// A ride, the level kind of stops and passengers, as a level file holds it (LevelKinds.h): its
+/// stops, who boards and leaves where, ticket inspections, teaching prompts and obstacles.
+/// Loading checks every value and the rules a ride must keep (at least three stops, somebody
+/// walking at every stop, no inspection before the first stop, never more riders aboard than a
+/// vehicle of every kind can seat); an error names the file and the key.
 ///
-///     {"seats": 3,
-///      "rides": [{"level": 1, "start": 80,
-///                 "stops": [{"at": 240}, ...],
-///                 "riders": [{"from": 0, "to": 2}, ...],        // stop indices
-///                 "inspections": [{"at": 330}],
-///                 "prompts": [{"name": "BusStop", "at": 160}],
-///                 "obstacles": [{"kind": "barrier", "at": 520, "offset": -2},
-///                               {"kind": "rock", "at": 610, "offset": -2}],
-///                 "intro": {"ahead": 160, "height": 70}}, ...]}
+///     {"level": 1, "start": 80,
+///      "stops": [{"at": 240}, ...],
+///      "riders": [{"from": 0, "to": 2}, ...],        // stop indices
+///      "inspections": [{"at": 330}],
+///      "prompts": [{"name": "BusStop", "at": 160}],
+///      "obstacles": [{"kind": "barrier", "at": 520, "offset": -2},
+///                    {"kind": "rock", "at": 610, "offset": -2}],
+///      "intro": {"ahead": 160, "height": 70}}
 ///
 /// Distances are metres along the road; an offset is metres to the right of the centre line.
 
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "content/levels/LevelKinds.h"
 
 namespace content {
 
@@ -47,29 +47,19 @@ struct RideObstacle {
     float offset = 0;
 };
 
-struct RideIntro {
-    float ahead = 160;  // metres along the road from the start to where the flight begins
-    float height = 70;  // metres above the road there
-};
+class Ride : public LevelPlan {
+public:
+    void Build(const LevelSite& site, engine::Object& root) const override;
 
-struct Ride {
-    int level = 1;
-    float start = 0;
     std::vector<RideStop> stops;
     std::vector<RideRider> riders;
     std::vector<float> inspections;  // where each inspection area begins
     std::vector<RidePrompt> prompts;
     std::vector<RideObstacle> obstacles;
-    RideIntro intro;
 
     float End() const { return stops.back().at; }
     /// Riders aboard once the exchange at stop `stop` is over.
     int AboardAfter(int stop) const;
-};
-
-struct RideSet {
-    int seats = 3;  // riders that a vehicle of every kind can seat
-    std::vector<Ride> rides;
 };
 
 /// Metres of road that an inspection area covers, from where it begins.
@@ -77,11 +67,9 @@ inline constexpr float kInspectionLength = 14;
 /// Metres of road either side of a stop or an inspection that are kept clear.
 inline constexpr float kClearOfStops = 25;
 
-/// Reads rides for a road of `roadLength` metres and a half width of `roadHalfWidth` metres;
-/// `source` names the text in errors. Throws engine::JsonError.
-RideSet ParseRides(std::string_view text, std::string source, float roadLength,
-                   float roadHalfWidth);
-/// The same from a file; a missing file is an error too.
-RideSet LoadRides(const std::string& path, float roadLength, float roadHalfWidth);
+/// The kind of level that rides are.
+const LevelKind& RideLevelKind();
+/// The rides among a level file's levels, in order.
+std::vector<const Ride*> RidesOf(const LevelSet& set);
 
 }  // namespace content

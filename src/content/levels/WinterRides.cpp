@@ -9,14 +9,14 @@
 
 namespace content {
 
-RideSet LoadWinterRides(float roadLength, float roadHalfWidth) {
-    return LoadRides(AssetFolder::File(kWinterRides), roadLength, roadHalfWidth);
+LevelSet LoadWinterLevels(float roadLength, float roadHalfWidth) {
+    return LoadLevels(AssetFolder::File(kWinterRides), {roadLength, roadHalfWidth});
 }
 
-bool WinterRidesReadable() {
+bool WinterLevelsReadable() {
     try {
         RoadDesign design = LoadRoadDesign(AssetFolder::File(kAlpineRoad));
-        LoadWinterRides(RoadPath(design.points).Length(), design.roadWidth / 2);
+        LoadWinterLevels(RoadPath(design.points).Length(), design.roadWidth / 2);
         return true;
     } catch (const engine::JsonError& e) {
         engine::log::Error("{}", e.what());

@@ -1,8 +1,10 @@
 // The player vehicles as the chase camera spawns them: one template per catalogue entry, in the
 // paint and wheels chosen for it in the garage and with its upgrades, with the camera's target,
-// the level's placement, and what a ride needs: the controller with its lamps, doors that swing
-// on the kerb side, seated riders, the walk from the door to a seat, the ring that boarding
-// passengers walk round and the way out to the pavement.
+// the level's placement, and the controller that the level's kind needs. A ride's has its lamps,
+// doors that swing on the kerb side, seated riders, the walk from the door to a seat, the ring
+// that boarding passengers walk round and the way out to the pavement; the other kinds' has its
+// lamps, the wheel points that parking counts and, where the level has checkpoints, the arrow
+// over the roof that points at the next one.
 
 #include "content/models/VehicleTemplates.h"
 
@@ -12,10 +14,12 @@
 #include <tuple>
 #include <vector>
 
+#include "content/levels/LevelKinds.h"
 #include "content/models/CarModel.h"
 #include "content/models/PersonModel.h"
 #include "content/models/Vehicles.h"
 #include "content/models/WheelDesigns.h"
+#include "content/sprites/Palette.h"
 #include "core/VehicleDatabase.h"
 #include "driving/cameras/CamControllerLocalize.h"
 #include "driving/cameras/CarRayCast.h"
@@ -24,13 +28,17 @@
 #include "driving/hazards/Crashes.h"
 #include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/LevelSetup.h"
+#include "driving/navigation/ArrowDirection.h"
 #include "driving/vehicles/ApplyWheelTexture.h"
 #include "driving/vehicles/CarBalance.h"
 #include "driving/vehicles/Doors.h"
+#include "driving/vehicles/WheelControllerGeneric.h"
 #include "driving/vehicles/Wheels4Control.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Animator.h"
@@ -169,6 +177,46 @@ void AddRideFittings(engine::World& world, Object& root, const CarShape& shape) 
     Child(exit, "ExitKerb", {kInsideDoor + kExitKerb, 0, -kExitKerbBack});
 }
 
+/// The guidance arrow over the roof, its head forward (+z), and the U-turn hint's own instance,
+/// which stays level in the vehicle's frame so that its yaw is the bearing of the bay.
+void AddGuidanceArrow(Object& root, const CarShape& shape) {
+    constexpr float kAboveRoof = 1.1f;
+    constexpr float kShaftLength = 0.9f, kShaftWidth = 0.28f, kHeadLength = 0.8f,
+                    kHeadRadius = 0.45f;
+    Object& arrow =
+        Child(root, "GuideArrow",
+              {0, shape.clearance + shape.bodyHeight + shape.cabinHeight + kAboveRoof, 0});
+    engine::MeshBuilder b;
+    b.color = palette::kTaxiYellow;
+    b.Box({0, 0, -kShaftLength / 2}, {kShaftWidth, kShaftWidth * 0.6f, kShaftLength});
+    b.transform = glm::rotate(engine::Mat4(1), glm::half_pi<float>(), Vec3(1, 0, 0));
+    b.Cone({0, 0, 0}, kHeadRadius, kHeadLength, 4);
+    auto& renderer = arrow.Add<engine::MeshRenderer>();
+    renderer.mesh = b.Build();
+    renderer.material = std::make_shared<engine::Material>();
+    renderer.material->unlit = true;
+    renderer.castShadows = false;
+    arrow.Add<ArrowDirection>().renderer = &renderer;
+    Child(root, "Uturn", {0, shape.clearance + shape.bodyHeight / 2, 0}).Add<ArrowDirection>();
+}
+
+void AddGenericFittings(Object& root, const CarShape& shape) {
+    auto& control = root.Add<WheelControllerGeneric>();
+    control.FrontLight = root.Child("Headlights");
+    control.LeftIndicator = root.Child("IndicatorLeft");
+    control.RightIndicator = root.Child("IndicatorRight");
+    if (Object* body = root.Child("Truck Body"))
+        if (Object* lamps = body->Child("BrakeLamps"))
+            if (auto* renderer = lamps->Get<engine::MeshRenderer>())
+                control.brakeMaterial = renderer->material;
+    control.brakeLights = kBrakeOn;
+    control.lights = kBrakeOff;
+    for (const char* wheel : {"FL", "FR", "RL", "RR"})
+        if (Object* point = root.Child(wheel)) control.workingWheelsTransform.emplace_back(point);
+    root.Add<MoveHurdle>().target = &root;
+    if (engine::FindOfType<CheckPoints>()) AddGuidanceArrow(root, shape);
+}
+
 /// The wheels' hubs wear the garage's design; the engine and the brakes are as upgraded.
 void ApplyGarage(Object& root, const VehicleClass::Vehicle* record) {
     auto& dressing = root.Add<ApplyWheelTexture>();
@@ -275,7 +323,11 @@ engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
     ApplyGarage(root, record);
     AddCameraPoints(world, root);
     AddCameraSensors(world, root, DescribeVehicle(vehicle - 1).shape);
-    AddRideFittings(world, root, DescribeVehicle(vehicle - 1).shape);
+    const CarShape& shape = DescribeVehicle(vehicle - 1).shape;
+    if (CurrentLevelKind().control == VehicleControl::Ride)
+        AddRideFittings(world, root, shape);
+    else
+        AddGenericFittings(root, shape);
     AddHazardFittings(world, root);
     return root;
 }

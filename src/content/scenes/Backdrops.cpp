@@ -1,7 +1,7 @@
 // Scenes and menu templates that later work fills in: each shows the mountain backdrop with its
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
-#include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelKinds.h"
 #include "content/levels/WinterRides.h"
 #include "content/models/HazardEffects.h"
 #include "content/models/VehicleTemplates.h"
@@ -95,6 +95,12 @@ void BuildLevelRoots(World& world, Start start) {
     }
 }
 
+// The HUD and the vehicle are made for the kind of the level being played.
+void UseLevelKindOf(const LevelSet& plans) {
+    const LevelPlan* plan = plans.Level(UserPrefs::currentLevel);
+    SetCurrentLevelKind(plan ? *plan->kind : RideKind());
+}
+
 // What every episode scene adds to its world: the chase camera on the scene's main camera, with
 // the weather it may switch on, the HUD with the minimap, and the popups.
 void BuildLevelCommon(World& world, Object* weather) {
@@ -133,17 +139,17 @@ void BuildWinterEpisode(World& world) {
     constexpr float kAboveRoad = 0.6f;
     BuildAlpinePass(world);
     const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
-    RideSet rides = LoadWinterRides(road->Length(), road->halfWidth);
-    // A ride starts in the middle of the right-hand lane.
+    LevelSet plans = LoadWinterLevels(road->Length(), road->halfWidth);
+    // A level starts in the middle of the right-hand lane.
     auto lane = [road](const RoadSample& s) {
         return s.position + s.right * (road->halfWidth / 2) + engine::Vec3(0, kAboveRoad, 0);
     };
-    BuildLevelRoots(world, [road, &rides, lane](int level) {
-        RoadSample s = road->At(rides.rides[size_t(level - 1)].start);
+    BuildLevelRoots(world, [road, &plans, lane](int level) {
+        RoadSample s = road->At(plans.Level(level)->start);
         float yaw = std::atan2(s.forward.x, s.forward.z) * engine::kRadToDeg;
         return std::pair(lane(s), yaw);
     });
-    // Each level's ride and intro flight, in its root so that only the current level's are there.
+    // Each level and its intro flight, in its root so that only the current level's are there.
     constexpr float kIntroFarClip = 600;
     constexpr float kTunnelClearance = 3;  // metres above the road under the tunnel's roof
     constexpr float kTunnelMargin = 25;    // the ridge over the portals
@@ -154,24 +160,25 @@ void BuildWinterEpisode(World& world) {
         RoadSample s = road->At(distance);
         return IntroSweep::RoadPoint{lane(s), s.forward};
     };
-    LevelBuilder levels(world, *road->path, road->halfWidth);
+    LevelSite site{world, *road->path, road->halfWidth};
     // The flight ends where the chase camera takes over, which stands further back from a long
     // vehicle.
     float viewScale = std::max(1.0f, DescribeVehicle(UserPrefs::currentVehicle - 1).shape.length /
                                          SmoothFollow::kTaxiLength);
     const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
     for (int level = 1; level <= int(roots.size()); ++level) {
-        const Ride& ride = rides.rides[size_t(level - 1)];
-        levels.Build(*roots[level - 1], ride);
+        const LevelPlan& plan = *plans.Level(level);
+        plan.Build(site, *roots[level - 1]);
         Object& intro = world.CreateObject("IntroCamera", roots[level - 1].Get());
         intro.Add<engine::Camera>().farClip = kIntroFarClip;
-        sweep.ahead = ride.intro.ahead;
-        sweep.startHeight = ride.intro.height;
-        sweep.Apply(intro.Add<engine::CameraPathAnimator>(), along, ride.start,
+        sweep.ahead = plan.intro.ahead;
+        sweep.startHeight = plan.intro.height;
+        sweep.Apply(intro.Add<engine::CameraPathAnimator>(), along, plan.start,
                     CameraControlPPnew::distance * viewScale,
                     CameraControlPPnew::height * viewScale);
         intro.Add<LevelCameraControl>();
     }
+    UseLevelKindOf(plans);
     PlaceTraffic(world);
     BuildLevelCommon(world, world.Find("Snowfall"));
 }
@@ -189,6 +196,7 @@ void BuildBackdropEpisode(World& world) {
     BuildLevelRoots(world, [](int level) {
         return std::pair(engine::Vec3(0, 0.6f, 10 + 15 * float(level - 1)), 0.0f);
     });
+    UseLevelKindOf(LevelSet{});
     // The traffic runs beside the levels' starts and across the ground near its far end.
     constexpr float kTrafficX = 9, kCrossZ = 220, kGroundStart = -45, kGroundEnd = 270;
     constexpr float kGroundHalf = 24, kLaneOffset = 2;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/levels/LevelKinds.h"
 #include "content/screens/Kit.h"
 #include "driving/cameras/CamControllerListener.h"
 #include "driving/hazards/CarRespawn.h"
@@ -53,6 +54,10 @@ constexpr float kMapCorner = 2 * kGrid;
 constexpr float kPillHeight = 8 * kGrid;
 constexpr float kFuelPillWidth = 22 * kGrid;
 constexpr float kCoinPillWidth = 19 * kGrid;
+constexpr float kLifeHeart = 11 * kGrid;
+constexpr float kLifeBox = 120;  // the lives label's box, as the vehicle's controller sets it
+// The controls that only some kinds of level use; each kind names those it shows.
+constexpr const char* kOptionalControls[] = {"btnSpeed", "Life2", "zoneText"};
 constexpr float kTopTextSize = 34;
 constexpr float kFigureDrop = 2;
 constexpr float kSignTextSize = 26;
@@ -306,6 +311,16 @@ void Hud::TopRight() {
     Place(zone, Anchor::TopLeft, Vec2(kMargin + kSmallButton + kGap, -(kMargin + kMinimap + kGap)),
           Vec2(kMinimap, kSmallButton));
     labels.zoneText = &zone;
+
+    // The lives of the kinds that count them: a heart under the buttons with the number on it.
+    Sprite& heart = Make<Sprite>(panels, "Life2");
+    heart.sprite = kit::Icon("favorite");
+    heart.color = kit::kRed;
+    heart.raycastTarget = false;
+    Place(heart, Anchor::TopRight, Vec2(-kMargin, -(kMargin + kSmallButton + kGap)),
+          Vec2(kLifeHeart));
+    Label& lives = Text(heart.GetObject(), "Life", "3", kTopTextSize, kit::kWhite);
+    Place(lives, Anchor::Center, Vec2(0, kGrid / 2), Vec2(kLifeBox));
 }
 
 void Hud::Views() {
@@ -617,6 +632,9 @@ Object& BuildDrivingHud(World& world) {
     hud.Prompts();
     hud.LevelMessages();
     hud.TutorialPrompt();
+    for (const char* name : kOptionalControls)
+        if (!CurrentLevelUses(name))
+            if (Object* control = panels.FindInChildren(name)) control->SetActive(false);
     return root;
 }
 

@@ -8,6 +8,7 @@
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/hazards/Crashes.h"
 #include "driving/hurdles/MoveHurdle.h"
+#include "driving/vehicles/WheelControllerGeneric.h"
 #include "engine/platform/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureLibrary.h"
@@ -170,5 +171,10 @@ void TryAgain::FollowAgain() {
 }
 
 engine::Object* LastRespawnPoint() {
+    if (engine::Object* player = GameManager::Instance().CurrentPlayer())
+        if (auto* controller = player->Get<WheelControllerGeneric>())
+            if (engine::Object* passed = controller->respawnPoint.Get()) return passed;
+    // Before the first spawn point, and for a ride's vehicle, the level's start: the player is
+    // never left without a vehicle.
     return engine::World::Get().Find("CarPos");
 }

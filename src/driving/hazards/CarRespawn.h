@@ -65,5 +65,6 @@ private:
     static void FollowAgain();
 };
 
-/// The last respawn point the player's vehicle passed, or the level's start before the first.
+/// The last respawn point ("SpawnPoint") the player's vehicle passed, or the level's start
+/// ("CarPos") before the first and in a ride.
 engine::Object* LastRespawnPoint();

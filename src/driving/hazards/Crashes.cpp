@@ -7,6 +7,7 @@
 #include "core/UserPrefs.h"
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/hazards/CarRespawn.h"
+#include "driving/vehicles/WheelControllerGeneric.h"
 #include "driving/vehicles/Wheels4Control.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
@@ -149,8 +150,10 @@ void TruckBodyControl::OnCollisionEnter(const engine::Collision&) {
     if (isLevelFinished) return;
     CrashLevel();
     isLevelFinished = true;
-    if (engine::Object* player = engine::FindWithTag("Player"))
+    if (engine::Object* player = engine::FindWithTag("Player")) {
+        if (auto* controller = player->Get<WheelControllerGeneric>()) controller->RemovePhysics();
         if (auto* ride = player->Get<Wheels4Control>()) ride->RemovePhysics();
+    }
 }
 
 void CarControlBack::OnCollisionEnter(const engine::Collision& collision) {

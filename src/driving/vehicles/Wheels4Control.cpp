@@ -10,6 +10,7 @@
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/CoinsHandler.h"
+#include "driving/level/LevelProgress.h"
 #include "driving/passengers/ParkingLots.h"
 #include "driving/passengers/PassengersControler.h"
 #include "driving/vehicles/Doors.h"
@@ -45,7 +46,6 @@ constexpr float kDoorSideYaw = -150;       // the camera target's yaw that shows
 constexpr float kStopCameraHeight = 1.3f;
 constexpr float kStopCameraDistance = 5.0f;
 constexpr int kCompletionCoins = 250;
-constexpr int kLevelsPerEpisode = 12;
 constexpr const char* kFastForwardKey = "BKFastForwardPressed";
 
 void SetLampActive(const engine::Ref<engine::Light>& lamp, bool active) {
@@ -304,21 +304,7 @@ void Wheels4Control::ParkingComplete() {
     isLevelFailOrComplete = true;
     game.AddCoins(kCompletionCoins);
     UserPrefs::parkingLotLoadingValue = 0;
-    RaiseLevel();
-}
-
-void Wheels4Control::RaiseLevel() {
-    ++UserPrefs::currentLevel;
-    const int episode = UserPrefs::currentEpisode - 1;
-    if (episode >= 0 && episode < int(UserPrefs::unlockLevelsArrays.size())) {
-        int& unlocked = UserPrefs::unlockLevelsArrays[size_t(episode)];
-        // After the episode's last level the count starts again from its first.
-        if (UserPrefs::currentLevel <= kLevelsPerEpisode)
-            unlocked = std::min(unlocked + 1, kLevelsPerEpisode);
-        else
-            unlocked = 1;
-    }
-    UserPrefs::Save();
+    level_progress::RaiseLevel();
 }
 
 void Wheels4Control::OnCollisionEnter(const engine::Collision& collision) {

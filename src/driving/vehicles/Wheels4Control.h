@@ -68,8 +68,6 @@ private:
     /// The level's half of a stop: the next stop armed, the exchange, the fare credited.
     engine::Routine ExchangeAtStop();
     void GoForNextStop();
-    /// Counts the level as won and unlocks the next one.
-    void RaiseLevel();
     /// The body sinks (negative) while it stands and rises when it drives on.
     void Settle(float by);
     void SetSkidMuted(bool muted);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/LevelBuilder.h"
+#include "content/levels/RideDesign.h"
 #include "content/levels/WinterRides.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/RoadNetwork.h"
@@ -43,12 +43,12 @@ TEST(WinterRides, PicturesShowTheStopsBoxesAndTheInspectionsAreas) {
     world.AddSystem(&tweens);
     content::BuildAlpinePass(world);
     const auto* road = world.Find(content::kRoadObject)->Get<content::RoadNetwork>();
-    content::RideSet rides = content::LoadWinterRides(road->Length(), road->halfWidth);
-    content::LevelBuilder builder(world, *road->path, road->halfWidth);
+    content::LevelSet levels = content::LoadWinterLevels(road->Length(), road->halfWidth);
+    content::LevelSite site{world, *road->path, road->halfWidth};
     std::vector<engine::Object*> roots;
-    for (const content::Ride& ride : rides.rides) {
-        roots.push_back(&world.CreateObject("Level" + std::to_string(ride.level)));
-        builder.Build(*roots.back(), ride);
+    for (const auto& plan : levels.levels) {
+        roots.push_back(&world.CreateObject("Level" + std::to_string(plan->level)));
+        plan->Build(site, *roots.back());
         roots.back()->SetActive(false);
     }
     engine::Object* camera = world.FindWithTag("MainCamera");
@@ -63,7 +63,7 @@ TEST(WinterRides, PicturesShowTheStopsBoxesAndTheInspectionsAreas) {
     };
     std::vector<Shot> shots;
     for (int level : {1, 2, 8, 10, 12}) {
-        const content::Ride& r = rides.rides[size_t(level - 1)];
+        const auto& r = dynamic_cast<const content::Ride&>(*levels.Level(level));
         std::string l = "level" + std::to_string(level);
         shots.push_back({l + "-stop1", level, r.stops[0].at, kStopBox});
         if (!r.inspections.empty())

@@ -40,12 +40,15 @@ float FirstOf(const Ride& ride, const std::string& prompt) {
 TEST(WinterRides, TwelveRidesAlongThePassKeepTheRulesAndGrow) {
     content::RoadDesign design = content::LoadRoadDesign(AssetFolder::File(content::kAlpineRoad));
     content::RoadPath road(design.points);
-    content::RideSet set = content::LoadRides(AssetFolder::File("levels/winter.json"),
-                                              road.Length(), design.roadWidth / 2);
-    ASSERT_EQ(set.rides.size(), 12u);
+    content::LevelSet set = content::LoadLevels(AssetFolder::File("levels/winter.json"),
+                                                {road.Length(), design.roadWidth / 2});
+    ASSERT_EQ(set.levels.size(), 12u);
     EXPECT_LE(set.seats, TaxiSeats()) << "more riders aboard than the taxi seats";
+    const std::vector<const Ride*> rides = content::RidesOf(set);
+    ASSERT_EQ(rides.size(), 12u);
 
-    for (const Ride& ride : set.rides) {
+    for (const Ride* each : rides) {
+        const Ride& ride = *each;
         SCOPED_TRACE("level " + std::to_string(ride.level));
         EXPECT_FLOAT_EQ(ride.start, kFirstStart + kStartSpacing * float(ride.level - 1));
         ASSERT_GE(ride.stops.size(), 3u);
@@ -59,7 +62,7 @@ TEST(WinterRides, TwelveRidesAlongThePassKeepTheRulesAndGrow) {
         for (float at : ride.inspections) EXPECT_GT(at, ride.stops.front().at);
     }
 
-    const Ride& first = set.rides.front();
+    const Ride& first = *rides.front();
     EXPECT_EQ(first.stops.size(), 3u);
     ASSERT_EQ(first.inspections.size(), 1u);
     float busStop = FirstOf(first, "BusStop");
@@ -72,12 +75,12 @@ TEST(WinterRides, TwelveRidesAlongThePassKeepTheRulesAndGrow) {
     EXPECT_LT(lastStop, first.stops[2].at);
 
     auto length = [](const Ride& r) { return r.End() - r.start; };
-    for (size_t i = 1; i < set.rides.size(); ++i) {
-        const Ride &before = set.rides[i - 1], &ride = set.rides[i];
+    for (size_t i = 1; i < rides.size(); ++i) {
+        const Ride &before = *rides[i - 1], &ride = *rides[i];
         EXPECT_GT(length(ride), length(before)) << "level " << ride.level << " is no longer";
         EXPECT_GE(ride.stops.size(), before.stops.size()) << "level " << ride.level;
     }
-    const Ride& last = set.rides.back();
+    const Ride& last = *rides.back();
     EXPECT_GT(last.stops.size(), first.stops.size());
     EXPECT_GT(last.obstacles.size() + last.inspections.size(),
               first.obstacles.size() + first.inspections.size());
@@ -85,7 +88,7 @@ TEST(WinterRides, TwelveRidesAlongThePassKeepTheRulesAndGrow) {
 
 /// Twelve plain rides on a short road, the first of them replaced by `first`.
 std::string Rides(const std::string& first) {
-    std::string text = R"({"seats": 3, "rides": [)" + first;
+    std::string text = R"({"seats": 3, "levels": [)" + first;
     for (int level = 2; level <= 12; ++level)
         text += R"(, {"level": )" + std::to_string(level) +
                 R"(, "start": 0, "stops": [{"at": 100}, {"at": 200}, {"at": 300}],
@@ -102,46 +105,48 @@ TEST(RideDesign, ABrokenRideIsRefusedNamingItsKey) {
     const std::string riders = R"("riders": [{"from": 0, "to": 1}, {"from": 1, "to": 2}])";
     const std::string plain = R"({"level": 1, "start": 0, )" + stops + ", " + riders;
     const std::vector<std::pair<Case, std::string>> cases = {
-        {{"two stops", "rides[0].stops"},
+        {{"two stops", "levels[0].stops"},
          R"({"level": 1, "start": 0, "stops": [{"at": 100}, {"at": 200}],
              "riders": [{"from": 0, "to": 1}]})"},
-        {{"a stop where nobody walks", "rides[0].stops[1]"},
+        {{"a stop where nobody walks", "levels[0].stops[1]"},
          R"({"level": 1, "start": 0, )" + stops + R"(, "riders": [{"from": 0, "to": 2}]})"},
-        {{"stops out of order", "rides[0].stops[2].at"},
+        {{"stops out of order", "levels[0].stops[2].at"},
          R"({"level": 1, "start": 0, "stops": [{"at": 100}, {"at": 300}, {"at": 200}], )" + riders +
              "}"},
-        {{"four aboard a three-seater", "rides[0].stops[0]"},
+        {{"four aboard a three-seater", "levels[0].stops[0]"},
          R"({"level": 1, "start": 0, )" + stops +
              R"(, "riders": [{"from": 0, "to": 2}, {"from": 0, "to": 2}, {"from": 0, "to": 1},
                              {"from": 0, "to": 2}]})"},
-        {{"boarding at the last stop", "rides[0].riders[1].from"},
+        {{"boarding at the last stop", "levels[0].riders[1].from"},
          R"({"level": 1, "start": 0, )" + stops +
              R"(, "riders": [{"from": 0, "to": 1}, {"from": 2, "to": 2}]})"},
-        {{"leaving before boarding", "rides[0].riders[0].to"},
+        {{"leaving before boarding", "levels[0].riders[0].to"},
          R"({"level": 1, "start": 0, )" + stops +
              R"(, "riders": [{"from": 1, "to": 0}, {"from": 0, "to": 2}]})"},
-        {{"an inspection before the first stop", "rides[0].inspections[0].at"},
+        {{"an inspection before the first stop", "levels[0].inspections[0].at"},
          plain + R"(, "inspections": [{"at": 60}]})"},
-        {{"an inspection on a stop", "rides[0].inspections[0].at"},
+        {{"an inspection on a stop", "levels[0].inspections[0].at"},
          plain + R"(, "inspections": [{"at": 195}]})"},
-        {{"an unknown prompt", "rides[0].prompts[0].name"},
+        {{"an unknown prompt", "levels[0].prompts[0].name"},
          plain + R"(, "prompts": [{"name": "Hello", "at": 50}]})"},
-        {{"an obstacle off the road", "rides[0].obstacles[0].offset"},
+        {{"an obstacle off the road", "levels[0].obstacles[0].offset"},
          plain + R"(, "obstacles": [{"kind": "barrier", "at": 150, "offset": 6}]})"},
-        {{"an obstacle of no kind", "rides[0].obstacles[0].kind"},
+        {{"an obstacle of no kind", "levels[0].obstacles[0].kind"},
          plain + R"(, "obstacles": [{"kind": "cow", "at": 150, "offset": 1}]})"},
-        {{"a ride past the road's end", "rides[0].stops[2].at"},
+        {{"a ride past the road's end", "levels[0].stops[2].at"},
          R"({"level": 1, "start": 0, "stops": [{"at": 100}, {"at": 200}, {"at": 990}], )" + riders +
              "}"},
-        {{"an intro flight at ground level", "rides[0].intro.height"},
+        {{"an intro flight at ground level", "levels[0].intro.height"},
          plain + R"(, "intro": {"ahead": 120, "height": 0}})"},
-        {{"a ride in the wrong place", "rides[0].level"},
+        {{"an unknown kind of level", "levels[0].kind"},
+         R"({"level": 1, "kind": "picnic", "start": 0, )" + stops + ", " + riders + "}"},
+        {{"a ride in the wrong place", "levels[0].level"},
          R"({"level": 2, "start": 0, )" + stops + ", " + riders + "}"},
     };
     for (const auto& [c, ride] : cases) {
         SCOPED_TRACE(c.fault);
         try {
-            content::ParseRides(Rides(ride), "rides.json", kRoadLength, kHalfWidth);
+            content::ParseLevels(Rides(ride), "rides.json", {kRoadLength, kHalfWidth});
             ADD_FAILURE() << "accepted";
         } catch (const engine::JsonError& e) {
             std::string message = e.what();
@@ -149,7 +154,8 @@ TEST(RideDesign, ABrokenRideIsRefusedNamingItsKey) {
                 << message;
         }
     }
-    EXPECT_NO_THROW(content::ParseRides(Rides(plain + "}"), "rides.json", kRoadLength, kHalfWidth));
+    EXPECT_NO_THROW(
+        content::ParseLevels(Rides(plain + "}"), "rides.json", {kRoadLength, kHalfWidth}));
 }
 
 }  // namespace

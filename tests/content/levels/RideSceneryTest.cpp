@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "content/levels/LevelBuilder.h"
+#include "content/levels/RideDesign.h"
 #include "content/levels/WinterRides.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/RoadNetwork.h"
@@ -36,15 +36,17 @@ protected:
         GameManager::Instance().ChangeState(GameManager::GameState::GAMEPLAY);
         content::BuildAlpinePass(w);
         road = w.Find(content::kRoadObject)->Get<content::RoadNetwork>();
-        rides = content::LoadWinterRides(road->Length(), road->halfWidth);
-        content::LevelBuilder builder(w, *road->path, road->halfWidth);
+        levels = content::LoadWinterLevels(road->Length(), road->halfWidth);
+        content::LevelSite site{w, *road->path, road->halfWidth};
         root = &w.CreateObject("Level8");
-        builder.Build(*root, Ride());
+        levels.Level(8)->Build(site, *root);
         camera = w.FindWithTag("MainCamera");
         Frames(2);
     }
     void TearDown() override { EXPECT_EQ(World::Get().Faults(), 0); }
-    const content::Ride& Ride() const { return rides.rides[7]; }
+    const content::Ride& Ride() const {
+        return dynamic_cast<const content::Ride&>(*levels.Level(8));
+    }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) World::Get().Step();
     }
@@ -62,7 +64,7 @@ protected:
     engine::Physics physics;
     engine::Tweens tweens;
     const content::RoadNetwork* road = nullptr;
-    content::RideSet rides;
+    content::LevelSet levels;
     Object* root = nullptr;
     Object* camera = nullptr;
 };

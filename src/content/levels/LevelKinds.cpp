@@ -1,0 +1,116 @@
+#include "content/levels/LevelKinds.h"
+
+#include <algorithm>
+
+#include "content/levels/LevelJson.h"
+#include "content/levels/RideDesign.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
+
+namespace content {
+namespace {
+
+using engine::Json;
+using namespace levels_json;
+
+constexpr int kLevels = 12;
+
+const LevelKind* current = nullptr;
+
+}  // namespace
+
+const std::vector<const LevelKind*>& LevelKinds() {
+    // Each kind joins with one line.
+    static const std::vector<const LevelKind*> kinds{
+        &RideLevelKind(),
+    };
+    return kinds;
+}
+
+const LevelKind* FindLevelKind(std::string_view name) {
+    for (const LevelKind* kind : LevelKinds())
+        if (kind->name == name) return kind;
+    return nullptr;
+}
+
+const LevelKind& RideKind() {
+    return RideLevelKind();
+}
+
+const LevelPlan* LevelSet::Level(int level) const {
+    for (const auto& plan : levels)
+        if (plan->level == level) return plan.get();
+    return nullptr;
+}
+
+LevelSet ParseLevels(std::string_view text, std::string source, LevelRules rules, bool everyLevel) {
+    Json root = Json::Parse(text, std::move(source));
+    LevelSet set;
+    if (root.Has("seats")) {
+        set.seats = root["seats"].AsInt();
+        if (set.seats < 1) Reject(root["seats"], "must be at least 1");
+    }
+    rules.seats = set.seats;
+    Json levels = root["levels"];
+    if (!levels.IsArray() || (everyLevel && levels.Size() != kLevels))
+        Reject(levels, everyLevel ? "must list " + std::to_string(kLevels) + " levels"
+                                  : std::string("must be a list"));
+    int previous = 0;
+    for (size_t i = 0; i < levels.Size(); ++i) {
+        Json entry = levels[i];
+        LevelHead head;
+        head.level = entry["level"].AsInt();
+        int first = everyLevel ? int(i) + 1 : previous + 1;
+        int lastLevel = everyLevel ? int(i) + 1 : kLevels;
+        if (head.level < first || head.level > lastLevel)
+            Reject(entry["level"], first == lastLevel
+                                       ? "must be " + std::to_string(first) + " here"
+                                       : "must be " + std::to_string(first) + " to " +
+                                             std::to_string(lastLevel) + " here");
+        previous = head.level;
+        head.kind = &RideKind();
+        if (entry.Has("kind")) {
+            std::string name = entry["kind"].AsString();
+            head.kind = FindLevelKind(name);
+            if (!head.kind) {
+                std::string known;
+                for (const LevelKind* kind : LevelKinds())
+                    known += (known.empty() ? "\"" : ", \"") + std::string(kind->name) + "\"";
+                Reject(entry["kind"],
+                       "is not a kind of level (\"" + name + "\"; one of " + known + ")");
+            }
+        }
+        head.start = Along(entry["start"], 0, rules.roadLength);
+        if (entry.Has("intro")) {
+            Json intro = entry["intro"];
+            head.intro.ahead = Along(intro["ahead"], 0, rules.roadLength);
+            head.intro.height = intro["height"].AsFloat();
+            if (!(head.intro.height > 0)) Reject(intro["height"], "must be a number above zero");
+        }
+        std::unique_ptr<LevelPlan> plan = head.kind->read(entry, head, rules);
+        static_cast<LevelHead&>(*plan) = head;
+        set.levels.push_back(std::move(plan));
+    }
+    return set;
+}
+
+LevelSet LoadLevels(const std::string& path, LevelRules rules, bool everyLevel) {
+    auto text = engine::ReadFile(path);
+    if (!text) throw engine::JsonError(path + ": cannot be read");
+    return ParseLevels(*text, path.substr(path.find_last_of('/') + 1), rules, everyLevel);
+}
+
+const LevelKind& CurrentLevelKind() {
+    return current ? *current : RideKind();
+}
+
+void SetCurrentLevelKind(const LevelKind& kind) {
+    current = &kind;
+}
+
+bool CurrentLevelUses(std::string_view hudControl) {
+    const auto& controls = CurrentLevelKind().hudControls;
+    return std::find(controls.begin(), controls.end(), hudControl) != controls.end();
+}
+
+}  // namespace content
