@@ -7,12 +7,17 @@
 
 #include "content/levels/LevelKinds.h"
 #include "content/screens/Kit.h"
+#include "core/GameManager.h"
 #include "driving/cameras/CamControllerListener.h"
+#include "driving/effects/WorldEffects.h"
 #include "driving/hazards/CarRespawn.h"
 #include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/CoinsHandler.h"
 #include "driving/level/Tutorial.h"
+#include "driving/passengers/PassengerLabels.h"
 #include "driving/vehicles/SteerNew.h"
+#include "driving/vehicles/Wheels4Control.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
@@ -74,6 +79,34 @@ constexpr float kRightClusterWidth =
     kAccelerator.x + kBrake.x + kSmallButton + 2 * kGap + 2 * kMargin;
 
 constexpr Color kPanel{kit::kNavy.x, kit::kNavy.y, kit::kNavy.z, 0.85f};
+
+/// Tells the riders' pill who is aboard the ride's vehicle, and sours their mood a step every few
+/// seconds that they ride.
+class RiderMood : public Behaviour {
+    static constexpr float kMoodStep = 6;  // seconds aboard for each step of the mood
+
+    void OnFrame() override {
+        int aboard = 0;
+        if (Object* player = GameManager::Instance().CurrentPlayer())
+            if (auto* ride = player->Get<Wheels4Control>())
+                for (const auto& rider : ride->busPassngrs)
+                    if (Object* r = rider.Get(); r && r->ActiveSelf()) ++aboard;
+        if (aboard != shown)
+            if (Object* label = GetObject().FindInChildren("RiderCount"))
+                if (auto* count = label->Get<PassengerCount>()) count->setPassengersStatus(aboard);
+        shown = aboard;
+        if (aboard == 0 ||
+            GameManager::Instance().currentGameState != GameManager::GameState::GAMEPLAY)
+            return;
+        riding += Time::DeltaTime();
+        if (riding < kMoodStep) return;
+        riding -= kMoodStep;
+        if (auto* mood = GetObject().Get<PassengerHappiness>()) mood->UpdatePassengerStatus();
+    }
+
+    int shown = -1;
+    float riding = 0;
+};
 
 template <class T>
 T& Make(Object& parent, std::string name) {
@@ -253,6 +286,7 @@ struct Hud {
 
     void TopBar();
     void TopRight();
+    void Riders();
     void Views();
     Slider& HardBrakeMeter(engine::Button& brake);
     void Nitro(Vec2 at);
@@ -321,6 +355,41 @@ void Hud::TopRight() {
           Vec2(kLifeHeart));
     Label& lives = Text(heart.GetObject(), "Life", "3", kTopTextSize, kit::kWhite);
     Place(lives, Anchor::Center, Vec2(0, kGrid / 2), Vec2(kLifeBox));
+    if (CurrentLevelKind().control == VehicleControl::Ride) Riders();
+}
+
+void Hud::Riders() {
+    // A ride's riders: how many are aboard, and how they feel about the ride.
+    constexpr float kWidth = 19 * kGrid;
+    Ref<Sprite> pill = kit::Panel(panels, "RidersPanel", Vec2(kWidth, kPillHeight), kPanel);
+    // Left of the lights button, under the camera's.
+    const float step = kSmallButton + kGap;
+    Place(*pill, Anchor::TopRight, Vec2(-(kMargin + step + kGrid), -(kMargin + step)), pill->size);
+    pill->raycastTarget = false;
+    Object& card = pill->GetObject();
+    Sprite& person = Make<Sprite>(card, "Icon");
+    person.sprite = kit::Icon("person");
+    person.color = kit::kYellow;
+    person.raycastTarget = false;
+    Place(person, Anchor::Left, Vec2(kGap, 0), Vec2(5 * kGrid));
+    Label& count = Text(card, "RiderCount", "x0", kTopTextSize, kit::kWhite);
+    Place(count, Anchor::Left, Vec2(7 * kGrid, -kFigureDrop), Vec2(7 * kGrid, kPillHeight));
+    count.GetObject().Add<PassengerCount>();
+    count.GetObject().Add<SetLabelColot>();
+    auto& mood = card.Add<PassengerHappiness>();
+    Ref<Object>* icons[] = {&mood.happy, &mood.confused, &mood.sad};
+    const char* glyphs[] = {"sentiment_satisfied", "sentiment_neutral", "sentiment_dissatisfied"};
+    Color colors[] = {kit::kGreen, kit::kYellow, kit::kRed};
+    for (int i = 0; i < 3; ++i) {
+        Sprite& face = Make<Sprite>(card, glyphs[i]);
+        face.sprite = kit::Icon(glyphs[i]);
+        face.color = colors[i];
+        face.raycastTarget = false;
+        Place(face, Anchor::Right, Vec2(-kGap, 0), Vec2(5 * kGrid));
+        face.GetObject().SetActive(i == 0);
+        *icons[i] = &face.GetObject();
+    }
+    card.Add<RiderMood>();
 }
 
 void Hud::Views() {
