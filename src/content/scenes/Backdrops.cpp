@@ -19,6 +19,7 @@
 #include "content/sprites/Palette.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/Backdrop.h"
+#include "content/worlds/Rain.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/TestTrack.h"
 #include "content/worlds/TrafficRoads.h"
@@ -209,6 +210,7 @@ void BuildBackdropEpisode(World& world) {
     Object& snow = world.CreateObject("Snow", camera);
     snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
     BuildLevelCommon(world, &snow);
+    camera->Get<SmoothFollow>()->rain = &BuildRain(world, *camera);
 }
 
 // A menu template: a titled screen tagged with its template's name, so the menu manager can
