@@ -79,6 +79,8 @@ void CarBlast::blastCar() {
         }
         auto& body = part->Add<engine::RigidBody>();
         body.mass = kPartMass;
+        // The part's middle is its shape's, so that the push from its own origin lifts it.
+        body.centerOfMass = box->center;
         box->SetEnabled(true);
         body.AddExplosionForce(kBlastForce, part->GetTransform().Position(), 0);
     }
