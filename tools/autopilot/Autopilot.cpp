@@ -10,6 +10,8 @@
 #include "core/GameManager.h"
 #include "driving/level/TickerChecker.h"
 #include "driving/level/Tutorial.h"
+#include "driving/navigation/ArrowDirection.h"
+#include "driving/navigation/ParkingLotEffects.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -69,6 +71,10 @@ constexpr float kGoalRange = 400;      // goals further along than this are not 
 constexpr float kGoalBehind = 3;       // a goal this far behind the vehicle's middle is passed
 constexpr float kStandMargin = 0.75f;  // inside an inspection area by at least this
 constexpr float kNose = 2.5f;          // from the vehicle's middle to its front, near enough
+constexpr float kWheelsInBay = 0.8f;   // the wheels stand at least this far inside a bay's ends
+// A course's gates: driven through at this speed, slower when the next one lies off to a side.
+constexpr float kGateSpeed = 9, kGateTurnSpeed = 4;
+constexpr float kGateTurnCosine = 0.8f;
 // A red light: the nose stands this far short of the stop line, in a stretch this long, at the
 // head of a light that faces the vehicle at least this squarely (a cosine).
 constexpr float kShortOfTheLine = 1.5f, kRedStretch = 3, kFacingUs = 0.7f;
@@ -102,6 +108,12 @@ constexpr float kObstacleLongest =
 constexpr float kObstacleOffCentre = 1;
 constexpr float kAimBeyond = 3;
 constexpr float kAimFrom = 40;  // metres along the road from which the obstacle itself is aimed at
+
+/// Half the length of a bay's trigger along the road.
+float BayHalfLength(engine::Object& area) {
+    auto* box = area.Get<engine::BoxCollider>();
+    return box ? box->size.z / 2 : 1;
+}
 
 /// Where an object is solid or sensing: its own collider, else those below it.
 engine::Bounds BoundsOf(engine::Object& o) {
@@ -155,12 +167,13 @@ Autopilot::Autopilot(app::Game& g) : game(g), hands(g) {}
 bool Autopilot::See(Vehicle& v) const {
     auto* manager = engine::World::Get().FindOfType<GameManager>();
     v.object = manager ? manager->CurrentPlayer() : nullptr;
-    if (!v.object || !road) return false;
+    if (!v.object) return false;
     v.controller = v.object->Get<engine::VehicleController>();
     v.body = v.object->Get<engine::RigidBody>();
     if (!v.controller || !v.body) return false;
     const engine::Transform& t = v.object->GetTransform();
     v.speed = glm::dot(v.body->Velocity(), t.Forward());
+    if (!road) return true;  // on open ground: only the course's gates lead
     auto projection = road->Project(t.Position());
     v.along = projection.distance;
     v.offset = projection.offset;
@@ -223,6 +236,15 @@ std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
     };
     engine::World& world = engine::World::Get();
     if (engine::Object* stop = world.Find("Parking")) consider(*stop, false);
+    // The bay to park in: the vehicle's middle is stood where all its wheels are inside.
+    if (engine::Object* bay = ArrowDirection::target.Get(); bay && bay->Get<ParkingLotEffects>())
+        if (engine::Object* area = bay->Child("parkingCollider")) {
+            auto centre = road->Project(area->GetTransform().Position());
+            float half = std::max(
+                0.5f, BayHalfLength(*area) - AxlesOf(*v.controller).Base() / 2 - kWheelsInBay);
+            Target t{centre.distance - half, centre.distance + half, centre.offset, true};
+            if (t.to >= v.along - kGoalBehind && (!best || t.from < best->from)) best = t;
+        }
     // A light that is not green on the vehicle's way is stood at before its stop line, unless
     // its yellow lasts until the vehicle is over the line.
     const float nose = v.along + kNose;
@@ -410,7 +432,10 @@ float Autopilot::TrafficSpeed(const Vehicle& v, float& lane) const {
 void Autopilot::Cruise(const Vehicle& v) {
     std::optional<Target> target = NextTarget(v);
     // Counted only once under way: a drive may begin where the last one left the vehicle.
-    bool atKerb = std::abs(v.offset) > road->halfWidth - kKerbMargin;
+    // A bay may take in the shoulder: the vehicle parks by the kerb there.
+    const bool toBay =
+        target && target->standStill && std::abs(target->offset) > road->halfWidth / 2;
+    bool atKerb = !toBay && std::abs(v.offset) > road->halfWidth - kKerbMargin;
     bool underWay = frame > Frames(kGettingAway) && std::abs(v.speed) > kStuckSpeed;
     offRoadFrames = atKerb && underWay ? offRoadFrames + 1 : 0;
     float now = std::max(v.speed, 0.0f);
@@ -418,7 +443,7 @@ void Autopilot::Cruise(const Vehicle& v) {
         std::clamp(kLookAheadMin + kLookAheadPerSpeed * now, kLookAheadMin, kLookAheadMax);
     float lane = road->halfWidth * kLaneShare;
     if (target && target->from - v.along < kGoalRange / 4) {
-        float limit = road->halfWidth - kKerbClearance;
+        float limit = toBay ? std::abs(target->offset) : road->halfWidth - kKerbClearance;
         lane = std::clamp(target->offset, -limit, limit);
     }
     bool passing = PassObstacles(v, lane);
@@ -431,14 +456,34 @@ void Autopilot::Cruise(const Vehicle& v) {
     float wanted = inside ? 0.0f : SpeedFor(v, target);
     if (passing) wanted = std::min(wanted, kPassingSpeed);
     wanted = std::min(wanted, traffic);
-    doing = !target            ? "following the road"
-            : target->redLight ? "stopping at the red light"
-            : target->standStill
-                ? (inside ? "standing in the inspection" : "heading for an inspection")
-                : "heading for the stop";
+    doing = !target              ? "following the road"
+            : target->redLight   ? "stopping at the red light"
+            : target->standStill ? (inside ? "standing in the inspection or the bay"
+                                           : "heading for an inspection or a bay")
+                                 : "heading for the stop";
     hands.Steer(steering);
     Pedals(v, wanted, inside && std::abs(v.speed) < kStandingStill);
     Report(v, wanted, steering);
+}
+
+bool Autopilot::DriveTheCourse(const Vehicle& v) {
+    engine::Object* gate = ArrowDirection::target.Get();
+    if (!gate || gate->Get<ParkingLotEffects>()) return false;
+    const Vec3 at = gate->GetTransform().Position();
+    const float steering = SteerTowards(v, at);
+    if (Unstick(v, steering)) return true;
+    Vec3 toGate = at - v.object->GetTransform().Position(),
+         heading = v.object->GetTransform().Forward();
+    toGate.y = heading.y = 0;
+    const bool turning =
+        glm::dot(glm::normalize(toGate), glm::normalize(heading)) < kGateTurnCosine;
+    const float wanted = std::min(turning ? kGateTurnSpeed : kGateSpeed,
+                                  kCruiseShareOfTop * v.controller->tuning.topSpeed);
+    doing = gate->HasTag("FinishLine") ? "driving to the finish" : "driving to the next gate";
+    hands.Steer(steering);
+    Pedals(v, wanted, false);
+    Report(v, wanted, steering);
+    return true;
 }
 
 void Autopilot::Report(const Vehicle& v, float wanted, float steering) const {
@@ -459,6 +504,16 @@ void Autopilot::Charge(const Vehicle& v) {
     engine::Bounds b = BoundsOf(*target);
     // Through it rather than at it: an obstacle by the kerb is met head on, not grazed.
     Vec3 aim = b.Center();
+    if (!road) {
+        // On open ground, straight at it.
+        float steering = SteerTowards(v, aim);
+        if (Unstick(v, steering)) return;
+        doing = "driving into the obstacle";
+        hands.Steer(steering);
+        Pedals(v, kCrashSpeed, false);
+        Report(v, kCrashSpeed, steering);
+        return;
+    }
     auto across = road->Project(aim);
     if (std::abs(across.offset) > kObstacleOffCentre)
         aim += road->At(across.distance).right * std::copysign(kAimBeyond, across.offset);
@@ -489,6 +544,21 @@ bool Autopilot::ChooseObstacle() {
     Vehicle v;
     if (!See(v)) return false;
     Vec3 p = v.object->GetTransform().Position();
+    if (!road) {
+        // On open ground (a course): the nearest obstacle in front of the vehicle.
+        obstacle = {};
+        float best = std::numeric_limits<float>::max();
+        for (engine::Object* o : engine::World::Get().FindAllWithTag(content::kObstacleTag)) {
+            Vec3 to = BoundsOf(*o).Center() - p;
+            if (glm::dot(to, v.object->GetTransform().Forward()) <= 0) continue;
+            if (glm::length(to) < best) {
+                best = glm::length(to);
+                obstacle = o;
+            }
+        }
+        crashing = true;
+        return obstacle.Get() != nullptr;
+    }
     engine::Object* ahead = nullptr;
     engine::Object* nearest = nullptr;
     float aheadBest = std::numeric_limits<float>::max();
@@ -556,6 +626,14 @@ void Autopilot::Act() {
     }
     if (crashing) {
         Charge(v);
+        return;
+    }
+    if (!road) {
+        if (!DriveTheCourse(v)) {
+            doing = "looking for a road or a gate";
+            hands.Hold("btnAccel", false);
+            hands.Hold("btnBrake", true);
+        }
         return;
     }
     Cruise(v);

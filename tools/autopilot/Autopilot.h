@@ -2,9 +2,10 @@
 /// The driver that plays a level for the playtest and the bench. It reads the road and the
 /// level's goals (the current stop, the ticket inspections, the prompts) and drives only with
 /// the pedals, gear and steering of the control mode in use, through Hands: it holds the right
-/// lane, slows for bends, arrives at the stop slowly, stands still in an inspection until it is
-/// released, taps prompts away and waits while the vehicle is held. It keeps its distance from
-/// the AI cars, whose places it reads as it reads the road. Told to crash, it drives
+/// lane, slows for bends, arrives at the stop slowly, stands still in an inspection or a parking
+/// bay until it is released, taps prompts away and waits while the vehicle is held. On open
+/// ground it drives through a course's gates, at the one the level's arrow points to. It keeps its
+/// distance from the AI cars, whose places it reads as it reads the road. Told to crash, it drives
 /// into an obstacle instead. It never moves the vehicle or changes the game's state itself.
 ///
 /// Call Act() once before each frame.
@@ -85,6 +86,9 @@ private:
     /// other way; `lane` moves towards the kerb then.
     float TrafficSpeed(const Vehicle& v, float& lane) const;
     void Cruise(const Vehicle& v);
+    /// On open ground: through the course's gates in turn, at the arrow's target; false when
+    /// there is none.
+    bool DriveTheCourse(const Vehicle& v);
     void Charge(const Vehicle& v);
     /// Backs away after being stuck against something; true while it does.
     bool Unstick(const Vehicle& v, float steering);

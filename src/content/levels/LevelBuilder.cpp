@@ -88,8 +88,8 @@ std::shared_ptr<engine::Material> Tint() {
     return material;
 }
 
-engine::MeshRenderer& Draw(Object& o, const MeshBuilder& b, std::shared_ptr<engine::Material> m,
-                           bool isStatic) {
+engine::MeshRenderer& DrawMesh(Object& o, const MeshBuilder& b, std::shared_ptr<engine::Material> m,
+                               bool isStatic) {
     auto& renderer = o.Add<engine::MeshRenderer>();
     renderer.mesh = b.Build();
     renderer.material = std::move(m);
@@ -110,6 +110,21 @@ engine::AnimatorState Signal(const engine::Animator& figure) {
 }
 
 }  // namespace
+
+void LevelBuilder::Draw(Object& o, const MeshBuilder& b, bool lit) {
+    DrawMesh(o, b, lit ? Lit() : Marking(), false).castShadows = lit;
+}
+
+void LevelBuilder::DownArrow(Object& o, Vec4 color) {
+    MeshBuilder b;
+    b.color = color;
+    b.Box({0, kArrowHeight + 0.9f, 0}, {0.3f, 0.8f, 0.3f});
+    // The head points down at the box.
+    b.transform = glm::translate(engine::Mat4(1), Vec3(0, kArrowHeight + 0.5f, 0)) *
+                  glm::rotate(engine::Mat4(1), glm::pi<float>(), Vec3(1, 0, 0));
+    b.Cone({0, 0, 0}, 0.6f, 0.6f, 4);
+    Draw(o, b, false);
+}
 
 LevelBuilder::LevelBuilder(engine::World& w, const RoadPath& r, float roadHalfWidth)
     : world(w), road(r), halfWidth(roadHalfWidth), laneOffset(roadHalfWidth / 2) {}
@@ -161,7 +176,7 @@ void LevelBuilder::RoadBox(Object& parent, float along, float offset, float leng
         strip(-l, -l + kLineWidth, -w, w);
         strip(l - kLineWidth, l, -w, w);
     }
-    Draw(o, b, filled ? Tint() : Marking(), false).castShadows = false;
+    DrawMesh(o, b, filled ? Tint() : Marking(), false).castShadows = false;
 }
 
 Object& LevelBuilder::Stop(Object& parent, int index, float along) {
@@ -175,17 +190,7 @@ Object& LevelBuilder::Stop(Object& parent, int index, float along) {
     trigger.size = {kStopBoxWidth, kTriggerHeight, kStopBoxLength};
     trigger.center = {0, kTriggerHeight / 2, 0};
     RoadBox(parking, along, laneOffset, kStopBoxLength, kStopBoxWidth, kStopGreen, false);
-    Object& arrow = world.CreateObject("Arrow", &parking);
-    {
-        MeshBuilder b;
-        b.color = kStopGreen;
-        b.Box({0, kArrowHeight + 0.9f, 0}, {0.3f, 0.8f, 0.3f});
-        // The head points down at the box.
-        b.transform = glm::translate(engine::Mat4(1), Vec3(0, kArrowHeight + 0.5f, 0)) *
-                      glm::rotate(engine::Mat4(1), glm::pi<float>(), Vec3(1, 0, 0));
-        b.Cone({0, 0, 0}, 0.6f, 0.6f, 4);
-        Draw(arrow, b, Marking(), false).castShadows = false;
-    }
+    DownArrow(world.CreateObject("Arrow", &parking), kStopGreen);
 
     // The platform on the kerb, level with the road, its front over the verge's drop.
     float kerb = halfWidth - laneOffset;
@@ -219,7 +224,7 @@ Object& LevelBuilder::Stop(Object& parent, int index, float along) {
     b.Box({signX, floor + 2.45f, signZ}, {0.08f, 0.6f, 0.6f});
     b.color = kSignInk;
     b.Box({signX - 0.05f, floor + 2.45f, signZ}, {0.02f, 0.3f, 0.4f});
-    Draw(shelter, b, Lit(), true);
+    DrawMesh(shelter, b, Lit(), true);
     return stop;
 }
 
@@ -254,7 +259,7 @@ void LevelBuilder::Inspection(Object& parent, int index, float along) {
         b.transform = engine::Mat4(1);
         b.color = kBarrierWhite;
         b.Box({x - 0.05f, 2.2f, z}, {0.02f, 0.1f, 0.5f});
-        Draw(sign, b, Lit(), false);
+        DrawMesh(sign, b, Lit(), false);
     }
     Object& inspector = BuildPerson(world, InspectorLook());
     inspector.SetName("Inspector");
@@ -328,7 +333,7 @@ void LevelBuilder::Obstacle(Object& parent, const RideObstacle& obstacle) {
         sphere.radius = kBoulderRadius * 0.9f;
         sphere.center = {0, kBoulderRadius * 0.6f, 0};
     }
-    Draw(o, b, Lit(), true);
+    DrawMesh(o, b, Lit(), true);
 }
 
 void LevelBuilder::Build(Object& root, const Ride& ride) {

@@ -16,6 +16,7 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+class MeshBuilder;
 class Object;
 class World;
 }  // namespace engine
@@ -33,23 +34,28 @@ public:
     /// seat free when it boards.
     static std::vector<int> Seats(const Ride& ride);
 
-private:
+    // What the other kinds' builders lay out on the road too.
     /// An object on the road `offset` metres right of the centre line, turned along the road.
     engine::Object& Place(const std::string& name, engine::Object& parent, float along,
                           float offset);
+    /// A box outline lying on the road, `length` along it and `width` across, at `along`.
+    void RoadBox(engine::Object& parent, float along, float offset, float length, float width,
+                 engine::Vec4 color, bool filled);
+    /// A mesh lit by the sun, or one that ignores the light (markings, signs that glow).
+    static void Draw(engine::Object& o, const engine::MeshBuilder& b, bool lit = true);
+    /// The arrow that floats over a place to drive to, its head pointing down at it.
+    static void DownArrow(engine::Object& o, engine::Vec4 color);
+    void Obstacle(engine::Object& parent, const RideObstacle& obstacle);
 
+private:
     engine::Object& Stop(engine::Object& parent, int index, float along);
     void Inspection(engine::Object& parent, int index, float along);
     void Prompt(engine::Object& parent, const RidePrompt& prompt);
-    void Obstacle(engine::Object& parent, const RideObstacle& obstacle);
     // The scenery a ride adds (RideEffects.cpp).
     void NameTag(engine::Object& person, bool male, bool raised);
     void StopDecorations(engine::Object& stop, float along, int index, bool last);
     void BarrierFlares(engine::Object& barrier);
     void FallingRock(engine::Object& parent, const RideObstacle& obstacle);
-    /// A box outline lying on the road, `length` along it and `width` across, at `along`.
-    void RoadBox(engine::Object& parent, float along, float offset, float length, float width,
-                 engine::Vec4 color, bool filled);
 
     engine::World& world;
     const RoadPath& road;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "content/levels/CourseLevel.h"
 #include "content/levels/LevelJson.h"
+#include "content/levels/ParkingLevel.h"
 #include "content/levels/RideDesign.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
@@ -23,6 +25,8 @@ const std::vector<const LevelKind*>& LevelKinds() {
     // Each kind joins with one line.
     static const std::vector<const LevelKind*> kinds{
         &RideLevelKind(),
+        &ParkingLevelKind(),
+        &CourseLevelKind(),
     };
     return kinds;
 }

@@ -79,20 +79,9 @@ std::unique_ptr<LevelPlan> ReadRide(const Json& json, const LevelHead& head,
         r.prompts.push_back(p);
     });
     EachOf(json, "obstacles", [&](const Json& obstacle) {
-        RideObstacle o;
-        std::string kind = obstacle["kind"].AsString();
-        if (kind == "barrier")
-            o.kind = RideObstacle::Kind::Barrier;
-        else if (kind == "boulder")
-            o.kind = RideObstacle::Kind::Boulder;
-        else if (kind == "rock")
-            o.kind = RideObstacle::Kind::Rock;
-        else
-            Reject(obstacle["kind"], "must be \"barrier\", \"boulder\" or \"rock\"");
-        o.at = Along(obstacle["at"], r.start + kStopSpacing, r.End());
+        RideObstacle o = ReadObstacle(obstacle, r.start + kStopSpacing, r.End(), halfWidth);
         if (NearStopOrInspection(r, o.at, kClearOfStops))
             Reject(obstacle["at"], "is too near a stop or an inspection");
-        o.offset = Offset(obstacle["offset"], halfWidth);
         r.obstacles.push_back(o);
     });
     for (int k = 0; k < count; ++k)
@@ -104,6 +93,22 @@ std::unique_ptr<LevelPlan> ReadRide(const Json& json, const LevelHead& head,
 }
 
 }  // namespace
+
+RideObstacle ReadObstacle(const Json& obstacle, float from, float to, float halfWidth) {
+    RideObstacle o;
+    std::string kind = obstacle["kind"].AsString();
+    if (kind == "barrier")
+        o.kind = RideObstacle::Kind::Barrier;
+    else if (kind == "boulder")
+        o.kind = RideObstacle::Kind::Boulder;
+    else if (kind == "rock")
+        o.kind = RideObstacle::Kind::Rock;
+    else
+        Reject(obstacle["kind"], "must be \"barrier\", \"boulder\" or \"rock\"");
+    o.at = Along(obstacle["at"], from, to);
+    o.offset = Offset(obstacle["offset"], halfWidth);
+    return o;
+}
 
 int Ride::AboardAfter(int stop) const {
     int aboard = 0;

@@ -67,6 +67,10 @@ inline constexpr float kInspectionLength = 14;
 /// Metres of road either side of a stop or an inspection that are kept clear.
 inline constexpr float kClearOfStops = 25;
 
+/// An obstacle of a level's entry, between `from` and `to` along the road and on it. Throws
+/// engine::JsonError naming the key.
+RideObstacle ReadObstacle(const engine::Json& obstacle, float from, float to, float halfWidth);
+
 /// The kind of level that rides are.
 const LevelKind& RideLevelKind();
 /// The rides among a level file's levels, in order.

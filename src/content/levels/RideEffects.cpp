@@ -51,7 +51,7 @@ std::shared_ptr<engine::Material> Plain(bool unlit = false, bool transparent = f
     return m;
 }
 
-engine::MeshRenderer& Draw(Object& o, const MeshBuilder& b, std::shared_ptr<engine::Material> m) {
+engine::MeshRenderer& Paint(Object& o, const MeshBuilder& b, std::shared_ptr<engine::Material> m) {
     auto& renderer = o.Add<engine::MeshRenderer>();
     renderer.mesh = b.Build();
     renderer.material = std::move(m);
@@ -82,7 +82,7 @@ void LevelBuilder::NameTag(Object& person, bool male, bool raised) {
     // Image rows run downwards from v 0.
     b.Triangle(a, b1, c, {0, 1}, {0, 0}, {1, 0});
     b.Triangle(a, c, d, {0, 1}, {1, 0}, {1, 1});
-    Draw(tag, b, Plain(true, true)).castShadows = false;
+    Paint(tag, b, Plain(true, true)).castShadows = false;
     auto& text = tag.Add<TagText>();
     auto& name = tag.Add<PassengerName>();
     name.isMale = male;
@@ -107,7 +107,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
         b.Cone({0, 1.9f, 0}, 0.5f, 1.0f, 7);
         b.color = kSnowCap;
         b.Cone({0, 2.55f, 0}, 0.22f, 0.4f, 7);
-        Draw(tree, b, Plain());
+        Paint(tree, b, Plain());
     }
     Object& bulbs = world.CreateObject("TreeLights", &tree);
     {
@@ -126,7 +126,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
         lights.snowTextureOn = Flat({1.0f, 0.85f, 0.35f, 1});
         lights.greenTextureOff = Flat({0.12f, 0.3f, 0.12f, 1});
         lights.greenTextureOn = Flat({0.5f, 1.0f, 0.4f, 1});
-        Draw(bulbs, b, Plain(true)).castShadows = false;
+        Paint(bulbs, b, Plain(true)).castShadows = false;
     }
 
     // A wind gauge on the shelter's roof: three cups that turn on their mast.
@@ -136,7 +136,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
         MeshBuilder b;
         b.color = kMetal;
         b.Cylinder({0, 0, 0}, 0.03f, 0.6f, 5);
-        Draw(gauge, b, Plain());
+        Paint(gauge, b, Plain());
         Object& cups = world.CreateObject("Cups", &gauge);
         cups.GetTransform().SetLocalPosition({0, 0.6f, 0});
         MeshBuilder c;
@@ -148,7 +148,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
             c.color = index % 2 ? kBoomRed : kBoomWhite;
             c.Sphere(arm, 0.08f, 2, 5);
         }
-        Draw(cups, c, Plain());
+        Paint(cups, c, Plain());
         auto& spin = cups.Add<RotateAnimation>();
         spin.toAddRotation = {0, 360, 0};
         spin.time = 1.6f;
@@ -165,7 +165,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
         MeshBuilder post;
         post.color = kMetal;
         post.Box({0, 0.55f, 0}, {0.3f, 1.1f, 0.3f});
-        Draw(gate, post, Plain());
+        Paint(gate, post, Plain());
         Object& boom = world.CreateObject("Boom", &gate);
         boom.GetTransform().SetLocalPosition({0, 1.0f, 0});
         boom.GetTransform().SetLocalEulerAngles({359.5f, 90, 0});
@@ -175,7 +175,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
             arm.color = i % 2 ? kBoomWhite : kBoomRed;
             arm.Box({0, 0, 0.25f + 0.5f * float(i)}, {0.1f, 0.12f, 0.5f});
         }
-        Draw(boom, arm, Plain());
+        Paint(boom, arm, Plain());
         gate.Add<BarrierOpener>().barrier = &boom;
     }
 
@@ -209,7 +209,7 @@ void LevelBuilder::BarrierFlares(Object& barrier) {
         b.Sphere({0, 0, 0}, 0.09f, 2, 6);
         auto m = Plain(true);
         m->secondColor = {0.6f, 0.1f, 0};
-        Draw(flare, b, m).castShadows = false;
+        Paint(flare, b, m).castShadows = false;
         auto& light = flare.Add<engine::Light>();
         light.type = engine::Light::Type::Lamp;
         light.color = {1, 0.35f, 0.15f};
@@ -246,7 +246,7 @@ void LevelBuilder::FallingRock(Object& parent, const RideObstacle& obstacle) {
         b.transform = engine::Mat4(1);
         b.color = kSnowCap;
         b.Cone({0, drop + kRockHeight + 0.7f, 0}, 0.8f, 0.5f, 6, 0.2f);
-        Draw(crag, b, Plain());
+        Paint(crag, b, Plain());
     }
     Object& rock = Place("FallingRock", parent, obstacle.at, obstacle.offset);
     rock.AddTag(kObstacleTag);
@@ -259,7 +259,7 @@ void LevelBuilder::FallingRock(Object& parent, const RideObstacle& obstacle) {
         b.transform = engine::Mat4(1);
         b.color = kSnowCap;
         b.Sphere({0, kRockSize * 0.35f, 0}, kRockSize * 0.35f, 2, 5);
-        Draw(rock, b, Plain());
+        Paint(rock, b, Plain());
     }
     auto& body = rock.Add<engine::RigidBody>();
     body.mass = kRockMass;

@@ -13,10 +13,16 @@ LevelSet LoadWinterLevels(float roadLength, float roadHalfWidth) {
     return LoadLevels(AssetFolder::File(kWinterRides), {roadLength, roadHalfWidth});
 }
 
+LevelSet LoadSummerLevels() {
+    return LoadLevels(AssetFolder::File(kSummerLevels), {kFlatEnd - kFlatStart, kFlatHalfWidth},
+                      false);
+}
+
 bool WinterLevelsReadable() {
     try {
         RoadDesign design = LoadRoadDesign(AssetFolder::File(kAlpineRoad));
         LoadWinterLevels(RoadPath(design.points).Length(), design.roadWidth / 2);
+        LoadSummerLevels();
         return true;
     } catch (const engine::JsonError& e) {
         engine::log::Error("{}", e.what());

@@ -180,7 +180,7 @@ void AddRideFittings(engine::World& world, Object& root, const CarShape& shape) 
 /// The guidance arrow over the roof, its head forward (+z), and the U-turn hint's own instance,
 /// which stays level in the vehicle's frame so that its yaw is the bearing of the bay.
 void AddGuidanceArrow(Object& root, const CarShape& shape) {
-    constexpr float kAboveRoof = 1.1f;
+    constexpr float kAboveRoof = 0.3f;
     constexpr float kShaftLength = 0.9f, kShaftWidth = 0.28f, kHeadLength = 0.8f,
                     kHeadRadius = 0.45f;
     Object& arrow =
@@ -189,7 +189,10 @@ void AddGuidanceArrow(Object& root, const CarShape& shape) {
     engine::MeshBuilder b;
     b.color = palette::kTaxiYellow;
     b.Box({0, 0, -kShaftLength / 2}, {kShaftWidth, kShaftWidth * 0.6f, kShaftLength});
-    b.transform = glm::rotate(engine::Mat4(1), glm::half_pi<float>(), Vec3(1, 0, 0));
+    // A flat head, so that from behind and above it reads as an arrow.
+    b.transform = glm::scale(engine::Mat4(1), Vec3(1, 0.35f, 1)) *
+                  glm::rotate(engine::Mat4(1), glm::half_pi<float>(), Vec3(1, 0, 0)) *
+                  glm::rotate(engine::Mat4(1), glm::quarter_pi<float>(), Vec3(0, 1, 0));
     b.Cone({0, 0, 0}, kHeadRadius, kHeadLength, 4);
     auto& renderer = arrow.Add<engine::MeshRenderer>();
     renderer.mesh = b.Build();

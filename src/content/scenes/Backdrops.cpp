@@ -21,8 +21,10 @@
 #include "content/worlds/Backdrop.h"
 #include "content/worlds/Rain.h"
 #include "content/worlds/RoadNetwork.h"
+#include "content/worlds/RoadPath.h"
 #include "content/worlds/TestTrack.h"
 #include "content/worlds/TrafficRoads.h"
+#include "content/worlds/WorldBuilder.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/LoadingScreen.h"
@@ -184,20 +186,30 @@ void BuildWinterEpisode(World& world) {
     BuildLevelCommon(world, world.Find("Snowfall"));
 }
 
-// The other episodes until their worlds are built: the mountain backdrop, on firm ground.
-void BuildBackdropEpisode(World& world) {
+// The other episodes until their worlds are built: the mountain backdrop, on firm ground. The
+// levels of the episode's file, if it has one, are laid out along the ground's middle line.
+void BuildBackdropEpisode(World& world, bool summer) {
     BuildMountainBackdrop(world);
     // Ground in tiles: very large boxes make the wheels' rays imprecise.
     constexpr float kTile = 50;
     for (int i = 0; i < 6; ++i) {
-        auto& ground = world.CreateObject("Ground").Add<engine::BoxCollider>();
+        Object& tile = world.CreateObject("Ground");
+        tile.AddTag(kGroundTag);
+        auto& ground = tile.Add<engine::BoxCollider>();
         ground.center = {0, -0.5f, -25 + kTile * float(i)};
         ground.size = {kTile, 1, kTile};
     }
-    BuildLevelRoots(world, [](int level) {
-        return std::pair(engine::Vec3(0, 0.6f, 10 + 15 * float(level - 1)), 0.0f);
+    LevelSet plans = summer ? LoadSummerLevels() : LevelSet{};
+    const RoadPath line({{0, 0, kFlatStart}, {0, 0, kFlatEnd}});
+    BuildLevelRoots(world, [&plans, &line](int level) {
+        const LevelPlan* plan = plans.Level(level);
+        float along = plan ? plan->start : 10 + 15 * float(level - 1) - kFlatStart;
+        return std::pair(line.Surface(along, 0) + engine::Vec3(0, 0.6f, 0), 0.0f);
     });
-    UseLevelKindOf(LevelSet{});
+    const LevelSite site{world, line, kFlatHalfWidth};
+    const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
+    for (const auto& plan : plans.levels) plan->Build(site, *roots[plan->level - 1]);
+    UseLevelKindOf(plans);
     // The traffic runs beside the levels' starts and across the ground near its far end.
     constexpr float kTrafficX = 9, kCrossZ = 220, kGroundStart = -45, kGroundEnd = 270;
     constexpr float kGroundHalf = 24, kLaneOffset = 2;
@@ -250,8 +262,10 @@ void RegisterAll() {
     RegisterDashboard();
     World::RegisterScene(Constants::SCENE_MENU, BuildMenusScene);
     World::RegisterScene(Constants::SCENE_EPISODE1, BuildWinterEpisode);
-    World::RegisterScene(Constants::SCENE_EPISODE2, BuildBackdropEpisode);
-    World::RegisterScene(Constants::SCENE_EPISODE3, BuildBackdropEpisode);
+    World::RegisterScene(Constants::SCENE_EPISODE2,
+                         [](World& world) { BuildBackdropEpisode(world, true); });
+    World::RegisterScene(Constants::SCENE_EPISODE3,
+                         [](World& world) { BuildBackdropEpisode(world, false); });
     RegisterVehicleTemplates();
     RegisterHazardEffects();
     RegisterTrafficTemplates();

@@ -59,7 +59,7 @@ constexpr float kMapCorner = 2 * kGrid;
 constexpr float kPillHeight = 8 * kGrid;
 constexpr float kFuelPillWidth = 22 * kGrid;
 constexpr float kCoinPillWidth = 19 * kGrid;
-constexpr float kLifeHeart = 11 * kGrid;
+constexpr float kLifeHeart = 9 * kGrid;
 constexpr float kLifeBox = 120;  // the lives label's box, as the vehicle's controller sets it
 // The controls that only some kinds of level use; each kind names those it shows.
 constexpr const char* kOptionalControls[] = {"btnSpeed", "Life2", "zoneText"};
@@ -308,6 +308,15 @@ void Hud::TopBar() {
     time.GetObject().Add<FuelTimer>();
     // The level's coin counter writes it.
     Pill("CoinsPanel", kCoinPillWidth, coinX, "monetization_on", "CoinsText", "0", kit::kGreen);
+    // The lives of the kinds that count them, beside the coins: a heart with the number on it.
+    Sprite& heart = Make<Sprite>(panels, "Life2");
+    heart.sprite = kit::Icon("favorite");
+    heart.color = kit::kRed;
+    heart.raycastTarget = false;
+    Place(heart, Anchor::Top, Vec2(coinX + (kCoinPillWidth + kLifeHeart) / 2 + kGap, -kMargin),
+          Vec2(kLifeHeart));
+    Label& lives = Text(heart.GetObject(), "Life", "3", kTopTextSize, kit::kWhite);
+    Place(lives, Anchor::Center, Vec2(0, kGrid / 2), Vec2(kLifeBox));
 
     // The seconds left, for the labels that want the plain number; the pill shows the time.
     Label& seconds = Text(panels, "lbTimeRemaining", "", kit::kMinText, kit::kWhite);
@@ -346,15 +355,6 @@ void Hud::TopRight() {
           Vec2(kMinimap, kSmallButton));
     labels.zoneText = &zone;
 
-    // The lives of the kinds that count them: a heart under the buttons with the number on it.
-    Sprite& heart = Make<Sprite>(panels, "Life2");
-    heart.sprite = kit::Icon("favorite");
-    heart.color = kit::kRed;
-    heart.raycastTarget = false;
-    Place(heart, Anchor::TopRight, Vec2(-kMargin, -(kMargin + kSmallButton + kGap)),
-          Vec2(kLifeHeart));
-    Label& lives = Text(heart.GetObject(), "Life", "3", kTopTextSize, kit::kWhite);
-    Place(lives, Anchor::Center, Vec2(0, kGrid / 2), Vec2(kLifeBox));
     if (CurrentLevelKind().control == VehicleControl::Ride) Riders();
 }
 

@@ -35,9 +35,9 @@ namespace content {
 
 inline constexpr const char* kOffroadTag = "Offroad";
 inline constexpr const char* kObstacleTag = "obstacle";
-/// The ground a vehicle may come to rest on, on its wheels or on its roof.
-inline constexpr const char* kGroundTag = "MainBase";
 inline constexpr const char* kRoadTag = "Road";
+/// What the vehicles drive on, whose touches cost no life.
+inline constexpr const char* kGroundTag = "MainBase";
 inline constexpr const char* kRailTag = "Rail";
 /// The layer of the ledge below the valley side, so that casts looking for the ground pass it.
 inline constexpr int kEdgeCatchLayer = 30;

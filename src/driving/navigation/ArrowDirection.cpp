@@ -58,15 +58,27 @@ bool ArrowDirection::NextCheckPoint() {
     if (currnetPoint >= 0 && currnetPoint < count) SetActive(list->checkPoint[currnetPoint], false);
     ++currnetPoint;
     if (currnetPoint >= count) return false;
-    if (HudMenuLocalize* h = hud.Get())
-        if (engine::Label* zone = h->zoneText.Get())
-            zone->text = std::to_string(currnetPoint + 1) + "/" + std::to_string(count);
+    ShowCount();
     SetActive(list->checkPoint[currnetPoint], true);
     target = list->checkPoint[currnetPoint];
     return true;
 }
 
+void ArrowDirection::ShowCount() {
+    CheckPoints* list = checkpoints.Get();
+    HudMenuLocalize* h = hud.Get();
+    if (!list || !h) return;
+    if (engine::Label* zone = h->zoneText.Get())
+        zone->text =
+            std::to_string(currnetPoint + 1) + "/" + std::to_string(list->checkPoint.size());
+}
+
 void ArrowDirection::OnFrame() {
+    // The HUD is away while the level's intro flies; the count goes up once it is back.
+    if (!IsUturn() && !hud && currnetPoint >= 0) {
+        hud = FindHud();
+        ShowCount();
+    }
     if (engine::Object* t = target.Get()) GetTransform().LookAt(t->GetTransform().Position());
     if (IsUturn()) UturnHint();
 }

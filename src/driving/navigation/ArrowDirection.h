@@ -38,5 +38,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     bool IsUturn() const;
+    /// "k/n" on the HUD's zone text, for the current checkpoint.
+    static void ShowCount();
     void UturnHint();
 };

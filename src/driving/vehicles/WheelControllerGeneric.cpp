@@ -45,6 +45,7 @@ constexpr float kHoldFast = 0.5f, kHoldSlow = 1;
 constexpr int kCompletionCoins = 250;
 constexpr int kWheelsToPark = 4;
 constexpr float kLifeBox = 120;
+constexpr double kKnockSeconds = 0.5;  // touches of one object this close together are one knock
 const engine::Vec3 kLifeShake{0.1f, 0.05f, 0.1f};
 const engine::Vec4 kBayRed{1, 0.16f, 0.12f, 1}, kBayYellow{1, 0.82f, 0.1f, 1},
     kBayGreen{0.18f, 0.83f, 0.48f, 1};
@@ -222,6 +223,8 @@ void WheelControllerGeneric::Park(engine::Collider& trigger) {
 void WheelControllerGeneric::OnTriggerExit(engine::Collider& other) {
     if (other.GetObject().Name() != "parkingCollider") return;
     atparking = false;
+    // The hold ends with the bay: otherwise the next bay would count the time held in this one.
+    isParkingValid = false;
     if (ParkingLotEffects* bay = BayOf(other)) bay->SetCubeColor(kBayRed);
     if (!isParkComplete)
         if (HudMenuLocalize* hud = Hud()) hud->ShowNextSpot();
@@ -248,6 +251,13 @@ void WheelControllerGeneric::OnCollisionEnter(const engine::Collision& collision
     if (UserPrefs::currentEpisode == 1 &&
         (UserPrefs::currentLevel == 1 || UserPrefs::currentLevel == 2))
         return;
+    // A knock touches and bounces off a few times within a moment; it costs one life.
+    const double now = engine::Time::Now();
+    if (collision.object && collision.object == lastKnocked.Get() &&
+        now - lastKnock < kKnockSeconds)
+        return;
+    lastKnocked = collision.object;
+    lastKnock = now;
     LoseLife();
 }
 

@@ -73,5 +73,7 @@ private:
     void LeaveEndView();
 
     std::shared_ptr<engine::Texture> brakeLightsTexture, lightsTexture;
-    bool endViewLeft = false;  // the result has been switched to
+    bool endViewLeft = false;                 // the result has been switched to
+    engine::Ref<engine::Object> lastKnocked;  // what the last life was lost against, and when
+    double lastKnock = 0;
 };

@@ -37,15 +37,18 @@ float FirstOf(const Ride& ride, const std::string& prompt) {
     return -1;
 }
 
-TEST(WinterRides, TwelveRidesAlongThePassKeepTheRulesAndGrow) {
+TEST(WinterRides, TwelveLevelsAlongThePassKeepTheRulesAndTheRidesGrow) {
     content::RoadDesign design = content::LoadRoadDesign(AssetFolder::File(content::kAlpineRoad));
     content::RoadPath road(design.points);
     content::LevelSet set = content::LoadLevels(AssetFolder::File("levels/winter.json"),
                                                 {road.Length(), design.roadWidth / 2});
     ASSERT_EQ(set.levels.size(), 12u);
     EXPECT_LE(set.seats, TaxiSeats()) << "more riders aboard than the taxi seats";
+    // Level 7 is the parking level; every other is a ride.
     const std::vector<const Ride*> rides = content::RidesOf(set);
-    ASSERT_EQ(rides.size(), 12u);
+    ASSERT_EQ(rides.size(), 11u);
+    ASSERT_NE(set.Level(7), nullptr);
+    EXPECT_EQ(set.Level(7)->kind->name, "parking");
 
     for (const Ride* each : rides) {
         const Ride& ride = *each;

@@ -1,0 +1,126 @@
+#include "content/levels/ParkingLevel.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelJson.h"
+#include "content/sprites/Palette.h"
+#include "content/worlds/RoadPath.h"
+#include "driving/navigation/ArrowDirection.h"
+#include "driving/navigation/ParkingLotEffects.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+
+namespace content {
+namespace {
+
+using engine::Json;
+using engine::MeshBuilder;
+using engine::Object;
+using engine::Vec3;
+using namespace levels_json;
+
+constexpr float kFirstBayAfter = 40;  // metres from the start, to get going
+constexpr float kBaySpacing = 30;     // metres between bays
+constexpr float kRoadEndMargin = 40;
+constexpr float kTriggerHeight = 3;
+constexpr float kBollardRadius = 0.16f, kBollardHeight = 0.9f;
+const engine::Vec4 kBayLine{0.96f, 0.96f, 0.94f, 1};
+const engine::Vec4 kBollardBand{0.95f, 0.95f, 0.93f, 1};
+
+std::unique_ptr<LevelPlan> ReadParking(const Json& entry, const LevelHead& head,
+                                       const LevelRules& rules) {
+    auto plan = std::make_unique<ParkingPlan>();
+    const float last = rules.roadLength - kRoadEndMargin;
+    const float reach = rules.roadHalfWidth + kBayShoulder - kBayWidth / 2;
+    Json bays = entry["bays"];
+    if (!bays.IsArray() || bays.Size() == 0) Reject(bays, "must list at least one bay");
+    float previous = head.start + kFirstBayAfter - kBaySpacing;
+    for (size_t i = 0; i < bays.Size(); ++i) {
+        ParkingBay bay;
+        bay.at = Along(bays[i]["at"], previous + kBaySpacing, last);
+        bay.offset = Offset(bays[i]["offset"], reach, "road with the whole bay");
+        plan->bays.push_back(bay);
+        previous = bay.at;
+    }
+    EachOf(entry, "obstacles", [&](const Json& obstacle) {
+        // Roadworks and fallen rocks may stand on the shoulder too.
+        RideObstacle o = ReadObstacle(obstacle, head.start + kFirstBayAfter / 2, last,
+                                      rules.roadHalfWidth + kBayShoulder);
+        for (const ParkingBay& bay : plan->bays)
+            if (std::abs(o.at - bay.at) < kBayLength) Reject(obstacle["at"], "is too near a bay");
+        plan->obstacles.push_back(o);
+    });
+    return plan;
+}
+
+/// A bollard at a bay's corner, banded white, in the bay's own colour.
+void Bollard(engine::World& world, Object& bay, Vec3 at, const std::shared_ptr<engine::Material>& m,
+             ParkingLotEffects& effects) {
+    Object& o = world.CreateObject("Cube", &bay);
+    o.GetTransform().SetLocalPosition(at);
+    MeshBuilder b;
+    b.Cylinder({0, 0, 0}, kBollardRadius, kBollardHeight, 8);
+    b.color = kBollardBand;
+    b.Cylinder({0, kBollardHeight * 0.6f, 0}, kBollardRadius * 1.05f, 0.12f, 8);
+    auto& renderer = o.Add<engine::MeshRenderer>();
+    renderer.mesh = b.Build();
+    renderer.material = m;
+    effects.cubes.emplace_back(&o);
+}
+
+}  // namespace
+
+const LevelKind& ParkingLevelKind() {
+    static const LevelKind kind{
+        "parking", VehicleControl::Generic, {"Life2", "zoneText"}, ReadParking};
+    return kind;
+}
+
+void ParkingPlan::Build(const LevelSite& site, Object& root) const {
+    engine::World& world = site.world;
+    LevelBuilder builder(world, site.road, site.halfWidth);
+    auto& order = world.CreateObject("CheckPoints", &root).Add<CheckPoints>();
+    for (size_t i = 0; i < bays.size(); ++i) {
+        const ParkingBay& spot = bays[i];
+        Object& bay = builder.Place("Bay" + std::to_string(i + 1), root, spot.at, spot.offset);
+        bay.AddTag("ParkingLot");
+        auto& effects = bay.Add<ParkingLotEffects>();
+
+        Object& area = world.CreateObject("parkingCollider", &bay);
+        auto& trigger = area.Add<engine::BoxCollider>();
+        trigger.isTrigger = true;
+        trigger.size = {kBayWidth, kTriggerHeight, kBayLength};
+        trigger.center = {0, kTriggerHeight / 2, 0};
+        builder.RoadBox(area, spot.at, spot.offset, kBayLength, kBayWidth, kBayLine, false);
+
+        auto colour = std::make_shared<engine::Material>();
+        colour->color = palette::kStopRed;
+        for (float x : {-1.0f, 1.0f})
+            for (float z : {-1.0f, 1.0f}) {
+                Vec3 corner = site.road.Surface(spot.at + z * kBayLength / 2,
+                                                spot.offset + x * (kBayWidth / 2 + 0.3f));
+                Bollard(world, bay, bay.GetTransform().InverseTransformPoint(corner), colour,
+                        effects);
+            }
+
+        Object& arrow = world.CreateObject("BayArrow", &bay);
+        LevelBuilder::DownArrow(arrow, palette::kTaxiYellow);
+        effects.arrow = &arrow;
+        // The near end is the way in; the U-turn hint measures to both.
+        Object& back = world.CreateObject("Back", &bay);
+        back.GetTransform().SetLocalPosition({0, 0, -kBayLength / 2});
+        Object& front = world.CreateObject("Front", &bay);
+        front.GetTransform().SetLocalPosition({0, 0, kBayLength / 2});
+        effects.back = &back;
+        effects.front = &front;
+        order.checkPoint.emplace_back(&bay);
+    }
+    for (const RideObstacle& obstacle : obstacles) builder.Obstacle(root, obstacle);
+}
+
+}  // namespace content
