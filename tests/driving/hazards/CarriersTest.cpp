@@ -1,6 +1,7 @@
 // Level objects that carry or drop things on the vehicle: a platform that carries only the
-// player's vehicle and stops its tweens after one run, and a rock that falls when the vehicle
-// drives under it in play.
+// player's vehicle and stops its tweens after one run, a rock that falls when the vehicle drives
+// under it in play, trigger points that hang the vehicle on a carrier and let it go, and a
+// rolling object pushed after its wait and caught.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,61 @@ TEST_F(Carriers, ARockFallsOnlyWhenTheVehicleDrivesUnderItInPlay) {
         w.Destroy(truck);
         Frames(1);
     }
+}
+
+TEST_F(Carriers, TriggerPointsHangTheVehicleOnItsCarrierAndLetItGo) {
+    World& w = World::Get();
+    Object& car = Crate({0, 0.5f, -20}, "Player2");
+    car.Get<engine::RigidBody>()->isKinematic = true;
+    GameManager::Instance().CurrentPlayer(&car);
+    Object& carrier = w.CreateObject("Carrier");
+    auto point = [&](const char* name, float z) -> Object& {
+        Object& o = w.CreateObject(name);
+        o.GetTransform().SetPosition({0, 0.5f, z});
+        auto& box = o.Add<engine::BoxCollider>();
+        box.isTrigger = true;
+        box.size = {4, 2, 1};
+        return o;
+    };
+    auto& enter = point("Enter", -10).Add<ChildMaker>();
+    enter.isEnterPoint = true;
+    enter.parent = &carrier;
+    auto& leave = point("Leave", 0).Add<ChildMaker>();
+    leave.isExitPoint = true;
+    Object& start = point("Start", 10);
+    auto& activator = start.Add<AnimActivator>();
+    activator.parent = &carrier;
+    activator.move = &start.Add<MoveHurdle>();
+    auto driveTo = [&](float z) {
+        car.GetTransform().SetPosition({0, 0.5f, z});
+        Frames(3);
+    };
+    driveTo(-10);
+    EXPECT_EQ(car.Parent(), &carrier) << "the entry point hangs it on the carrier";
+    driveTo(0);
+    driveTo(5);
+    EXPECT_EQ(car.Parent(), nullptr) << "leaving the exit point lets it go";
+    driveTo(10);
+    EXPECT_EQ(car.Parent(), &carrier) << "the activator carries it off";
+    EXPECT_FALSE(start.Get<engine::BoxCollider>()->Enabled()) << "and fires once";
+}
+
+TEST_F(Carriers, ARollingObjectIsPushedAfterItsWaitAndVanishesAtTheCatch) {
+    World& w = World::Get();
+    Ground(Vec3(0), 60);
+    Object& ball = w.CreateObject("Barrel");
+    ball.GetTransform().SetPosition({0, 0.6f, 0});
+    ball.Add<engine::RigidBody>().mass = 10;
+    ball.Add<engine::SphereCollider>();
+    auto& roll = ball.Add<DestroyObj>();
+    roll.ForceTime = 1;
+    roll.force = {0, 0, 60};
+    Object& catcher = w.CreateObject("dest");
+    catcher.GetTransform().SetPosition({0, 1, 12});
+    catcher.Add<engine::BoxCollider>().size = {6, 2, 1};
+    Frames(kFps - 5);
+    EXPECT_LT(std::abs(ball.GetTransform().Position().z), 0.05f) << "it waits";
+    ASSERT_TRUE(RunUntil([&] { return w.Find("Barrel") == nullptr; }, 8)) << "caught";
 }
 
 }  // namespace
