@@ -9,10 +9,12 @@
 #include "content/sprites/Palette.h"
 #include "content/worlds/RoadPath.h"
 #include "driving/navigation/ArrowDirection.h"
+#include "driving/navigation/DirectionArrows.h"
 #include "driving/navigation/ParkingLotEffects.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
 namespace content {
@@ -58,6 +60,56 @@ std::unique_ptr<LevelPlan> ReadParking(const Json& entry, const LevelHead& head,
     return plan;
 }
 
+/// Yellow chevrons pointing along u, on clear ground: one a tile.
+std::shared_ptr<engine::Texture> ChevronTexture() {
+    static auto texture = [] {
+        constexpr int kSize = 32;
+        auto image = std::make_shared<engine::Image>();
+        image->width = image->height = kSize;
+        image->rgba.assign(size_t(kSize * kSize * 4), 0);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                // A "V" on its side: the stroke's distance from the line x = |y - middle|.
+                const int tip = std::abs(y - kSize / 2);
+                if (x - tip < 6 || x - tip >= 14) continue;
+                uint8_t* p = &image->rgba[size_t((y * kSize + x) * 4)];
+                p[0] = 255, p[1] = 194, p[2] = 26, p[3] = 230;
+            }
+        auto t = std::make_shared<engine::Texture>();
+        t->image = image;
+        return t;
+    }();
+    return texture;
+}
+
+/// The chevrons on the lane that run into a bay, from `length` metres before its near end.
+void Approach(engine::World& world, Object& bay, const RoadPath& road, const ParkingBay& spot) {
+    constexpr float kLength = 10, kWidth = 1.1f, kLift = 0.06f;
+    constexpr float kTiles = kLength / 1.4f;
+    Object& o = world.CreateObject("DirectionArrows", &bay);
+    engine::Transform& frame = bay.GetTransform();
+    auto at = [&](float along, float across) {
+        return frame.InverseTransformPoint(road.Surface(along, spot.offset + across) +
+                                           engine::kUp * kLift);
+    };
+    const float from = spot.at - kBayLength / 2 - kLength, to = spot.at - kBayLength / 2;
+    MeshBuilder b;
+    const Vec3 nearLeft = at(from, -kWidth / 2), farLeft = at(to, -kWidth / 2),
+               farRight = at(to, kWidth / 2), nearRight = at(from, kWidth / 2);
+    b.Triangle(nearLeft, farLeft, farRight, {0, 0}, {kTiles, 0}, {kTiles, 1});
+    b.Triangle(nearLeft, farRight, nearRight, {0, 0}, {kTiles, 1}, {0, 1});
+    auto& renderer = o.Add<engine::MeshRenderer>();
+    renderer.mesh = b.Build();
+    renderer.material = std::make_shared<engine::Material>();
+    renderer.material->unlit = true;
+    renderer.material->transparent = true;
+    renderer.material->texture = ChevronTexture();
+    renderer.castShadows = false;
+    auto& arrows = o.Add<DirectionArrows>();
+    arrows.renderer = &renderer;
+    arrows.speed = -0.02f;  // the chevrons run towards the bay
+}
+
 /// A bollard at a bay's corner, banded white, in the bay's own colour.
 void Bollard(engine::World& world, Object& bay, Vec3 at, const std::shared_ptr<engine::Material>& m,
              ParkingLotEffects& effects) {
@@ -77,7 +129,7 @@ void Bollard(engine::World& world, Object& bay, Vec3 at, const std::shared_ptr<e
 
 const LevelKind& ParkingLevelKind() {
     static const LevelKind kind{
-        "parking", VehicleControl::Generic, {"Life2", "zoneText"}, ReadParking};
+        "parking", VehicleControl::Generic, {"Life2", "zoneText", "ParkingArrow"}, ReadParking};
     return kind;
 }
 
@@ -108,6 +160,7 @@ void ParkingPlan::Build(const LevelSite& site, Object& root) const {
                         effects);
             }
 
+        Approach(world, bay, site.road, spot);
         Object& arrow = world.CreateObject("BayArrow", &bay);
         LevelBuilder::DownArrow(arrow, palette::kTaxiYellow);
         effects.arrow = &arrow;

@@ -14,6 +14,7 @@
 #include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/CoinsHandler.h"
 #include "driving/level/Tutorial.h"
+#include "driving/navigation/NextParkingLotIndicator.h"
 #include "driving/passengers/PassengerLabels.h"
 #include "driving/vehicles/SteerNew.h"
 #include "driving/vehicles/Wheels4Control.h"
@@ -62,7 +63,7 @@ constexpr float kCoinPillWidth = 19 * kGrid;
 constexpr float kLifeHeart = 9 * kGrid;
 constexpr float kLifeBox = 120;  // the lives label's box, as the vehicle's controller sets it
 // The controls that only some kinds of level use; each kind names those it shows.
-constexpr const char* kOptionalControls[] = {"btnSpeed", "Life2", "zoneText"};
+constexpr const char* kOptionalControls[] = {"btnSpeed", "Life2", "zoneText", "ParkingArrow"};
 constexpr float kTopTextSize = 34;
 constexpr float kFigureDrop = 2;
 constexpr float kSignTextSize = 26;
@@ -354,6 +355,17 @@ void Hud::TopRight() {
     Place(zone, Anchor::TopLeft, Vec2(kMargin + kSmallButton + kGap, -(kMargin + kMinimap + kGap)),
           Vec2(kMinimap, kSmallButton));
     labels.zoneText = &zone;
+    // Beside the minimap, the flat arrow that turns towards the bay to park in.
+    Sprite& bayArrow = Make<Sprite>(panels, "ParkingArrow");
+    bayArrow.sprite = kit::Icon("arrow_back");
+    bayArrow.color = kit::kYellow;
+    bayArrow.raycastTarget = false;
+    Place(bayArrow, Anchor::TopLeft, Vec2(kMargin + kMinimap + kGap, -(kMargin + kMinimap / 2)),
+          Vec2(kSmallButton));
+    // It turns about its middle.
+    bayArrow.pivot = Vec2(0.5f);
+    bayArrow.SetPosition(bayArrow.Position() + Vec2(kSmallButton / 2, -kSmallButton / 2));
+    bayArrow.GetObject().Add<NextParkingLotIndicator>();
 
     if (CurrentLevelKind().control == VehicleControl::Ride) Riders();
 }

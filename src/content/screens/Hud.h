@@ -4,7 +4,8 @@
 /// horn, the D/R lever, the rev gauge and the pedals on the right), and a place for the minimap
 /// at the top left. The bottom centre stays free for the banner. Some controls show only in the
 /// kinds of level that use them (LevelKinds.h): the fast-forward button "btnSpeed", the lives
-/// "Life2" (a heart, with the label "Life" on it) and the checkpoint counter "zoneText".
+/// "Life2" (a heart, with the label "Life" on it), the checkpoint counter "zoneText" and the
+/// arrow towards the next parking bay "ParkingArrow".
 
 namespace engine {
 class Object;

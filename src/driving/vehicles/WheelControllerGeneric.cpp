@@ -92,6 +92,8 @@ void WheelControllerGeneric::OnStart() {
     life = 3;
     SteerNew::isBoostPressed = false;
     isLevelFinished = isLevelFailOrComplete = false;
+    // A new vehicle stands in no bay until a bay's trigger says so, whatever the last one did.
+    atparking = false;
     roofCollided = false;
     engine::Time::SetTimeScale(1);
     brakeLightsTexture = engine::TextureLibrary::Find(brakeLights);

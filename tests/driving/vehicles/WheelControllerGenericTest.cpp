@@ -219,6 +219,37 @@ TEST_F(Generic, EachKnockCostsALifeAndTheThirdEndsTheLevel) {
     EXPECT_EQ(UserPrefs::currentLevel, 7);
 }
 
+TEST_F(Generic, ABayFacedFromItsFarEndShowsTheUturnHint) {
+    World& w = World::Get();
+    labels->Uturn = &w.CreateObject("UturnSign", w.Find("HUD"));
+    Bays(1);
+    Object& bay = *bays[0];
+    bay.GetTransform().SetPosition({0, 0, 20});
+    auto& effects = *bay.Get<ParkingLotEffects>();
+    Object& front = w.CreateObject("Front", &bay);
+    Object& back = w.CreateObject("Back", &bay);
+    effects.front = &front;
+    effects.back = &back;
+    Object& hint = w.CreateObject("Uturn", &controller->GetObject());
+    hint.Add<ArrowDirection>();
+    struct Case {
+        const char* what;
+        float backZ, frontZ;  // the bay's ends, in its own space
+        bool shown;
+    };
+    const Case cases[] = {{"ahead, its way in nearer", -4, 4, false},
+                          {"ahead, its far end nearer", 4, -4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        back.GetTransform().SetLocalPosition({0, 0, c.backZ});
+        front.GetTransform().SetLocalPosition({0, 0, c.frontZ});
+        Frames(2);
+        EXPECT_EQ(ArrowDirection::isUturnOn, c.shown);
+        EXPECT_EQ(labels->Uturn.Get()->ActiveSelf(), c.shown);
+        EXPECT_EQ(labels->nextSpotSprite.Get()->ActiveSelf(), !c.shown);
+    }
+}
+
 TEST(LevelProgress, ACompletionUnlocksTheNextLevelButNoneBeyondTheTwelfthAndIsSavedAtOnce) {
     struct Case {
         int level, unlocked;
