@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "core/UserPrefs.h"
+#include "driving/hazards/CarRespawn.h"
 #include "driving/vehicles/WheelControllerGeneric.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
@@ -30,6 +31,12 @@ void PlayPrompt(SoundManager::Clip SoundManager::*clip) {
 }
 
 }  // namespace
+
+void HudMenuLocalize::OnEnable() {
+    // The level's respawn offer shows this HUD's try-again panel.
+    if (CarRespawn* respawn = CarRespawn::Find())
+        if (engine::Object* panel = TryAgainPabel.Get()) respawn->setMsgPanel(*panel);
+}
 
 void HudMenuLocalize::OnStart() {
     SetShown(FastForwardBtn, false);

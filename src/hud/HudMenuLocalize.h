@@ -31,6 +31,7 @@ public:
     void ParkingCounterLabel(bool show);
 
 private:
+    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
 

@@ -40,8 +40,8 @@ TEST_P(HudLayout, NothingOverlapsOrLeavesTheScreenAndTheBannerStripStaysFree) {
 
     std::vector<engine::Object*> parts;
     for (const auto& control : ui.Tappables()) parts.push_back(control.object);
-    for (const char* name :
-         {"FuelPanel", "CoinsPanel", "RevGauge", "GearLever", "MiniMap", "parkComplete", "arrow"})
+    for (const char* name : {"FuelPanel", "CoinsPanel", "RevGauge", "GearLever", "MiniMap",
+                             "parkComplete", "arrow", "RidersPanel"})
         parts.push_back(engine::Find(name));
     const float unit = screen.height / engine::kCanvasHeight;
     const engine::Vec4 banner{screen.width / 2.0f - 320 * unit, 0, 640 * unit, 104 * unit};

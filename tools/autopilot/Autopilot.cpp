@@ -525,6 +525,16 @@ void Autopilot::Charge(const Vehicle& v) {
     engine::Bounds b = BoundsOf(*target);
     // Through it rather than at it: an obstacle by the kerb is met head on, not grazed.
     Vec3 aim = b.Center();
+    if (!road) {
+        // On open ground, straight at it.
+        float steering = SteerTowards(v, aim);
+        if (Unstick(v, steering)) return;
+        doing = "driving into the obstacle";
+        hands.Steer(steering);
+        Pedals(v, kCrashSpeed, false);
+        Report(v, kCrashSpeed, steering);
+        return;
+    }
     auto across = road->Project(aim);
     if (std::abs(across.offset) > kObstacleOffCentre)
         aim += road->At(across.distance).right * std::copysign(kAimBeyond, across.offset);
@@ -555,6 +565,21 @@ bool Autopilot::ChooseObstacle() {
     Vehicle v;
     if (!See(v)) return false;
     Vec3 p = v.object->GetTransform().Position();
+    if (!road) {
+        // On open ground (a course): the nearest obstacle in front of the vehicle.
+        obstacle = {};
+        float best = std::numeric_limits<float>::max();
+        for (engine::Object* o : engine::World::Get().FindAllWithTag(content::kObstacleTag)) {
+            Vec3 to = BoundsOf(*o).Center() - p;
+            if (glm::dot(to, v.object->GetTransform().Forward()) <= 0) continue;
+            if (glm::length(to) < best) {
+                best = glm::length(to);
+                obstacle = o;
+            }
+        }
+        crashing = true;
+        return obstacle.Get() != nullptr;
+    }
     engine::Object* ahead = nullptr;
     engine::Object* nearest = nullptr;
     float aheadBest = std::numeric_limits<float>::max();
@@ -620,12 +645,12 @@ void Autopilot::Act() {
         stuckSince = -1;
         return;
     }
-    if (std::optional<Goal> goal = ModeGoal(v)) {
-        Pursue(v, *goal);
+    if (crashing) {
+        Charge(v);
         return;
     }
-    if (crashing && road) {
-        Charge(v);
+    if (std::optional<Goal> goal = ModeGoal(v)) {
+        Pursue(v, *goal);
         return;
     }
     if (!road) {

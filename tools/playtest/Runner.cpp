@@ -249,8 +249,9 @@ bool Runner::Crash() {
     if (!pilot.ChooseObstacle()) return Fail("there is no obstacle to drive into");
     for (int frame = 0;; ++frame) {
         const std::string state = StateNow();
-        // The hit shows as the crash view, or already as the crash popup.
-        if (state == "CAMERAROTATION" || state == "CRASHED") break;
+        // The hit shows as the crash view, or already as the crash popup; on a course, as the
+        // respawn offer.
+        if (state == "CAMERAROTATION" || state == "CRASHED" || UserPrefs::isRespawn) break;
         if (frame >= SecondsToFrames(kCrashLongest)) {
             pilot.LetGo();
             return Fail(std::string("no obstacle hit; the autopilot was ") + pilot.Doing());

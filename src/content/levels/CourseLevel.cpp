@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/levels/CourseHazards.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelJson.h"
 #include "content/sprites/Palette.h"
@@ -103,6 +104,7 @@ void CoursePlan::Build(const LevelSite& site, Object& root) const {
     finish.AddTag("FinishLine");
     builder.RoadBox(finish, this->finish.at, this->finish.offset, 0.8f, kGateWidth, kWhite, true);
     order.checkPoint.emplace_back(&finish);
+    BuildCourseHazards(builder, root, checkpoints);
 }
 
 }  // namespace content

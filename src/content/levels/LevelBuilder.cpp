@@ -299,6 +299,10 @@ void LevelBuilder::Prompt(Object& parent, const RidePrompt& prompt) {
 }
 
 void LevelBuilder::Obstacle(Object& parent, const RideObstacle& obstacle) {
+    if (obstacle.kind == RideObstacle::Kind::Rock) {
+        FallingRock(parent, obstacle);
+        return;
+    }
     bool barrier = obstacle.kind == RideObstacle::Kind::Barrier;
     Object& o = Place(barrier ? "Barrier" : "Boulder", parent, obstacle.at, obstacle.offset);
     o.AddTag(kObstacleTag);
@@ -318,6 +322,7 @@ void LevelBuilder::Obstacle(Object& parent, const RideObstacle& obstacle) {
         auto& box = o.Add<engine::BoxCollider>();
         box.size = {kBarrierWidth, kBarrierHeight, 0.5f};
         box.center = {0, kBarrierHeight / 2, 0};
+        BarrierFlares(o);
     } else {
         b.color = kRock;
         b.transform = glm::scale(engine::Mat4(1), Vec3(1.2f, 0.8f, 1.0f));
@@ -334,8 +339,12 @@ void LevelBuilder::Obstacle(Object& parent, const RideObstacle& obstacle) {
 void LevelBuilder::Build(Object& root, const Ride& ride) {
     Object& stops = world.CreateObject("Stops", &root);
     auto& lots = stops.Add<ParkingLots>();
-    for (int i = 0; i < int(ride.stops.size()); ++i)
-        lots.parkingIndicators.emplace_back(&Stop(root, i, ride.stops[size_t(i)].at));
+    for (int i = 0; i < int(ride.stops.size()); ++i) {
+        float at = ride.stops[size_t(i)].at;
+        Object& stop = Stop(root, i, at);
+        StopDecorations(stop, at, i, i + 1 == int(ride.stops.size()));
+        lots.parkingIndicators.emplace_back(&stop);
+    }
 
     // Who waits at each stop, in front of its shelter, facing the road.
     auto& exchange = stops.Add<PassengersControler>();
@@ -366,6 +375,7 @@ void LevelBuilder::Build(Object& root, const Ride& ride) {
         walker.dropDownParkingLot = rider.to;
         walker.animator = person.Get<engine::Animator>();
         exchange.passengers.emplace_back(&person);
+        NameTag(person, i % 2 == 0, n % 2 == 1);
     }
 
     for (int i = 0; i < int(ride.inspections.size()); ++i)

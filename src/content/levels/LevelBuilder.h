@@ -2,7 +2,9 @@
 /// Builds a ride under its level's root, along the scene's road: the stops (a shelter and sign on
 /// the kerb, the green box on the lane and its "Parking" trigger), the stop list and the
 /// passenger exchange with the people waiting at each stop, the ticket inspections with their
-/// inspectors, the teaching prompts, the obstacles on the road and the minimap's stop marker.
+/// inspectors, the teaching prompts, the obstacles on the road and the minimap's stop marker, and
+/// the scenery round them: name tags, lit trees, a car park's boom, flares, fireworks at the last
+/// stop and rocks that fall from their crags.
 ///
 /// The people waiting are named "Rider1", "Rider2", ...: the seated rider of the vehicle that each
 /// becomes on board. Riders aboard at the same time never share a name.
@@ -49,6 +51,11 @@ private:
     engine::Object& Stop(engine::Object& parent, int index, float along);
     void Inspection(engine::Object& parent, int index, float along);
     void Prompt(engine::Object& parent, const RidePrompt& prompt);
+    // The scenery a ride adds (RideEffects.cpp).
+    void NameTag(engine::Object& person, bool male, bool raised);
+    void StopDecorations(engine::Object& stop, float along, int index, bool last);
+    void BarrierFlares(engine::Object& barrier);
+    void FallingRock(engine::Object& parent, const RideObstacle& obstacle);
 
     engine::World& world;
     const RoadPath& road;

@@ -101,8 +101,10 @@ RideObstacle ReadObstacle(const Json& obstacle, float from, float to, float half
         o.kind = RideObstacle::Kind::Barrier;
     else if (kind == "boulder")
         o.kind = RideObstacle::Kind::Boulder;
+    else if (kind == "rock")
+        o.kind = RideObstacle::Kind::Rock;
     else
-        Reject(obstacle["kind"], "must be \"barrier\" or \"boulder\"");
+        Reject(obstacle["kind"], "must be \"barrier\", \"boulder\" or \"rock\"");
     o.at = Along(obstacle["at"], from, to);
     o.offset = Offset(obstacle["offset"], halfWidth);
     return o;

@@ -10,7 +10,8 @@
 ///      "riders": [{"from": 0, "to": 2}, ...],        // stop indices
 ///      "inspections": [{"at": 330}],
 ///      "prompts": [{"name": "BusStop", "at": 160}],
-///      "obstacles": [{"kind": "barrier", "at": 520, "offset": -2}],
+///      "obstacles": [{"kind": "barrier", "at": 520, "offset": -2},
+///                    {"kind": "rock", "at": 610, "offset": -2}],
 ///      "intro": {"ahead": 160, "height": 70}}
 ///
 /// Distances are metres along the road; an offset is metres to the right of the centre line.
@@ -37,8 +38,10 @@ struct RidePrompt {
     float at = 0;
 };
 
+/// A barrier or a boulder stands on the road; a rock waits on a crag over it and falls when the
+/// vehicle comes near, landing `offset` metres right of the centre line.
 struct RideObstacle {
-    enum class Kind { Barrier, Boulder };
+    enum class Kind { Barrier, Boulder, Rock };
     Kind kind = Kind::Barrier;
     float at = 0;
     float offset = 0;

@@ -24,6 +24,8 @@
 #include "driving/cameras/CamControllerLocalize.h"
 #include "driving/cameras/CarRayCast.h"
 #include "driving/cameras/SmoothFollow.h"
+#include "driving/hazards/CarRespawn.h"
+#include "driving/hazards/Crashes.h"
 #include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/LevelSetup.h"
 #include "driving/navigation/ArrowDirection.h"
@@ -283,6 +285,29 @@ void AddCameraSensors(engine::World& world, engine::Object& vehicle, const CarSh
     roof.size = {shell->size.x, top + kRoofMargin - bottom, shell->size.z};
 }
 
+// What a crash, a roll-over or the water does to the vehicle: the blast that throws the wheels
+// and the body apart (the body last, as the middle of the blast), and the roof's sensor, a thin
+// trigger just over the roof that meets the ground only when the vehicle lies on its back.
+void AddHazardFittings(engine::World& world, Object& vehicle) {
+    auto& blast = vehicle.Add<CarBlast>();
+    for (size_t i = 0; i + 1 < kWreckParts.size(); ++i)
+        blast.parts[i] = vehicle.FindInChildren(kWreckParts[i + 1]);
+    Object* body = vehicle.FindInChildren(kWreckParts[0]);
+    blast.parts[CarBlast::kParts - 1] = body;
+    blast.SetEnabled(false);
+    if (Object* wheels = vehicle.Child("Wheels")) wheels->AddTag("Wheels");
+    auto* shell = body ? body->Get<engine::BoxCollider>() : nullptr;
+    if (!shell) return;
+    constexpr float kSensorDepth = 0.25f;
+    Object& roof = world.CreateObject("Roof", &vehicle);
+    auto& sensor = roof.Add<engine::BoxCollider>();
+    sensor.isTrigger = true;
+    sensor.center = {0, shell->center.y + shell->size.y / 2 + kSensorDepth / 2, 0};
+    sensor.size = {shell->size.x * 0.8f, kSensorDepth, shell->size.z * 0.8f};
+    roof.Add<RoofCollision>();
+    roof.Add<RoofCollider>();
+}
+
 engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
     engine::Vec4 paint = kTaxiYellow;
     int wheel = 0;
@@ -309,6 +334,7 @@ engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
         AddRideFittings(world, root, shape);
     else
         AddGenericFittings(root, shape);
+    AddHazardFittings(world, root);
     return root;
 }
 
@@ -322,11 +348,14 @@ void RegisterVehicleTemplates() {
         for (size_t i = 0; i < catalogue->m_wheels.size(); ++i)
             engine::TextureLibrary::Register(catalogue->m_wheels[i],
                                              WheelMaterial(int(i))->texture);
+    // The same vehicle under the chase camera's path and under the try-again path.
     for (int vehicle = 1; vehicle <= kVehicleCount; ++vehicle)
-        engine::World::RegisterTemplate(SmoothFollow::TemplateOf(vehicle),
-                                        [vehicle](engine::World& world) -> engine::Object& {
-                                            return BuildPlayerVehicle(world, vehicle);
-                                        });
+        for (const std::string& path :
+             {std::string(SmoothFollow::TemplateOf(vehicle)), TryAgain::TemplateOf(vehicle)})
+            engine::World::RegisterTemplate(path,
+                                            [vehicle](engine::World& world) -> engine::Object& {
+                                                return BuildPlayerVehicle(world, vehicle);
+                                            });
 }
 
 }  // namespace content

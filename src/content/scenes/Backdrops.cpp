@@ -3,6 +3,7 @@
 
 #include "content/levels/LevelKinds.h"
 #include "content/levels/WinterRides.h"
+#include "content/models/HazardEffects.h"
 #include "content/models/VehicleTemplates.h"
 #include "content/models/Vehicles.h"
 #include "content/modes/ModeKinds.h"
@@ -21,6 +22,7 @@
 #include "content/sprites/Palette.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/Backdrop.h"
+#include "content/worlds/Rain.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/RoadPath.h"
 #include "content/worlds/TestTrack.h"
@@ -39,6 +41,7 @@
 #include "driving/cameras/IntroSweep.h"
 #include "driving/cameras/LevelCameraControl.h"
 #include "driving/cameras/SmoothFollow.h"
+#include "driving/hazards/CarRespawn.h"
 #include "driving/level/LevelSetup.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -117,6 +120,7 @@ void BuildLevelCommon(World& world, Object* weather) {
     world.CreateObject("RestCamera").Add<ArrowCameraRotation>();
     // The limits come in when something hides the vehicle and go back out when it is clear.
     camera->Add<CamCollisonWithRay>().origin = camera;
+    world.CreateObject("CarRespawn").Add<CarRespawn>();
     world.Instantiate(kHudTemplate);
     // The steering wheel keeps its place on the HUD in every view.
     auto& poses = camera->Add<CameraCollision>();
@@ -223,6 +227,7 @@ void BuildBackdropEpisode(World& world, bool summer) {
     snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
     BuildLevelCommon(world, &snow);
     BuildSideModeLevels(world);
+    camera->Get<SmoothFollow>()->rain = &BuildRain(world, *camera);
 }
 
 // A menu template: a titled screen tagged with its template's name, so the menu manager can
@@ -268,6 +273,7 @@ void RegisterAll() {
                          [](World& world) { BuildBackdropEpisode(world, false); });
     RegisterVehicleTemplates();
     RegisterModeTemplates();
+    RegisterHazardEffects();
     RegisterTrafficTemplates();
     World::RegisterScene(kTestTrackScene, BuildTestTrack);
     RegisterMenuTemplate("MenusNew/MainMenu", "Main menu");

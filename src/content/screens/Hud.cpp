@@ -7,12 +7,18 @@
 
 #include "content/levels/LevelKinds.h"
 #include "content/screens/Kit.h"
+#include "core/GameManager.h"
 #include "driving/cameras/CamControllerListener.h"
+#include "driving/effects/WorldEffects.h"
+#include "driving/hazards/CarRespawn.h"
 #include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/CoinsHandler.h"
 #include "driving/level/Tutorial.h"
 #include "driving/navigation/NextParkingLotIndicator.h"
+#include "driving/passengers/PassengerLabels.h"
 #include "driving/vehicles/SteerNew.h"
+#include "driving/vehicles/Wheels4Control.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
@@ -74,6 +80,34 @@ constexpr float kRightClusterWidth =
     kAccelerator.x + kBrake.x + kSmallButton + 2 * kGap + 2 * kMargin;
 
 constexpr Color kPanel{kit::kNavy.x, kit::kNavy.y, kit::kNavy.z, 0.85f};
+
+/// Tells the riders' pill who is aboard the ride's vehicle, and sours their mood a step every few
+/// seconds that they ride.
+class RiderMood : public Behaviour {
+    static constexpr float kMoodStep = 6;  // seconds aboard for each step of the mood
+
+    void OnFrame() override {
+        int aboard = 0;
+        if (Object* player = GameManager::Instance().CurrentPlayer())
+            if (auto* ride = player->Get<Wheels4Control>())
+                for (const auto& rider : ride->busPassngrs)
+                    if (Object* r = rider.Get(); r && r->ActiveSelf()) ++aboard;
+        if (aboard != shown)
+            if (Object* label = GetObject().FindInChildren("RiderCount"))
+                if (auto* count = label->Get<PassengerCount>()) count->setPassengersStatus(aboard);
+        shown = aboard;
+        if (aboard == 0 ||
+            GameManager::Instance().currentGameState != GameManager::GameState::GAMEPLAY)
+            return;
+        riding += Time::DeltaTime();
+        if (riding < kMoodStep) return;
+        riding -= kMoodStep;
+        if (auto* mood = GetObject().Get<PassengerHappiness>()) mood->UpdatePassengerStatus();
+    }
+
+    int shown = -1;
+    float riding = 0;
+};
 
 template <class T>
 T& Make(Object& parent, std::string name) {
@@ -253,12 +287,14 @@ struct Hud {
 
     void TopBar();
     void TopRight();
+    void Riders();
     void Views();
     Slider& HardBrakeMeter(engine::Button& brake);
     void Nitro(Vec2 at);
     void LeftCluster();
     void RightCluster();
     void Prompts();
+    void TryAgainPanel();
     void LevelMessages();
     void TutorialPrompt();
 };
@@ -330,6 +366,42 @@ void Hud::TopRight() {
     bayArrow.pivot = Vec2(0.5f);
     bayArrow.SetPosition(bayArrow.Position() + Vec2(kSmallButton / 2, -kSmallButton / 2));
     bayArrow.GetObject().Add<NextParkingLotIndicator>();
+
+    if (CurrentLevelKind().control == VehicleControl::Ride) Riders();
+}
+
+void Hud::Riders() {
+    // A ride's riders: how many are aboard, and how they feel about the ride.
+    constexpr float kWidth = 19 * kGrid;
+    Ref<Sprite> pill = kit::Panel(panels, "RidersPanel", Vec2(kWidth, kPillHeight), kPanel);
+    // Left of the lights button, under the camera's.
+    const float step = kSmallButton + kGap;
+    Place(*pill, Anchor::TopRight, Vec2(-(kMargin + step + kGrid), -(kMargin + step)), pill->size);
+    pill->raycastTarget = false;
+    Object& card = pill->GetObject();
+    Sprite& person = Make<Sprite>(card, "Icon");
+    person.sprite = kit::Icon("person");
+    person.color = kit::kYellow;
+    person.raycastTarget = false;
+    Place(person, Anchor::Left, Vec2(kGap, 0), Vec2(5 * kGrid));
+    Label& count = Text(card, "RiderCount", "x0", kTopTextSize, kit::kWhite);
+    Place(count, Anchor::Left, Vec2(7 * kGrid, -kFigureDrop), Vec2(7 * kGrid, kPillHeight));
+    count.GetObject().Add<PassengerCount>();
+    count.GetObject().Add<SetLabelColot>();
+    auto& mood = card.Add<PassengerHappiness>();
+    Ref<Object>* icons[] = {&mood.happy, &mood.confused, &mood.sad};
+    const char* glyphs[] = {"sentiment_satisfied", "sentiment_neutral", "sentiment_dissatisfied"};
+    Color colors[] = {kit::kGreen, kit::kYellow, kit::kRed};
+    for (int i = 0; i < 3; ++i) {
+        Sprite& face = Make<Sprite>(card, glyphs[i]);
+        face.sprite = kit::Icon(glyphs[i]);
+        face.color = colors[i];
+        face.raycastTarget = false;
+        Place(face, Anchor::Right, Vec2(-kGap, 0), Vec2(5 * kGrid));
+        face.GetObject().SetActive(i == 0);
+        *icons[i] = &face.GetObject();
+    }
+    card.Add<RiderMood>();
 }
 
 void Hud::Views() {
@@ -532,13 +604,50 @@ void Hud::Prompts() {
     Label& counter = Text(root, "counterLabel", "3", kCounterTextSize, kit::kYellow);
     Place(counter, Anchor::Center, Vec2(0, kGrid * 4), Vec2(30 * kGrid, 16 * kGrid));
     labels.counterLabel = &counter;
-    Ref<Sprite> tryAgain = kit::Panel(root, "TryAgainPanel", Vec2(56 * kGrid, 24 * kGrid), kPanel);
-    tryAgain->SetPosition(Vec2(0, kit::kBannerStrip / 2));
-    Label& message = Text(tryAgain->GetObject(), "Text", "", kSignTextSize, kit::kWhite);
-    message.SetAnchor(Anchor::Stretch);
-    message.wrap = true;
-    tryAgain->GetObject().SetActive(false);
-    labels.TryAgainPabel = &tryAgain->GetObject();
+    TryAgainPanel();
+}
+
+void Hud::TryAgainPanel() {
+    // After a blast or a sinking: a title, the seconds left in a yellow ring, and the button.
+    constexpr Vec2 kSize{60 * kGrid, 26 * kGrid};
+    constexpr float kRing = 100;  // the countdown sets its ring to this size when it starts
+    constexpr float kRingWidth = 6;
+    Ref<Sprite> panel = kit::Panel(root, "TryAgainPanel", kSize, kPanel);
+    panel->SetPosition(Vec2(0, kit::kBannerStrip / 2 + 4 * kGrid));
+    Object& card = panel->GetObject();
+    Label& title = Text(card, "Title", "Crashed!", kTopTextSize, kit::kWhite);
+    Place(title, Anchor::Top, Vec2(0, -2 * kGrid), Vec2(kSize.x - 4 * kGrid, 6 * kGrid));
+    Label& hint =
+        Text(card, "Text", "Try again from the last checkpoint", kit::kMinText, kit::kMuted);
+    hint.font = kBodyFont;
+    hint.weight = FontWeight::Regular;
+    Place(hint, Anchor::Top, Vec2(0, -8 * kGrid), Vec2(kSize.x - 4 * kGrid, 3 * kGrid));
+
+    const Vec2 ringAt{-kSize.x / 2 + 3 * kGrid + kRing / 2, -4 * kGrid};
+    Sprite& ring = Make<Sprite>(card, "Countdown");
+    ring.sprite = "kit/circle";
+    ring.color = kit::kYellow;
+    ring.SetPosition(ringAt);
+    Sprite& inner = Make<Sprite>(card, "CountdownFace");
+    inner.sprite = "kit/circle";
+    inner.color = kit::kNavy;
+    inner.size = Vec2(kRing - 2 * kRingWidth);
+    inner.SetPosition(ringAt);
+    Label& seconds = Text(card, "CountdownText", "4", kCounterTextSize / 2, kit::kYellow);
+    seconds.size = Vec2(kRing);
+    seconds.SetPosition(ringAt);
+    auto& counter = ring.GetObject().Add<TryAgainCounter>();
+    counter.label = &seconds;
+    counter.Panel = &card;
+
+    // The button fills the rest of the row, right of the ring.
+    const float left = ringAt.x + kRing / 2 + 3 * kGrid, right = kSize.x / 2 - 3 * kGrid;
+    kit::ButtonParts again =
+        kit::Button(card, "btnTryAgain", "Try again", kit::Primary, Vec2(right - left, 10 * kGrid));
+    again.button->SetPosition(Vec2((left + right) / 2, ringAt.y));
+    again.button->GetObject().Add<TryAgain>().msg = &card;
+    card.SetActive(false);
+    labels.TryAgainPabel = &card;
 }
 
 void Hud::LevelMessages() {

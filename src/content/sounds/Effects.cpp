@@ -539,6 +539,27 @@ Buffer Skid() {
     return FinishLoop(out, kMedium * 0.9f);
 }
 
+Buffer Rain() {
+    // A soft hiss of many drops, and a few nearer ones that patter on top.
+    constexpr float kLoop = 3.0f;
+    constexpr int kDrops = 90;
+    Random random(197);
+    Buffer hiss = LoopNoise(random, kLoop, 5200);
+    Biquad air(Biquad::Kind::HighPass, 700);
+    synth::FilterLoop(hiss, air);
+    Buffer out(hiss.size());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = 0.55f * hiss[i];
+    for (int d = 0; d < kDrops; ++d) {
+        size_t at = size_t(random.Range(0, float(out.size() - 1)));
+        float level = random.Range(0.1f, 0.35f);
+        // Each drop a short click that dies in a few milliseconds, wrapped round the loop.
+        for (size_t k = 0; k < Samples(0.006f); ++k)
+            out[(at + k) % out.size()] +=
+                level * random.Bipolar() * std::exp(-float(k) / float(Samples(0.0015f)));
+    }
+    return FinishLoop(out, kMedium * 0.5f);
+}
+
 Buffer Indicator() {
     // Tick as the lamp lights and tock as it goes out, 75 flashes a minute.
     constexpr float kPeriod = 0.8f;

@@ -35,6 +35,7 @@ Buffer PoliceSiren();
 /// Idles at its natural pitch and sounds right raised with the revs (pitch 1 to 3).
 Buffer Engine();
 Buffer Skid();
+Buffer Rain();
 Buffer Indicator();
 Buffer ReverseBeeper();
 

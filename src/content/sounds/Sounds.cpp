@@ -78,6 +78,7 @@ const std::vector<Recipe>& Recipes() {
         {"policeSiren", true, 1, PoliceSiren},
         {"engine", true, 1, Engine},
         {"skid", true, 1, Skid},
+        {"rain", true, 1, Rain},
         {"indicator", true, 1, Indicator},
         {"reverseBeeper", true, 1, ReverseBeeper},
         {"menuMusic", true, 2, [] { return music::Render(MenuSong(), kMusicPeak); }},

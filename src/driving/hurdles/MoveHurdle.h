@@ -1,7 +1,7 @@
 #pragma once
 /// The settings of a tween that level objects address by name: what moves, how, by how much and
 /// when. Its start, pause, resume and stop calls have no effect of their own; the movement comes
-/// from what the scene sets up.
+/// from what the scene sets up. Only stopOnCompleteSingleIteration acts on the target.
 ///
 /// Set by content: target, method, type, easetype, loopType, XValue, YValue, ZValue, duration,
 /// Delay, startDelay, ignoreTimeScale, PlayOnStart.
@@ -64,4 +64,6 @@ public:
     void pauseAnim() {}
     void resumeAnim() {}
     void stopAnim() {}
+    /// Pauses every tween on `target` once one run of the tween (duration and delay) is over.
+    void stopOnCompleteSingleIteration();
 };

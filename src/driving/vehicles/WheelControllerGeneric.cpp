@@ -12,6 +12,9 @@
 #include "driving/cameras/CameraControlPPnew.h"
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/cameras/SwitchToLoopCam.h"
+#include "driving/effects/WorldEffects.h"
+#include "driving/hazards/CarRespawn.h"
+#include "driving/hazards/Crashes.h"
 #include "driving/hurdles/MoveHurdle.h"
 #include "driving/level/LevelProgress.h"
 #include "driving/navigation/ArrowDirection.h"
@@ -153,6 +156,7 @@ void WheelControllerGeneric::OnTriggerEnter(engine::Collider& other) {
     const std::string& name = o.Name();
     if (o.HasTag("FinishLine")) {
         SmoothFollow::target = {};
+        if (auto* show = o.GetInParent<Firworkes>()) show->enableParticles();
         if (UserPrefs::isSound && SoundManager::Exists())
             if (engine::AudioSource* source = SoundManager::Instance().audio.Get())
                 source->PlayOneShot(SoundManager::Instance().fireWorks);
@@ -240,7 +244,9 @@ void WheelControllerGeneric::OnCollisionEnter(const engine::Collision& collision
             PlayCrash(SoundManager::Instance().vehicleCrashSound);
         roofCollided = true;
         SmoothFollow::target = {};
+        if (auto* blast = GetObject().Get<CarBlast>()) blast->SetEnabled(true);
         if (engine::Object* audio = GetObject().FindInChildren("Audio")) audio->SetActive(false);
+        if (CarRespawn* respawn = CarRespawn::Find()) respawn->ReSpawnMsg();
     }
     engine::log::Info("{}", other);
     if (HasTag(collision, "MainBase")) return;

@@ -10,6 +10,9 @@
 #include "WinterPassFixture.h"
 #include "content/worlds/RoadNetwork.h"
 #include "driving/cameras/LevelCameraControl.h"
+#include "driving/cameras/SmoothFollow.h"
+#include "driving/hazards/CarRespawn.h"
+#include "driving/hazards/Crashes.h"
 #include "driving/navigation/MapHandler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -66,6 +69,47 @@ protected:
 
     std::unique_ptr<testing_support::Offscreen> drawing;
 };
+
+// A blast on the pass: the HUD's try-again panel comes up over the road, its button brings the
+// taxi back on the level's start, and it drives off again with everything that follows it.
+TEST_F(WinterEpisode, AfterABlastTryAgainGivesTheTaxiBackAndItDrivesOn) {
+    LoadLevel();
+    ASSERT_TRUE(LevelCameraControl::SkipIntro());
+    Frames(60);
+    Object* taxi = GameManager::Instance().CurrentPlayer();
+    ASSERT_NE(taxi, nullptr);
+    CarRespawn* respawn = CarRespawn::Find();
+    ASSERT_NE(respawn, nullptr);
+    ASSERT_NE(respawn->msg.Get(), nullptr) << "the HUD handed its panel over";
+    SmoothFollow::target = nullptr;
+    taxi->Get<CarBlast>()->SetEnabled(true);
+    respawn->ReSpawnMsg();
+    Frames(20);
+    Draw("winter-blast.png");
+    Frames(3 * 60);
+    Object* panel = respawn->msg.Get();
+    ASSERT_TRUE(panel->ActiveInHierarchy());
+    Draw("winter-try-again.png");
+    ui.LayOut();
+    const Vec2 at = engine::Widget::Of(*World::Get().Find("btnTryAgain"))->PixelCenter();
+    input.InjectTouch(0, engine::Input::Action::Down, at);
+    input.InjectTouch(0, engine::Input::Action::Up, at);
+    Frames(40);
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+    Object* again = GameManager::Instance().CurrentPlayer();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again, taxi);
+    EXPECT_FALSE(UserPrefs::isRespawn);
+    EXPECT_EQ(SmoothFollow::target.Get(), again->FindInChildren("EmptyBody"));
+    const engine::Vec3 start = again->GetTransform().Position();
+    EXPECT_LT(glm::length(start - World::Get().Find("CarPos")->GetTransform().Position()), 1.0f);
+    input.InjectKey("W", true);  // the accelerator's key
+    Frames(3 * 60);
+    input.InjectKey("W", false);
+    EXPECT_GT(glm::length(again->GetTransform().Position() - start), 5) << "it drives";
+    Draw("winter-respawned.png");
+    EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::GAMEPLAY);
+}
 
 // The map is off while the intro flies (the HUD is hidden), then fills the frame's inside: the
 // vehicle's yellow arrow at its centre, the light road under and ahead of it, and none of the
