@@ -67,7 +67,8 @@ Label& Title(Object& root, const std::string& text, float y = kTopY, float size 
     Label& title =
         kit::MakeLabel(root, "Title", text, size, kit::kWhite, kTitleFont, FontWeight::Bold);
     title.SetAnchor(Anchor::Top);
-    title.size = Vec2(60 * kGrid, kit::kIconButtonSize);
+    // Narrow enough to stay clear of the balance on a 4:3 screen; a long name shrinks.
+    title.size = Vec2(40 * kGrid, kit::kIconButtonSize);
     title.SetPosition(Vec2(0, y));
     title.align = TextAlign::Center;
     return title;
@@ -303,6 +304,7 @@ Object& BuildVehicleSelector(World& world) {
             kit::Bar(specs->GetObject(), std::string(key) + "Bar", Vec2(24 * kGrid, 3 * kGrid),
                      overall ? kit::kYellow : kit::kGreen);
         Widget::Of(*bar.root)->SetPosition(Vec2(12 * kGrid, y));
+        bar.root->Get<Sprite>()->color = Color(Vec3(kit::kMuted), 0.25f);
         *fill = bar.fill;
         y -= 7 * kGrid;
     }
@@ -438,7 +440,7 @@ Object& BuildStore(World& world) {
         {"btnRemoveads", "OlderRemoveAds", "Removeads"},
     }};
     constexpr Vec2 kProductSize{30 * kGrid, kit::kTouchTarget};
-    Widget& grid = d.Block("Products", 4 * (kProductSize.y + kGrid) + kGrid);
+    Widget& grid = d.Block("Products", 4 * (kProductSize.y + kGrid) + 2 * kGrid);
     for (size_t i = 0; i < kProducts.size(); ++i) {
         const Product& p = kProducts[i];
         kit::ButtonParts b = kit::Button(grid.GetObject(), p.button, Text(p.text),
