@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "menus/CoinText.h"
 #include "menus/older/MainMenuListener.h"
 #include "menus/older/OlderEpisodes.h"
 #include "menus/older/OlderRules.h"
@@ -457,6 +458,35 @@ Object& BuildStore(World& world) {
     return holder;
 }
 
+/// The newer store screen, which a scene may place: five coin packs, the settings and back.
+Object& BuildNewerStore(World& world) {
+    Object& holder = Screen(world, "SubMenusNew/StoreMenu");
+    holder.Get<Canvas>()->sortOrder = kPopupOrder;
+    holder.AddTag("StoreMenu");
+    kit::DialogParts d = kit::Dialog(*holder.Get<Canvas>(), "StoreNew", Text("OlderStoreTitle"));
+    auto& labels = holder.Add<StoreMenuLocalize>();
+    Ref<Label> balance = d.Row("Balance", Text("OlderBalance"), "", true);
+    balance->GetObject().AddTag("lblStoreNew");
+    labels.coinslbl = balance;
+    constexpr Vec2 kPackSize{30 * kGrid, kit::kTouchTarget};
+    Widget& packs = d.Block("Packs", 3 * (kPackSize.y + kGrid) + kGrid);
+    for (int pack = 0; pack < 5; ++pack) {
+        const std::string button = "CoinsPackage" + std::to_string(pack + 1) + "Btn";
+        const int coins = StoreMenuListenerNew::CoinsOf(StoreMenuListenerNew::ProductOf(button));
+        kit::ButtonParts b = kit::Button(packs.GetObject(), button,
+                                         menus::GroupedCoins(coins) + " " + Text("OlderCoins"),
+                                         kit::Primary, kPackSize);
+        Place(b, Anchor::Top,
+              Vec2(pack == 4 ? 0 : (pack % 2 ? 15.5f : -15.5f) * kGrid,
+                   -(float(pack / 2) * (kPackSize.y + kGrid) + kPackSize.y / 2)));
+        Listen<StoreMenuListenerNew>(b);
+    }
+    Listen<StoreMenuListenerNew>(d.AddButton("settingsBtn", Text("OlderSettings")));
+    Listen<StoreMenuListenerNew>(d.AddButton("backBtn", Text("OlderClose")));
+    d.Fit();
+    return holder;
+}
+
 // The popups.
 
 Object& PopupHolder(World& world, const char* tag) {
@@ -531,6 +561,7 @@ void RegisterOlderMenus() {
     World::RegisterTemplate("Menus/EpisodeMenu", BuildOlderEpisodeMenu);
     World::RegisterTemplate("Menus/LevelSelectionMenu", BuildLevelGrid);
     World::RegisterTemplate("Menus/StoreMenu", BuildStore);
+    World::RegisterTemplate("SubMenusNew/StoreMenu", BuildNewerStore);
     World::RegisterTemplate("SubMenus/LevelRewardMenu", BuildRewardMenu);
     World::RegisterTemplate("SubMenus/LockedLevelSkip", BuildLockedLevelSkip);
     World::RegisterTemplate("SubMenus/UnlockAllLevels", BuildUnlockAllLevels);

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "content/screens/OlderMenus.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenSupport.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Control.h"
 #include "menus/episodes/MenuSceneFixture.h"
 #include "menus/older/MainMenuListener.h"
@@ -209,6 +212,39 @@ TEST_F(OlderMenus, TheSharePanelClosesAtTheNextPress) {
     EXPECT_FALSE(MainMenuListener::isSharePanelOpen);
     EXPECT_TRUE(Touchable("ShareBtn"));
     EXPECT_FALSE(Active("SocialPanel"));
+}
+
+// The newer store, which a scene may place: a pack's result credits its coins and shows the new
+// balance; the settings from the store lead back to the screen that opened it.
+TEST_F(OlderMenus, TheNewerStoreCreditsABoughtPackAndItsSettingsReturnPastIt) {
+    testing_support::Offscreen drawing(1024, 768);
+    input.SetWindowSize(1024, 768, 1024, 768);
+    ui.SetScreenSize({1024, 768});
+    Open(kMain);
+    engine::World::Get().CreateObject("Main Camera").Add<engine::Camera>();
+    UserPrefs::totalCoins = 1500;
+    Game().ChangeState(GameState::STORE);
+    engine::Instantiate("SubMenusNew/StoreMenu");
+    Frames(2);
+    engine::DrawList2D overlay;
+    ui.LayOut();
+    ui.BuildDrawList(overlay);
+    drawing.renderer.Draw(engine::World::Get(), &overlay);
+    engine::SavePng(drawing.renderer.Capture(),
+                    std::string(VELMONTRA_SHOT_DIR) + "/older-newer-store-1024x768.png");
+
+    Tap("CoinsPackage5Btn");
+    EXPECT_EQ(UserPrefs::totalCoins, 1500);
+    auto& store = *engine::Find("CoinsPackage5Btn")->Get<StoreMenuListenerNew>();
+    store.Unlock("com.quorvane.zel.unlockveh");
+    EXPECT_EQ(UserPrefs::totalCoins, 1500);
+    store.Unlock("com.quorvane.velmontra.68500coins");
+    EXPECT_EQ(UserPrefs::totalCoins, 70000);
+    EXPECT_EQ(engine::FindWithTag("lblStoreNew")->Get<engine::Label>()->text, "70000");
+
+    store.ShowSettingMenu();  // its button shares the main menu's name
+    EXPECT_EQ(Game().currentGameState, GameState::LEVELSETTINGS);
+    EXPECT_EQ(Game().previousGameState, GameState::MAINMENU);
 }
 
 }  // namespace
