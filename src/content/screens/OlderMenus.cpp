@@ -549,7 +549,11 @@ Object& BuildEpisodeUnlocked(World& world) {
 template <class Build>
 Object& Shown(World& world, const char* tag, Build build) {
     Object& holder = PopupHolder(world, tag);
-    for (const Ref<Object>& popup : build(*holder.Get<Canvas>())) popup->SetActive(true);
+    // Only the holder keeps the tag, so that closing by the tag takes the whole template away.
+    for (const Ref<Object>& popup : build(*holder.Get<Canvas>())) {
+        popup->RemoveTag(tag);
+        popup->SetActive(true);
+    }
     return holder;
 }
 

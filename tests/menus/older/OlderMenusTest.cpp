@@ -200,6 +200,20 @@ TEST_F(OlderMenus, TheStoreHidesWhatIsOwnedAndBuysNothingByItself) {
     EXPECT_TRUE(Active("MainMenu"));
 }
 
+// The settings from the main menu are the newer popup in a template of its own, which goes
+// whole when the popup's back button closes it.
+TEST_F(OlderMenus, TheSettingsOpenOverTheMainMenuAndGoWhole) {
+    Open(kMain);
+    Tap("settingsBtn");
+    ASSERT_EQ(Game().currentGameState, GameState::LEVELSETTINGS);
+    EXPECT_TRUE(Active("LevelSettingsPopup"));
+    Tap("backBtn");
+    Frames(2);
+    EXPECT_EQ(Game().currentGameState, GameState::MAINMENU);
+    EXPECT_EQ(engine::FindWithTag("LevelSettings"), nullptr);
+    EXPECT_FALSE(Active("LevelSettingsPopup"));
+}
+
 // The share button opens its panel and stops taking taps; the next press anywhere closes it.
 TEST_F(OlderMenus, TheSharePanelClosesAtTheNextPress) {
     Open(kMain);
