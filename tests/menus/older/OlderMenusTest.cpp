@@ -10,6 +10,7 @@
 #include "menus/episodes/MenuSceneFixture.h"
 #include "menus/older/MainMenuListener.h"
 #include "menus/older/OlderEpisodes.h"
+#include "menus/older/OlderVehiclePopups.h"
 #include "menus/older/OlderVehicles.h"
 #include "menus/older/StoreMenuListener.h"
 
@@ -212,6 +213,30 @@ TEST_F(OlderMenus, TheSettingsOpenOverTheMainMenuAndGoWhole) {
     EXPECT_EQ(Game().currentGameState, GameState::MAINMENU);
     EXPECT_EQ(engine::FindWithTag("LevelSettings"), nullptr);
     EXPECT_FALSE(Active("LevelSettingsPopup"));
+}
+
+// The third vehicle's popup buys it at its catalogue price, or with too few coins asks for a
+// coin pack and stays open.
+TEST_F(OlderMenus, TheThirdVehiclesPopupBuysItOrAsksForCoins) {
+    Open(kMain);
+    const int price = BuyHummer::Price();
+    ASSERT_GT(price, 0);
+    Object& popup = engine::World::Get().CreateObject("BuyHummer");
+    auto& buy = popup.Add<BuyHummer>();
+    buy.panel = &popup;
+    Object& yes = engine::World::Get().CreateObject("btnYes", &popup);
+    UserPrefs::vehicleUnlockArray[2] = false;
+    UserPrefs::totalCoins = price - 1;
+    buy.OnClick(yes);
+    EXPECT_TRUE(UserPrefs::isTryHummerPurchase);
+    EXPECT_EQ(UserPrefs::totalCoins, price - 1);
+    EXPECT_FALSE(UserPrefs::vehicleUnlockArray[2]);
+    EXPECT_TRUE(popup.ActiveSelf());
+    UserPrefs::totalCoins = price + 5;
+    buy.OnClick(yes);
+    EXPECT_EQ(UserPrefs::totalCoins, 5);
+    EXPECT_TRUE(UserPrefs::vehicleUnlockArray[2]);
+    EXPECT_FALSE(popup.ActiveSelf());
 }
 
 // The share button opens its panel and stops taking taps; the next press anywhere closes it.
