@@ -284,23 +284,23 @@ Object& BuildVehicleSelector(World& world) {
     drag.btnTop = up.root;
     drag.btnBottom = down.root;
 
-    // The spec bars on the right.
+    // The performance bars on the right.
     Ref<Sprite> specs = kit::Panel(root, "Specs", Vec2(54 * kGrid, 46 * kGrid));
     specs->SetPosition(Vec2(30 * kGrid, 2 * kGrid));
     const std::array<std::pair<const char*, Ref<Sprite>*>, 6> bars{{
-        {"OlderSpecAcceleration", &drag.AccelerateSlider},
-        {"OlderSpecHandling", &drag.HandlingSlider},
-        {"OlderSpecSpeed", &drag.SpeedSlider},
-        {"OlderSpecResistance", &drag.ResistanceSlider},
-        {"OlderSpecBraking", &drag.BrakeSlider},
-        {"OlderSpecOverall", &drag.VehicleSelectionSlider},
+        {"OlderStatAcceleration", &drag.AccelerateSlider},
+        {"OlderStatHandling", &drag.HandlingSlider},
+        {"OlderStatSpeed", &drag.SpeedSlider},
+        {"OlderStatResistance", &drag.ResistanceSlider},
+        {"OlderStatBraking", &drag.BrakeSlider},
+        {"OlderStatOverall", &drag.VehicleSelectionSlider},
     }};
     float y = 18 * kGrid;
     for (auto [key, fill] : bars) {
         Label& label = kit::MakeLabel(specs->GetObject(), key, Text(key), 24, kit::kMuted);
         label.size = Vec2(22 * kGrid, 4 * kGrid);
         label.SetPosition(Vec2(-14 * kGrid, y));
-        const bool overall = std::string_view(key) == "OlderSpecOverall";
+        const bool overall = std::string_view(key) == "OlderStatOverall";
         kit::BarParts bar =
             kit::Bar(specs->GetObject(), std::string(key) + "Bar", Vec2(24 * kGrid, 3 * kGrid),
                      overall ? kit::kYellow : kit::kGreen);

@@ -1,7 +1,7 @@
 #pragma once
 /// The older vertical vehicle selector (tagged "vehicleMenuPanel"): a column of vehicle pictures
 /// that slides up and down by swipes or the arrow buttons, a lock with the older price over a
-/// locked vehicle, and five spec bars. VehicleSelectionMenuListener serves its buttons.
+/// locked vehicle, and five performance bars. VehicleSelectionMenuListener serves its buttons.
 ///
 /// Content sets: panel, btnTop, btnBottom, VehicleOverlay, VehiclePrice, AccelerateSlider,
 /// HandlingSlider, SpeedSlider, ResistanceSlider, BrakeSlider, VehicleSelectionSlider.
@@ -33,7 +33,7 @@ public:
     void updateOverlayAllUnLock();
     void UnLockAllVehicles();
 
-    /// The fill of a spec bar for a value of 1 to 15; 0 outside.
+    /// The fill of a performance bar for a value of 1 to 15; 0 outside.
     static float Fill(int value);
     /// The older price of vehicle 1 to 3.
     static int Price(int vehicle);
