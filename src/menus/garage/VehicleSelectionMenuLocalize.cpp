@@ -25,7 +25,7 @@ namespace {
 constexpr std::array<const char*, 6> kVehicleNames{"Thunderchild", "Firebird",  "Blizzard",
                                                    "Kusaki GTW",   "Breeze II", "Braldo-H2"};
 
-// Where each performance bar starts before upgrades, by vehicle number; 4 and 5 share one row.
+// Where each spec bar starts before upgrades, by vehicle number; 4 and 5 share one row.
 struct SpecBases {
     float braking, speed, handling;
 };

@@ -1,6 +1,6 @@
 #pragma once
 /// The garage's own view, on the root of its template (tag "VehicleSelectionMenu"): the coin
-/// labels, the name of the vehicle on the stand, its three performance bars, the lock panel with the
+/// labels, the name of the vehicle on the stand, its three spec bars, the lock panel with the
 /// price, the affordability hint and the Upgrades, Paint and Wheels tabs. At its start it shows
 /// the current vehicle; every frame it shows the balance.
 ///

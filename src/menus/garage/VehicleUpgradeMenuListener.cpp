@@ -28,7 +28,7 @@ using Pages = VehicleUpgradeMenuLocalize;
 constexpr const char* kDashboardScene = "UIDashboard";
 
 /// One of the three upgrades: its level and prices in the record, the question that offers it,
-/// the state that confirms it and the performance bar it raises.
+/// the state that confirms it and the spec bar it raises.
 struct Upgrade {
     int Vehicle::*level;
     std::vector<int> Vehicle::*prices;

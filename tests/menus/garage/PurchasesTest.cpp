@@ -17,7 +17,7 @@ struct UpgradeCase {
     int VehicleClass::Vehicle::*level;
     std::vector<int> VehicleClass::Vehicle::*prices;
     const char* saveKey;
-    const char* bar;  // the performance bar that the upgrade raises
+    const char* bar;  // the spec bar that the upgrade raises
 };
 const UpgradeCase kUpgrades[] = {
     {"SpeedBtn", "Upgrade engine for ", GameManager::GameState::CONFIRMENGINEUPGRADE,
