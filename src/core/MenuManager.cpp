@@ -60,26 +60,27 @@ void MenuManager::OnCreate() {
 
 void MenuManager::StartNewMenus() {
     OpalineManager::Instance().ShowBanner();
-    switch (Game().currentGameState) {
-        case GameState::EPISODEMENU:
-            engine::Instantiate("MenusNew/EpisodeMenu");
-            currentMenu = kEpisodeMenu;
-            break;
+    GameState state = Game().currentGameState;
+    // The older menus open on their main menu when the player comes from the dashboard.
+    if (menuType != kNewMenus && state == GameState::VEHICLESELECTIONMENU &&
+        SceneBeforeThis() == kDashboardScene) {
+        Game().ChangeState(SoundState::BUTTONCLICKSOUND, GameState::MAINMENU);
+        ShowFixed("MenusNew/MainMenu", kLauncherMenu);
+        return;
+    }
+    switch (state) {
+        case GameState::EPISODEMENU: ShowFixed("MenusNew/EpisodeMenu", kEpisodeMenu); break;
         case GameState::VEHICLESELECTIONMENU:
-            engine::Instantiate("MenusNew/VehicleSelectionMenu");
-            currentMenu = kGarageMenu;
+            ShowFixed("MenusNew/VehicleSelectionMenu", kGarageMenu);
             break;
         case GameState::STORE:
             engine::World::Get().LoadSceneAsync(kDashboardScene);
             currentMenu = kGarageMenu;
             break;
-        case GameState::LOADING:
-            engine::Instantiate("MenusNew/Loading");
-            currentMenu = kLoadingMenu;
-            break;
+        case GameState::LOADING: ShowFixed("MenusNew/Loading", kLoadingMenu); break;
         case GameState::VEHICLEUPGRADEMENU:
             // The garage on its upgrades page: it steps on to the episode menu like the garage.
-            engine::Instantiate("MenusNew/VehicleUpgradeMenu");
+            engine::Instantiate(TemplatePath("MenusNew/VehicleUpgradeMenu"));
             currentMenu = kGarageMenu;
             break;
         default:
@@ -87,6 +88,31 @@ void MenuManager::StartNewMenus() {
             currentMenu = kLauncherMenu;
             break;
     }
+}
+
+std::string MenuManager::TemplatePath(std::string_view path) const {
+    constexpr std::string_view kNewer = "MenusNew/";
+    std::string resolved(path);
+    if (menuType != kNewMenus && resolved.starts_with(kNewer))
+        resolved.replace(0, kNewer.size(), "Menus/");
+    return resolved;
+}
+
+// A fixed template and its place: where the list holds it, else the usual index.
+void MenuManager::ShowFixed(std::string_view path, int index) {
+    std::string resolved = TemplatePath(path);
+    engine::Instantiate(resolved);
+    auto at = std::find(MenusArray.begin(), MenusArray.end(), resolved);
+    currentMenu = at != MenusArray.end() ? static_cast<int>(at - MenusArray.begin()) : index;
+}
+
+std::string MenuManager::SceneBeforeThis() const {
+    return engine::World::Get().ActiveScene() == lastScene ? sceneBefore : lastScene;
+}
+
+void MenuManager::ShowCurrentMenu() {
+    std::string path = MenuAt(currentMenu);
+    if (!path.empty() && !engine::FindWithTag(TemplateName(path))) engine::Instantiate(path);
 }
 
 std::string MenuManager::MenuAt(int index) const {
@@ -119,7 +145,9 @@ void MenuManager::SwitchNextMenu() {
 
 void MenuManager::SwitchPreviousMenu() {
     auto shown = ParseTemplateState(currentMenu);
-    if (currentMenu <= kLauncherMenu || shown == GameState::VEHICLESELECTIONMENU) {
+    // The newer garage steps back to the dashboard; the older vehicle selector to its main menu.
+    if (currentMenu <= kLauncherMenu ||
+        (menuType == kNewMenus && shown == GameState::VEHICLESELECTIONMENU)) {
         BackToDashboard();
         return;
     }
@@ -187,6 +215,10 @@ engine::Routine MenuManager::LoadScene(float /*waitTime*/) {
 }
 
 void MenuManager::OnFrame() {
+    if (const std::string& active = engine::World::Get().ActiveScene(); active != lastScene) {
+        sceneBefore = lastScene;
+        lastScene = active;
+    }
     if (engine::Input::Exists() && engine::Input::Instance().BackPressed()) BackButtonHandling();
 }
 
@@ -221,6 +253,7 @@ void MenuManager::BackButtonHandling() {
         case GameState::STORE:
             DestroyTagged("StoreMenu");
             Return();
+            if (menuType != kNewMenus) ShowCurrentMenu();
             break;
         case GameState::LEVELSETTINGS:
             DestroyTagged("LevelSettings");

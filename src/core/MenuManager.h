@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -55,6 +56,11 @@ public:
     void unlockAllEpisodes();
     void unlockAllVehicles();
 
+    /// A fixed newer template's path as this menu type has it: "Menus/..." for the older menus.
+    std::string TemplatePath(std::string_view path) const;
+    /// Shows the current template again when a screen over it had destroyed it.
+    void ShowCurrentMenu();
+
     /// The name of a template: the last part of its resource path.
     static std::string TemplateName(const std::string& path);
 
@@ -71,4 +77,9 @@ private:
     void ShowTemplate(int index);
     void DestroyTemplateObject(int index);
     void BackToDashboard();
+    void ShowFixed(std::string_view path, int index);
+    /// The scene that was open before the current one.
+    std::string SceneBeforeThis() const;
+
+    std::string lastScene, sceneBefore;
 };

@@ -1,5 +1,7 @@
 #include "hud/SkipOffer.h"
 
+#include <algorithm>
+
 #include "core/Constants.h"
 #include "core/ConstantsNew.h"
 #include "core/MenuManager.h"
@@ -70,7 +72,7 @@ void Advance(const SkipVariant& variant) {
     if (variant.bump && HighestUnlocked() == UserPrefs::currentLevel) ++HighestUnlocked();
     if (next <= kLastLevel) {
         UserPrefs::currentLevel = next;
-        if (VehicleMenuPresent()) {
+        if (variant.viaGarage || VehicleMenuPresent()) {
             Click(GameState::VEHICLESELECTIONMENU);
             LoadMenus();
             return;
@@ -118,6 +120,7 @@ void Buy(const SkipVariant& variant) {
     }
     UserPrefs::totalCoins -= ConstantsNew::SKIP_LEVEL_COINS;
     if (UserPrefs::currentLevel + 1 <= kLastLevel) {
+        if (variant.raiseOnBuy) HighestUnlocked() = std::min(HighestUnlocked() + 1, kLastLevel);
         Advance(variant);
     } else if (NextEpisodeOpen()) {
         GameManager::Instance().ChangeState(GameState::EPISODEMENU);

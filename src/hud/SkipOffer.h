@@ -19,6 +19,11 @@ struct SkipVariant {
     GameManager::GameState offerWhenShort = GameManager::GameState::GAMEPLAY;
     /// Where buying the skip goes with too few coins.
     GameManager::GameState buyWhenShort = GameManager::GameState::STORE;
+    /// The next level always starts from the garage, whatever the menus hold.
+    bool viaGarage = false;
+    /// A bought skip raises the highest unlocked level by one (never past the last level), even
+    /// when the level being left is below it.
+    bool raiseOnBuy = false;
 };
 
 namespace SkipOffer {
@@ -32,6 +37,16 @@ inline constexpr SkipVariant kCrashNew{
 inline constexpr SkipVariant kOutOfFuelNew{.advanceTag = "LevelComplete",
                                            .offerTag = "LevelOutOfFuel"};
 inline constexpr SkipVariant kSkipLevelNew{.advanceTag = "LevelSkip", .offerTag = "LevelSkip"};
+
+/// The older popups' buttons (crash, out of fuel, skip): the skip offer closes the crash popup,
+/// and every way on goes through the garage.
+inline constexpr SkipVariant kOldPopups{.bump = false,
+                                        .advanceTag = "LevelCrash",
+                                        .offerTag = "LevelCrash",
+                                        .offerWhenShort = GameManager::GameState::OUTOFCOINS,
+                                        .buyWhenShort = GameManager::GameState::OUTOFCOINS,
+                                        .viaGarage = true,
+                                        .raiseOnBuy = true};
 
 /// Goes on to the level after the current one, or past the episode's last level to the next
 /// episode's unlocking (or the main menu after the last episode).

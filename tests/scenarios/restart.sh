@@ -5,6 +5,7 @@
 # coins of the last script's last `status` line less N, for a balance the ride itself changes),
 # or a file named *save.txt, which becomes the save. A script may write @YEARS_AGO_N@ for the
 # year N years before this one, so that an age stays an age. Shots land in the data folder.
+# PLAYTEST_OPTIONS, when set, go to every launch ("--menus older").
 playtest=$1 data=$2
 shift 2
 rm -rf "$data" && mkdir -p "$data" && cd "$data" || exit 1
@@ -28,7 +29,8 @@ for step in "$@"; do
     *)
         year=$(date +%Y)
         perl -pe "s/\@YEARS_AGO_(\d+)\@/$year - \$1/ge" "$step" >"$data.script" || exit 1
-        "$playtest" --data-dir "$data" "$data.script" >"$data/out.txt" ||
+        # shellcheck disable=SC2086
+        "$playtest" $PLAYTEST_OPTIONS --data-dir "$data" "$data.script" >"$data/out.txt" ||
             { cat "$data/out.txt"; echo "in $step"; exit 1; }
         ;;
     esac

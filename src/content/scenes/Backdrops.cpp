@@ -18,6 +18,7 @@
 #include "content/screens/Kit.h"
 #include "content/screens/LevelPopups.h"
 #include "content/screens/MiniMap.h"
+#include "content/screens/OlderMenus.h"
 #include "content/screens/SettingsScreens.h"
 #include "content/sprites/Palette.h"
 #include "content/worlds/AlpinePass.h"
@@ -280,6 +281,7 @@ void RegisterAll() {
     RegisterGarage();
     RegisterEpisodeMenu();
     RegisterSettingsScreens();
+    RegisterOlderMenus();
     RegisterLoadingTemplate("MenusNew/Loading");
     RegisterLoadingTemplate("Menus/Loading");
     RegisterHud();

@@ -128,8 +128,12 @@ void BuildPlugins(World& world) {
     notifications.DontDestroyOnLoad();
 
     auto& menus = world.CreateObject("MenuManager").Add<MenuManager>();
-    menus.MenusArray = {"MenusNew/MainMenu", "MenusNew/VehicleSelectionMenu",
-                        "MenusNew/EpisodeMenu", "MenusNew/Loading"};
+    if (menus.menuType == MenuManager::kNewMenus)
+        menus.MenusArray = {"MenusNew/MainMenu", "MenusNew/VehicleSelectionMenu",
+                            "MenusNew/EpisodeMenu", "MenusNew/Loading"};
+    else
+        menus.MenusArray = {"Menus/MainMenu", "Menus/VehicleSelectionMenu", "Menus/EpisodeMenu",
+                            "Menus/LevelSelectionMenu", "Menus/Loading"};
     menus.isVehicleMenuPresent = false;
     menus.additionalUpgradeSelection = "Fuel";
 }

@@ -177,15 +177,24 @@ Label& CardLabel(Object& parent, std::string name, float size, Color color, floa
     return label;
 }
 
-struct Card {
-    Ref<Object> root, lock;
-    Ref<Label> name, spotWord, completed, price, hint;
-    Ref<Widget> spots, coins;
-};
+}  // namespace
 
-/// An episode's card: its world, its name, its progress or its price, and a lock over the world.
-Card BuildCard(Object& carousel, int card) {
-    Card c;
+void SetCarouselCards(CarouselEventListenerNew& carousel, const std::array<EpisodeCard, 3>& cards) {
+    carousel.episode1 = cards[0].root;
+    carousel.episode2 = cards[1].root;
+    carousel.episode3 = cards[2].root;
+    carousel.episode1LockedSprite = cards[0].lock;
+    carousel.episode2LockedSprite = cards[1].lock;
+    carousel.episode3LockedSprite = cards[2].lock;
+}
+
+float EpisodeSlotX(int slot) {
+    constexpr float kSlotX[kCards] = {0, kSideX, -kSideX};
+    return kSlotX[std::clamp(slot, 0, kCards - 1)];
+}
+
+EpisodeCard BuildEpisodeCard(Object& carousel, int card) {
+    EpisodeCard c;
     kit::ButtonParts button =
         kit::Button(carousel, "Episode" + std::to_string(card + 1), "", kit::Secondary, kCardSize);
     c.root = button.root;
@@ -263,6 +272,8 @@ Card BuildCard(Object& carousel, int card) {
     return c;
 }
 
+namespace {
+
 /// A listener of its own on each of the screen's buttons, as the screen asks.
 EpisodeMenuListenerNew& Listen(const kit::ButtonParts& button) {
     auto& listener = button.root->Add<EpisodeMenuListenerNew>();
@@ -334,19 +345,13 @@ Object& BuildEpisodeMenu(World& world) {
     carousel.Add<Widget>().SetPosition(Vec2(0, kCarouselY));
     carousel.AddTag("CarouselMenu");
     auto& turn = carousel.Add<CarouselEventListenerNew>();
-    const float slotX[kCards] = {0, kSideX, -kSideX};
-    std::array<Card, kCards> cards;
+    std::array<EpisodeCard, kCards> cards;
     // The side cards first, so the front one draws over them.
     for (int card : {2, 1, 0}) {
-        cards[size_t(card)] = BuildCard(carousel, card);
-        Widget::Of(*cards[size_t(card)].root)->SetPosition(Vec2(slotX[card], 0));
+        cards[size_t(card)] = BuildEpisodeCard(carousel, card);
+        Widget::Of(*cards[size_t(card)].root)->SetPosition(Vec2(EpisodeSlotX(card), 0));
     }
-    turn.episode1 = cards[0].root;
-    turn.episode2 = cards[1].root;
-    turn.episode3 = cards[2].root;
-    turn.episode1LockedSprite = cards[0].lock;
-    turn.episode2LockedSprite = cards[1].lock;
-    turn.episode3LockedSprite = cards[2].lock;
+    SetCarouselCards(turn, cards);
     labels.firstepisodeNamelbl = cards[0].name;
     labels.secondepisodeNamelbl = cards[1].name;
     labels.thirdepisodeNamelbl = cards[2].name;
@@ -359,7 +364,7 @@ Object& BuildEpisodeMenu(World& world) {
     labels.secondepisodeunlockCoinslbl = cards[1].price;
     labels.thirdepisodeunlockCoinslbl = cards[2].price;
     labels.playToUnlock = cards[1].hint;
-    for (const Card& card : cards) {
+    for (const EpisodeCard& card : cards) {
         kit::ButtonParts parts{card.root, card.root->Get<Button>(), nullptr};
         buttons.push_back(parts);
     }

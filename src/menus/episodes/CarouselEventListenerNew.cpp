@@ -24,11 +24,15 @@ constexpr int kLoggedPurchase[] = {0, 7, 8};
 
 void CarouselEventListenerNew::OnStart() {
     CheckUnlockEpisodes();
-    for (int card = 0; card < kSlots; ++card)
-        if (engine::Object* o = Card(card)) array[size_t(card)] = o->GetTransform().LocalPosition();
+    RecordSlots();
     i = 0;
     UserPrefs::currentFontEpisode = 0;
     speed = 1;
+}
+
+void CarouselEventListenerNew::RecordSlots() {
+    for (int card = 0; card < kSlots; ++card)
+        if (engine::Object* o = Card(card)) array[size_t(card)] = o->GetTransform().LocalPosition();
 }
 
 engine::Object* CarouselEventListenerNew::Card(int card) const {
@@ -38,7 +42,7 @@ engine::Object* CarouselEventListenerNew::Card(int card) const {
 
 void CarouselEventListenerNew::SlideLeft() {
     i = (i + 1) % kSlots;
-    UserPrefs::currentFontEpisode = i;
+    if (mirrorsFront) UserPrefs::currentFontEpisode = i;
     Move();
     SetDepths();
     engine::log::Info("carousel at {}", i);
@@ -46,7 +50,7 @@ void CarouselEventListenerNew::SlideLeft() {
 
 void CarouselEventListenerNew::SlideRight() {
     i = (i + 2) % kSlots;
-    UserPrefs::currentFontEpisode = i;
+    if (mirrorsFront) UserPrefs::currentFontEpisode = i;
     Move();
     SetDepths();
 }
@@ -56,7 +60,7 @@ void CarouselEventListenerNew::Move() {
         engine::Object* o = Card(card);
         if (!o) continue;
         engine::TweenOptions move{
-            .position = array[size_t((i + card) % kSlots)], .time = speed, .local = true};
+            .position = array[size_t(SlotOf(card))], .time = speed, .local = true};
         if (card == 1)
             move.onComplete = [self = engine::Ref<CarouselEventListenerNew>(this)] { self->Zee(); };
         engine::Tween::MoveTo(*o, std::move(move));
@@ -67,7 +71,7 @@ void CarouselEventListenerNew::SetDepths() {
     for (int card = 0; card < kSlots; ++card) {
         engine::Object* o = Card(card);
         if (!o) continue;
-        int depth = (i + card) % kSlots == 2 ? kBackDepth : kFrontDepth;
+        int depth = SlotOf(card) == 2 ? kBackDepth : kFrontDepth;
         std::vector<engine::Widget*> widgets;
         o->GetAllInChildren(widgets, true);
         for (engine::Widget* w : widgets) w->depth = depth;
@@ -85,7 +89,7 @@ void CarouselEventListenerNew::ChecktThePositionSprite3() {
 }
 
 void CarouselEventListenerNew::Check(int card) {
-    switch ((i + card) % kSlots) {
+    switch (SlotOf(card)) {
         case 1: SlideRight(); return;
         case 2: SlideLeft(); return;
         default: break;

@@ -39,14 +39,23 @@ public:
     /// The end of a card move.
     void Zee();
 
-private:
+protected:
     void OnStart() override;
+    /// Records the cards' places as the three slots.
+    void RecordSlots();
+    /// The cards to their slots for the current i, over `speed` seconds.
     void Move();
     void SetDepths();
     /// Card k's check: slides it to the front, or selects it there.
-    void Check(int card);
-    /// Starts the chosen level, through the first-time control popup until a mode is chosen.
-    void EnterLevel();
+    virtual void Check(int card);
+    /// The slot card k stands at: 0 is the front.
+    int SlotOf(int card) const { return (i + card) % kSlots; }
     engine::Object* Card(int card) const;
     static void HideUnlockAll();
+    /// Whether the slides keep currentFontEpisode in step with i.
+    bool mirrorsFront = true;
+
+private:
+    /// Starts the chosen level, through the first-time control popup until a mode is chosen.
+    void EnterLevel();
 };
