@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "content/models/MeshObjects.h"
 #include "content/models/PersonModel.h"
 #include "content/sprites/Palette.h"
 #include "content/worlds/RoadPath.h"
@@ -88,15 +89,6 @@ std::shared_ptr<engine::Material> Tint() {
     return material;
 }
 
-engine::MeshRenderer& DrawMesh(Object& o, const MeshBuilder& b, std::shared_ptr<engine::Material> m,
-                               bool isStatic) {
-    auto& renderer = o.Add<engine::MeshRenderer>();
-    renderer.mesh = b.Build();
-    renderer.material = std::move(m);
-    renderer.isStatic = isStatic;
-    return renderer;
-}
-
 float YawOf(Vec3 forward) {
     return std::atan2(forward.x, forward.z) * engine::kRadToDeg;
 }
@@ -112,7 +104,7 @@ engine::AnimatorState Signal(const engine::Animator& figure) {
 }  // namespace
 
 void LevelBuilder::Draw(Object& o, const MeshBuilder& b, bool lit) {
-    DrawMesh(o, b, lit ? Lit() : Marking(), false).castShadows = lit;
+    AddMesh(o, b, lit ? Lit() : Marking(), false).castShadows = lit;
 }
 
 void LevelBuilder::DownArrow(Object& o, Vec4 color) {
@@ -176,7 +168,7 @@ void LevelBuilder::RoadBox(Object& parent, float along, float offset, float leng
         strip(-l, -l + kLineWidth, -w, w);
         strip(l - kLineWidth, l, -w, w);
     }
-    DrawMesh(o, b, filled ? Tint() : Marking(), false).castShadows = false;
+    AddMesh(o, b, filled ? Tint() : Marking(), false).castShadows = false;
 }
 
 Object& LevelBuilder::Stop(Object& parent, int index, float along) {
@@ -224,7 +216,7 @@ Object& LevelBuilder::Stop(Object& parent, int index, float along) {
     b.Box({signX, floor + 2.45f, signZ}, {0.08f, 0.6f, 0.6f});
     b.color = kSignInk;
     b.Box({signX - 0.05f, floor + 2.45f, signZ}, {0.02f, 0.3f, 0.4f});
-    DrawMesh(shelter, b, Lit(), true);
+    AddMesh(shelter, b, Lit(), true);
     return stop;
 }
 
@@ -259,7 +251,7 @@ void LevelBuilder::Inspection(Object& parent, int index, float along) {
         b.transform = engine::Mat4(1);
         b.color = kBarrierWhite;
         b.Box({x - 0.05f, 2.2f, z}, {0.02f, 0.1f, 0.5f});
-        DrawMesh(sign, b, Lit(), false);
+        AddMesh(sign, b, Lit(), false);
     }
     Object& inspector = BuildPerson(world, InspectorLook());
     inspector.SetName("Inspector");
@@ -333,7 +325,7 @@ void LevelBuilder::Obstacle(Object& parent, const RideObstacle& obstacle) {
         sphere.radius = kBoulderRadius * 0.9f;
         sphere.center = {0, kBoulderRadius * 0.6f, 0};
     }
-    DrawMesh(o, b, Lit(), true);
+    AddMesh(o, b, Lit(), true);
 }
 
 void LevelBuilder::Build(Object& root, const Ride& ride) {

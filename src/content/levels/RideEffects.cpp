@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/levels/LevelBuilder.h"
+#include "content/models/MeshObjects.h"
 #include "content/worlds/RoadPath.h"
 #include "content/worlds/WorldBuilder.h"
 #include "driving/effects/WorldEffects.h"
@@ -51,24 +52,6 @@ std::shared_ptr<engine::Material> Plain(bool unlit = false, bool transparent = f
     return m;
 }
 
-engine::MeshRenderer& Paint(Object& o, const MeshBuilder& b, std::shared_ptr<engine::Material> m) {
-    auto& renderer = o.Add<engine::MeshRenderer>();
-    renderer.mesh = b.Build();
-    renderer.material = std::move(m);
-    return renderer;
-}
-
-/// A texture of one colour, for lamps that are lit or not.
-std::shared_ptr<engine::Texture> Flat(Vec4 c) {
-    auto image = std::make_shared<engine::Image>();
-    image->width = image->height = 2;
-    for (int i = 0; i < 4; ++i)
-        for (float channel : {c.x, c.y, c.z, c.w}) image->rgba.push_back(uint8_t(channel * 255));
-    auto texture = std::make_shared<engine::Texture>();
-    texture->image = std::move(image);
-    return texture;
-}
-
 }  // namespace
 
 void LevelBuilder::NameTag(Object& person, bool male, bool raised) {
@@ -82,7 +65,7 @@ void LevelBuilder::NameTag(Object& person, bool male, bool raised) {
     // Image rows run downwards from v 0.
     b.Triangle(a, b1, c, {0, 1}, {0, 0}, {1, 0});
     b.Triangle(a, c, d, {0, 1}, {1, 0}, {1, 1});
-    Paint(tag, b, Plain(true, true)).castShadows = false;
+    AddMesh(tag, b, Plain(true, true)).castShadows = false;
     auto& text = tag.Add<TagText>();
     auto& name = tag.Add<PassengerName>();
     name.isMale = male;
@@ -107,7 +90,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
         b.Cone({0, 1.9f, 0}, 0.5f, 1.0f, 7);
         b.color = kSnowCap;
         b.Cone({0, 2.55f, 0}, 0.22f, 0.4f, 7);
-        Paint(tree, b, Plain());
+        AddMesh(tree, b, Plain());
     }
     Object& bulbs = world.CreateObject("TreeLights", &tree);
     {
@@ -122,11 +105,11 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
         }
         auto& lights = bulbs.Add<SetTreeTexture>();
         lights.isSnow = true;
-        lights.snowTextureOff = Flat({0.35f, 0.25f, 0.12f, 1});
-        lights.snowTextureOn = Flat({1.0f, 0.85f, 0.35f, 1});
-        lights.greenTextureOff = Flat({0.12f, 0.3f, 0.12f, 1});
-        lights.greenTextureOn = Flat({0.5f, 1.0f, 0.4f, 1});
-        Paint(bulbs, b, Plain(true)).castShadows = false;
+        lights.snowTextureOff = FlatTexture({0.35f, 0.25f, 0.12f, 1});
+        lights.snowTextureOn = FlatTexture({1.0f, 0.85f, 0.35f, 1});
+        lights.greenTextureOff = FlatTexture({0.12f, 0.3f, 0.12f, 1});
+        lights.greenTextureOn = FlatTexture({0.5f, 1.0f, 0.4f, 1});
+        AddMesh(bulbs, b, Plain(true)).castShadows = false;
     }
 
     // A wind gauge on the shelter's roof: three cups that turn on their mast.
@@ -136,7 +119,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
         MeshBuilder b;
         b.color = kMetal;
         b.Cylinder({0, 0, 0}, 0.03f, 0.6f, 5);
-        Paint(gauge, b, Plain());
+        AddMesh(gauge, b, Plain());
         Object& cups = world.CreateObject("Cups", &gauge);
         cups.GetTransform().SetLocalPosition({0, 0.6f, 0});
         MeshBuilder c;
@@ -148,7 +131,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
             c.color = index % 2 ? kBoomRed : kBoomWhite;
             c.Sphere(arm, 0.08f, 2, 5);
         }
-        Paint(cups, c, Plain());
+        AddMesh(cups, c, Plain());
         auto& spin = cups.Add<RotateAnimation>();
         spin.toAddRotation = {0, 360, 0};
         spin.time = 1.6f;
@@ -165,7 +148,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
         MeshBuilder post;
         post.color = kMetal;
         post.Box({0, 0.55f, 0}, {0.3f, 1.1f, 0.3f});
-        Paint(gate, post, Plain());
+        AddMesh(gate, post, Plain());
         Object& boom = world.CreateObject("Boom", &gate);
         boom.GetTransform().SetLocalPosition({0, 1.0f, 0});
         boom.GetTransform().SetLocalEulerAngles({359.5f, 90, 0});
@@ -175,7 +158,7 @@ void LevelBuilder::StopDecorations(Object& stop, float along, int index, bool la
             arm.color = i % 2 ? kBoomWhite : kBoomRed;
             arm.Box({0, 0, 0.25f + 0.5f * float(i)}, {0.1f, 0.12f, 0.5f});
         }
-        Paint(boom, arm, Plain());
+        AddMesh(boom, arm, Plain());
         gate.Add<BarrierOpener>().barrier = &boom;
     }
 
@@ -209,7 +192,7 @@ void LevelBuilder::BarrierFlares(Object& barrier) {
         b.Sphere({0, 0, 0}, 0.09f, 2, 6);
         auto m = Plain(true);
         m->secondColor = {0.6f, 0.1f, 0};
-        Paint(flare, b, m).castShadows = false;
+        AddMesh(flare, b, m).castShadows = false;
         auto& light = flare.Add<engine::Light>();
         light.type = engine::Light::Type::Lamp;
         light.color = {1, 0.35f, 0.15f};
@@ -246,7 +229,7 @@ void LevelBuilder::FallingRock(Object& parent, const RideObstacle& obstacle) {
         b.transform = engine::Mat4(1);
         b.color = kSnowCap;
         b.Cone({0, drop + kRockHeight + 0.7f, 0}, 0.8f, 0.5f, 6, 0.2f);
-        Paint(crag, b, Plain());
+        AddMesh(crag, b, Plain());
     }
     Object& rock = Place("FallingRock", parent, obstacle.at, obstacle.offset);
     rock.AddTag(kObstacleTag);
@@ -259,7 +242,7 @@ void LevelBuilder::FallingRock(Object& parent, const RideObstacle& obstacle) {
         b.transform = engine::Mat4(1);
         b.color = kSnowCap;
         b.Sphere({0, kRockSize * 0.35f, 0}, kRockSize * 0.35f, 2, 5);
-        Paint(rock, b, Plain());
+        AddMesh(rock, b, Plain());
     }
     auto& body = rock.Add<engine::RigidBody>();
     body.mass = kRockMass;

@@ -1,4 +1,5 @@
 #include "content/modes/ModeModels.h"
+#include "content/models/MeshObjects.h"
 
 #include <array>
 #include <cmath>
@@ -42,26 +43,6 @@ std::shared_ptr<engine::Material> Plain(Vec4 color, Vec3 glow = Vec3(0)) {
     material->color = color;
     material->secondColor = glow;
     return material;
-}
-
-engine::MeshRenderer& Show(Object& on, const engine::MeshBuilder& b,
-                           std::shared_ptr<engine::Material> material) {
-    auto& renderer = on.Add<engine::MeshRenderer>();
-    renderer.mesh = b.Build();
-    renderer.material = std::move(material);
-    return renderer;
-}
-
-/// A texture of one colour: a lamp's lens, lit in one phase of its flashing.
-std::shared_ptr<engine::Texture> Flat(Vec4 color) {
-    auto image = std::make_shared<engine::Image>();
-    image->width = image->height = 2;
-    for (int i = 0; i < 4; ++i)
-        for (float c : {color.x, color.y, color.z, color.w})
-            image->rgba.push_back(uint8_t(std::clamp(c, 0.0f, 1.0f) * 255));
-    auto texture = std::make_shared<engine::Texture>();
-    texture->image = image;
-    return texture;
 }
 
 // Poses of the figures: each a held pose, keyed once at each end.
@@ -141,7 +122,7 @@ void Pistol(World& world, Object& person) {
     b.color = Vec4(0.12f, 0.12f, 0.13f, 1);
     b.Box({0, -0.3f, 0.06f}, {0.05f, 0.06f, 0.2f});
     b.Box({0, -0.35f, 0.0f}, {0.045f, 0.1f, 0.05f});
-    Show(world.CreateObject("Pistol", forearm), b, Plain(kWhite));
+    AddMesh(world.CreateObject("Pistol", forearm), b, Plain(kWhite));
 }
 
 }  // namespace
@@ -171,7 +152,7 @@ Object& BuildRing(World& world, const std::string& name,
         float a = float(i) / 6 * 2 * engine::kPi;
         b.Sphere({0, std::cos(a) * kRingRadius, std::sin(a) * kRingRadius}, kTube * 1.35f, 3, 6);
     }
-    auto& renderer = Show(ring, b, std::move(material));
+    auto& renderer = AddMesh(ring, b, std::move(material));
     renderer.castShadows = true;
     // Round, so the spin does not change what passes through.
     auto& trigger = ring.Add<engine::SphereCollider>();
@@ -187,7 +168,7 @@ Object& BuildRedArrow(World& world) {
     b.color = kArrowRed;
     b.Cylinder({0, -1.6f, 0}, 0.28f, 1.2f, 8);
     b.Cone({0, -0.4f, 0}, 0.75f, 1.3f, 8);
-    Show(arrow, b, Plain(kWhite, kRedGlow * 0.4f)).castShadows = false;
+    AddMesh(arrow, b, Plain(kWhite, kRedGlow * 0.4f)).castShadows = false;
     arrow.AddTag("ArrowRed");
     return arrow;
 }
@@ -201,7 +182,7 @@ Object& BuildPoliceCar(World& world, const std::string& name) {
     for (float side : {-1.0f, 1.0f})
         band.Box({side * (look.width / 2 + 0.01f), look.clearance + 0.45f, 0},
                  {0.03f, 0.22f, look.length * 0.8f});
-    Show(world.CreateObject("Band", look.body), band, Plain(kWhite));
+    AddMesh(world.CreateObject("Band", look.body), band, Plain(kWhite));
     auto& box = car.Add<engine::BoxCollider>();
     box.center = {0, (look.clearance + look.roof) / 2, 0};
     box.size = {look.width, look.roof - look.clearance, look.length};
@@ -212,15 +193,15 @@ Object& BuildPoliceCar(World& world, const std::string& name) {
     engine::MeshBuilder base;
     base.color = Vec4(0.15f, 0.15f, 0.18f, 1);
     base.Box({0, 0.04f, 0}, {look.width * 0.7f, 0.08f, 0.34f});
-    Show(bar, base, Plain(kWhite));
+    AddMesh(bar, base, Plain(kWhite));
     engine::MeshBuilder lens;
     lens.Box({0, 0.13f, 0}, {0.3f, 0.1f, 0.26f});
     auto roof = Plain(kWhite, Vec3(0.6f));
-    Show(world.CreateObject("Lens", &bar), lens, roof);
+    AddMesh(world.CreateObject("Lens", &bar), lens, roof);
     auto& lights = bar.Add<PoliceCarLight>();
     lights.Car1RoofLightMaterial = roof;
-    lights.Car1Light1 = Flat({0.2f, 0.45f, 1, 1});
-    lights.Car1Light2 = Flat({1, 0.2f, 0.15f, 1});
+    lights.Car1Light1 = FlatTexture({0.2f, 0.45f, 1, 1});
+    lights.Car1Light2 = FlatTexture({1, 0.2f, 0.15f, 1});
     lights.Car2RoofLightMaterial = roof;
     lights.Car2Light1 = lights.Car1Light1;
     lights.Car2Light2 = lights.Car1Light2;
@@ -230,7 +211,7 @@ Object& BuildPoliceCar(World& world, const std::string& name) {
         engine::MeshBuilder m;
         m.color = color;
         m.Box({0, 0, 0}, {0.34f, 0.11f, 0.28f});
-        Show(o, m, Plain(kWhite, glow)).castShadows = false;
+        AddMesh(o, m, Plain(kWhite, glow)).castShadows = false;
         auto& light = o.Add<engine::Light>();
         light.type = engine::Light::Type::Lamp;
         light.color = glow;
@@ -290,14 +271,14 @@ Object& BuildFlashingLamp(World& world) {
     b.Cylinder({0, 0, 0}, 0.06f, 1.1f, 6);
     b.color = Vec4(1, 0.55f, 0.1f, 1);
     b.Box({0, 0.05f, 0}, {0.6f, 0.1f, 0.6f});
-    Show(post, b, Plain(kWhite));
+    AddMesh(post, b, Plain(kWhite));
     Object& lamp = world.CreateObject("Lamp", &post);
     lamp.GetTransform().SetLocalPosition({0, 1.22f, 0});
     engine::MeshBuilder m;
     m.Sphere({0, 0, 0}, 0.14f, 4, 8);
-    Show(lamp, m, Plain(kWhite, Vec3(0.3f))).castShadows = false;
+    AddMesh(lamp, m, Plain(kWhite, Vec3(0.3f))).castShadows = false;
     auto& flash = lamp.Add<PoliceLights>();
-    flash.lights = {Flat({0.2f, 0.45f, 1, 1}), Flat({1, 0.2f, 0.15f, 1})};
+    flash.lights = {FlatTexture({0.2f, 0.45f, 1, 1}), FlatTexture({1, 0.2f, 0.15f, 1})};
     return post;
 }
 
@@ -365,7 +346,7 @@ void RegisterModeTemplates() {
         b.color = Vec4(0.3f, 0.32f, 0.36f, 1);
         b.Box({0, -0.5f, 0}, {0.4f, 0.2f, 0.02f});
         b.Box({0, -0.5f, 0}, {0.02f, 0.2f, 0.4f});
-        Show(missile, b, Plain(kWhite));
+        AddMesh(missile, b, Plain(kWhite));
         auto& body = missile.Add<engine::RigidBody>();
         body.mass = 0.0025f;  // the launch's push sends it off at about 33 m/s
         body.useGravity = false;

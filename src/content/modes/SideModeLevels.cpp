@@ -1,4 +1,5 @@
 #include "content/modes/SideModeLevels.h"
+#include "content/models/MeshObjects.h"
 
 #include <cmath>
 
@@ -70,13 +71,6 @@ Vec3 Lane(const RoadPath& road, float along, float offset) {
     return s.position + s.right * offset;
 }
 
-engine::MeshRenderer& Show(Object& on, const engine::MeshBuilder& b) {
-    auto& renderer = on.Add<engine::MeshRenderer>();
-    renderer.mesh = b.Build();
-    renderer.material = std::make_shared<engine::Material>();
-    return renderer;
-}
-
 /// The asphalt, its kerbs, edge lines and centre dashes, and firm ground under all of it.
 void LayRoad(World& world, Object& root, const RoadPath& road) {
     Object& surface = world.CreateObject("ChaseRoad", &root);
@@ -105,7 +99,7 @@ void LayRoad(World& world, Object& root, const RoadPath& road) {
             dash.push_back(road.At(t).position + Vec3(0, 0.045f, 0));
         b.Extrude(dash, {{-0.07f, 0}, {0.07f, 0}});
     }
-    Show(surface, b).isStatic = true;
+    AddMesh(surface, b, std::make_shared<engine::Material>(), true);
     for (float d = 0; d < road.Length(); d += kTile) {
         RoadSample s = road.At(d + kTile / 2);
         Object& tile = world.CreateObject("ChaseGround", &root);
@@ -177,7 +171,7 @@ void PoliceSpot(World& world, Object& root, Vec3 at) {
     glass.w = 0.35f;
     b.color = glass;
     b.Box({0, 0.02f, 0}, {kW, 0.02f, kL});
-    Show(lot, b).castShadows = false;
+    AddMesh(lot, b, std::make_shared<engine::Material>()).castShadows = false;
     Object& zone = world.CreateObject("PoliceSpot", &root);
     zone.GetTransform().SetPosition(at);
     auto& trigger = zone.Add<engine::BoxCollider>();
