@@ -85,6 +85,11 @@ void PassengerName::OnLateFrame() {
     if (!camera) return;
     engine::Transform& me = GetTransform();
     engine::Vec3 toCamera = camera->GetTransform().Position() - me.Position();
+    // A tag right in front of the camera (its passenger walking by the car) would fill the view.
+    constexpr float kNearest = 6;  // metres
+    if (TagText* tag = name.Get())
+        if (auto* plate = tag->GetObject().Get<engine::MeshRenderer>())
+            plate->SetEnabled(glm::length(toCamera) > kNearest);
     toCamera.y = 0;
     if (glm::length(toCamera) < 1e-4f) return;
     // The plate's face looks along its -z, so -z is turned to the reader.

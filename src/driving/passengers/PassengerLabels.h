@@ -23,8 +23,9 @@ private:
     std::string drawn;
 };
 
-/// A name tag above a passenger: the next name of its list, shared by every tag of the run, and
-/// always turned to the main camera. Set by content: isMale, name.
+/// A name tag above a passenger: the next name of its list, shared by every tag of the run,
+/// always turned to the main camera and hidden when right in front of it. Set by content:
+/// isMale, name.
 class PassengerName : public engine::Behaviour {
 public:
     static constexpr std::array<const char*, 7> maleNames{"Adam",  "Alfred", "Alexander", "Braden",
