@@ -1,5 +1,5 @@
 // The people's labels: the names of the tags in turn, shared by every tag of a run, a tag that
-// turns to the camera, the mood's steps and the rider count.
+// turns to the camera and hides right in front of it, the mood's steps and the rider count.
 
 #include "driving/passengers/PassengerLabels.h"
 
@@ -54,6 +54,16 @@ TEST_F(PassengerLabels, ATagTurnsItsFaceToTheCamera) {
     engine::Vec3 face = -tag.GetTransform().Forward();
     EXPECT_NEAR(face.x, 1, 1e-3f);
     EXPECT_NEAR(face.y, 0, 1e-3f);
+    // Its passenger walking by the camera, the tag would fill the view: it is hidden there.
+    auto& plate = tag.GetObject().Add<engine::MeshRenderer>();
+    Frames(1);
+    EXPECT_TRUE(plate.Enabled());
+    camera.GetTransform().SetPosition({2, 1.5f, 1});
+    Frames(1);
+    EXPECT_FALSE(plate.Enabled());
+    camera.GetTransform().SetPosition({10, 2, 0});
+    Frames(1);
+    EXPECT_TRUE(plate.Enabled()) << "shown again from further off";
 }
 
 TEST_F(PassengerLabels, TheMoodSoursAfterTenStepsAndAgainAfterTwenty) {
