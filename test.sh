@@ -20,7 +20,9 @@ if [ "$preset" = tsan ]; then
 elif [ "$preset" = sanitize ]; then
     # The software GL driver is unloaded before the leak check runs, so what it keeps cannot be
     # told from ours: the tests that draw are checked for everything but leaks.
+    # Tests go in by name, or by the suite of a fixture that draws.
     drawing='Render|Display|Picture|Screen|Shot|Autopilot|scenario\.|window\.'
+    drawing="$drawing|Respawn|Carriers|RideScenery|TryAgainPanel|OlderMenus|WinterEpisode"
     # The ten simulated minutes of traffic run without the sanitizers only: under them they take
     # more than half an hour, on code that the shorter traffic tests run too.
     long='TenMinutesOnThePass'

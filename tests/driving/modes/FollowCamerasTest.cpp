@@ -33,9 +33,10 @@ TEST_F(GameTest, TheLastOfThreeHandsTheViewBackAndNotTheFirst) {
     World& w = World::Get();
     for (int player : {0, 2}) {
         SCOPED_TRACE(player);
-        Object& ball = w.CreateObject("Ball");
-        ball.AddTag("Ball");
-        ball.GetTransform().SetLocalEulerAngles({0, 45, 0});
+        // Held by reference only: the last of the three destroys it.
+        engine::Ref<Object> ball = &w.CreateObject("Ball");
+        ball->AddTag("Ball");
+        ball->GetTransform().SetLocalEulerAngles({0, 45, 0});
         Object& body = w.CreateObject("Body");
         body.AddTag("EmptyBody");
         auto& camera = w.CreateObject("Camera").Add<SmoothFollowNew>();
@@ -45,7 +46,7 @@ TEST_F(GameTest, TheLastOfThreeHandsTheViewBackAndNotTheFirst) {
         Frames(1);
         camera.setEmptyBody(player, 3);
         Frames(2);
-        EXPECT_EQ(ball.IsDestroyed(), player == 2);
+        EXPECT_EQ(ball.Get() == nullptr, player == 2);
         Frames(30);
         EXPECT_EQ(camera.target.Get(), &body);
         EXPECT_EQ(SmoothFollowNew::distance, SmoothFollowNew::kDistance);
@@ -53,10 +54,10 @@ TEST_F(GameTest, TheLastOfThreeHandsTheViewBackAndNotTheFirst) {
         EXPECT_FALSE(camera.isSpacePoint);
         Frames(60);
         if (player == 0) {
-            EXPECT_NEAR(ball.GetTransform().LocalEulerAngles().y, 0, 1e-3f);
+            EXPECT_NEAR(ball->GetTransform().LocalEulerAngles().y, 0, 1e-3f);
         }
         for (Object* o : {&body, &camera.GetObject()}) engine::Destroy(*o);
-        if (player == 0) engine::Destroy(ball);
+        if (player == 0) engine::Destroy(*ball);
         Frames(1);
     }
 }

@@ -16,16 +16,18 @@ protected:
         for (const char* scene : {Constants::SCENE_MENU, Constants::SCENE_EPISODE1,
                                   Constants::SCENE_EPISODE2, Constants::SCENE_EPISODE3})
             engine::World::RegisterScene(scene, [](engine::World&) {});
-        listener = &engine::World::Get().CreateObject("Popup").Add<SubMenusListener>();
         Game().ChangeState(GameState::GAMEPLAY);
     }
 
     void Press(const char* button) {
+        // A scene load takes the popup with it; the next popup brings its own.
+        if (!listener)
+            listener = &engine::World::Get().CreateObject("Popup").Add<SubMenusListener>();
         listener->OnClick(engine::World::Get().CreateObject(button));
         Frames(3);
     }
 
-    SubMenusListener* listener = nullptr;
+    engine::Ref<SubMenusListener> listener;
 };
 
 // A bought skip raises the unlocked level by one and goes on through the garage; with every
