@@ -142,9 +142,10 @@ TEST_F(Respawn, ACountdownThatRunsOutCrashesTheLevelAndTheNextLevelStartsClean) 
     Object& car = Player({0, 0.6f, 10});
     Frames(10);
     car.Get<CarBlast>()->SetEnabled(true);
+    const engine::Vec3 wreck = car.GetTransform().Position();  // the vehicle goes with the offer
     respawn->ReSpawnMsg();
     ASSERT_TRUE(RunUntil([&] { return PanelShown(); }, kOfferDelay + 0.1f));
-    Shoot({0, 4, -6}, car.GetTransform().Position(), "hazard-countdown-world");
+    Shoot({0, 4, -6}, wreck, "hazard-countdown-world");
     std::vector<std::string> shown{Seconds()};
     int frames = 0;
     while (State() == GameState::GAMEPLAY && frames < 8 * kFps) {
