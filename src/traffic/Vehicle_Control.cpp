@@ -62,7 +62,7 @@ void Vehicle_Control::FaceTravel() {
     if (!toward) return;
     const engine::Vec3 d = toward->GetTransform().Position() - CPP_C->GetTransform().Position();
     if (d.x == 0 && d.z == 0) return;
-    GetTransform().SetRotation(engine::FromEuler({0, std::atan2(d.x, d.z) * engine::kRadToDeg, 0}));
+    GetTransform().SetRotation(engine::FromEuler({0, engine::YawTowards(d), 0}));
 }
 
 float Vehicle_Control::FromPlayer(engine::Vec3 at) {

@@ -52,7 +52,7 @@ protected:
         content::RoadSample s = road.At(along);
         auto* body = player.Get<engine::RigidBody>();
         body->isKinematic = true;
-        const float yaw = std::atan2(s.forward.x, s.forward.z) * engine::kRadToDeg;
+        const float yaw = engine::YawTowards(s.forward);
         player.GetTransform().SetPositionAndRotation(
             s.position + s.right * (road.halfWidth / 2) + Vec3(0, 0.3f, 0),
             engine::FromEuler({0, yaw, 0}));

@@ -89,10 +89,6 @@ std::shared_ptr<engine::Material> Tint() {
     return material;
 }
 
-float YawOf(Vec3 forward) {
-    return std::atan2(forward.x, forward.z) * engine::kRadToDeg;
-}
-
 /// The inspector's signal to stop: the figure's own wave, while "signal" is set.
 engine::AnimatorState Signal(const engine::Animator& figure) {
     engine::AnimatorState signal{.name = "signal", .when = {"signal"}};
@@ -141,7 +137,7 @@ std::vector<int> LevelBuilder::Seats(const Ride& ride) {
 Object& LevelBuilder::Place(const std::string& name, Object& parent, float along, float offset) {
     Object& o = world.CreateObject(name, &parent);
     o.GetTransform().SetPosition(road.Surface(along, offset));
-    o.GetTransform().SetEulerAngles({0, YawOf(road.At(along).forward), 0});
+    o.GetTransform().SetEulerAngles({0, engine::YawTowards(road.At(along).forward), 0});
     return o;
 }
 

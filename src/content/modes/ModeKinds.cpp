@@ -30,10 +30,6 @@ using namespace levels_json;
 constexpr float kRingLift = 0.35f;  // the ring's tube clear of the road
 constexpr float kFireSize = 10 * kit::kGrid;
 
-float YawOf(Vec3 forward) {
-    return std::atan2(forward.x, forward.z) * engine::kRadToDeg;
-}
-
 /// The right lane's middle at a distance along the road.
 Vec3 LaneAt(const LevelSite& site, float along) {
     RoadSample s = site.road.At(along);
@@ -46,7 +42,8 @@ public:
 
     void Build(const LevelSite& site, Object& root) const override {
         std::vector<std::pair<Vec3, float>> places;
-        for (float d : rings) places.push_back({LaneAt(site, d), YawOf(site.road.At(d).forward)});
+        for (float d : rings)
+            places.push_back({LaneAt(site, d), engine::YawTowards(site.road.At(d).forward)});
         BuildRingRow(site.world, root, places);
     }
 };
@@ -59,10 +56,11 @@ public:
     void Build(const LevelSite& site, Object& root) const override {
         for (float d : barriers) {
             RoadSample s = site.road.At(d);
-            BuildBarrier(site.world, root, s.position, YawOf(s.forward), 2 * site.halfWidth);
+            BuildBarrier(site.world, root, s.position, engine::YawTowards(s.forward),
+                         2 * site.halfWidth);
         }
         BuildRingRow(site.world, root,
-                     {{LaneAt(site, finish), YawOf(site.road.At(finish).forward)}});
+                     {{LaneAt(site, finish), engine::YawTowards(site.road.At(finish).forward)}});
     }
 };
 

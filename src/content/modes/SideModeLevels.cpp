@@ -62,10 +62,6 @@ void PlaceStart(Object& root, Vec3 at, float yaw) {
     }
 }
 
-float YawOf(Vec3 forward) {
-    return std::atan2(forward.x, forward.z) * engine::kRadToDeg;
-}
-
 Vec3 Lane(const RoadPath& road, float along, float offset) {
     RoadSample s = road.At(along);
     return s.position + s.right * offset;
@@ -103,8 +99,8 @@ void LayRoad(World& world, Object& root, const RoadPath& road) {
     for (float d = 0; d < road.Length(); d += kTile) {
         RoadSample s = road.At(d + kTile / 2);
         Object& tile = world.CreateObject("ChaseGround", &root);
-        tile.GetTransform().SetPositionAndRotation(s.position,
-                                                   engine::FromEuler({0, YawOf(s.forward), 0}));
+        tile.GetTransform().SetPositionAndRotation(
+            s.position, engine::FromEuler({0, engine::YawTowards(s.forward), 0}));
         auto& box = tile.Add<engine::BoxCollider>();
         box.center = {0, -0.5f, 0};
         box.size = {60, 1, kTile + 4};
@@ -126,16 +122,17 @@ void BuildChase(World& world, Object& root) {
     Object& thief = BuildThiefCar(world, route);
     thief.SetParent(&root, false);
     RoadSample start = road.At(kThiefStart);
-    thief.GetTransform().SetPositionAndRotation(Lane(road, kThiefStart, kLane) + Vec3(0, 0.35f, 0),
-                                                engine::FromEuler({0, YawOf(start.forward), 0}));
+    thief.GetTransform().SetPositionAndRotation(
+        Lane(road, kThiefStart, kLane) + Vec3(0, 0.35f, 0),
+        engine::FromEuler({0, engine::YawTowards(start.forward), 0}));
     RoadSample player = road.At(kPlayerStart);
-    PlaceStart(root, Lane(road, kPlayerStart, kLane), YawOf(player.forward));
+    PlaceStart(root, Lane(road, kPlayerStart, kLane), engine::YawTowards(player.forward));
 
     // The thief holds the game here once, while the player reads how to follow him.
     Object& wait = world.CreateObject("WaitPoint", &root);
     wait.AddTag("Wait");
-    wait.GetTransform().SetPositionAndRotation(Lane(road, kWaitAt, kLane),
-                                               engine::FromEuler({0, YawOf(start.forward), 0}));
+    wait.GetTransform().SetPositionAndRotation(
+        Lane(road, kWaitAt, kLane), engine::FromEuler({0, engine::YawTowards(start.forward), 0}));
     auto& trigger = wait.Add<engine::BoxCollider>();
     trigger.isTrigger = true;
     trigger.center = {0, 1, 0};
@@ -150,7 +147,7 @@ void BuildChase(World& world, Object& root) {
                      Vec4(0.3f + 0.1f * float(i), 0.35f, 0.6f - 0.08f * float(i), 1));
         car.GetTransform().SetPositionAndRotation(
             s.position + s.right * (kChaseHalfWidth + 3.5f) * (i % 2 ? -1.0f : 1.0f),
-            engine::FromEuler({0, YawOf(s.forward) + (i % 2 ? 180.0f : 0.0f), 0}));
+            engine::FromEuler({0, engine::YawTowards(s.forward) + (i % 2 ? 180.0f : 0.0f), 0}));
     }
 }
 

@@ -154,7 +154,7 @@ void BuildWinterEpisode(World& world) {
     };
     BuildLevelRoots(world, [road, &plans, lane](int level) {
         RoadSample s = road->At(plans.Level(level)->start);
-        float yaw = std::atan2(s.forward.x, s.forward.z) * engine::kRadToDeg;
+        float yaw = engine::YawTowards(s.forward);
         return std::pair(lane(s), yaw);
     });
     // Each level and its intro flight, in its root so that only the current level's are there.

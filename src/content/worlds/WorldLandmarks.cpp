@@ -56,10 +56,6 @@ Mat4 Frame(Vec3 base, float yaw) {
     return glm::rotate(m, yaw * engine::kDegToRad, engine::kUp);
 }
 
-float YawOf(Vec3 direction) {
-    return std::atan2(direction.x, direction.z) * engine::kRadToDeg;
-}
-
 }  // namespace
 
 void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
@@ -171,7 +167,7 @@ void WorldBuilder::BuildVillage() {
             float setback = halfWidth + kHouseSetback + 6 * Scatter01(n);
             Vec3 base = r.position + out * setback;
             base.y = GroundAt(base);
-            Chalet(base, YawOf(-out), 0.9f + 0.35f * Scatter01(n + 7), n);
+            Chalet(base, engine::YawTowards(-out), 0.9f + 0.35f * Scatter01(n + 7), n);
         }
     }
     for (float s = v.at; s <= v.End(); s += kLampSpacing) {
@@ -188,7 +184,7 @@ void WorldBuilder::BuildVillage() {
     float side = rails[1][SectionIndex(v.Middle())] ? -1.0f : 1.0f;  // away from any drop
     Vec3 out = mid.right * side;
     MeshBuilder& b = lit.At(mid.position);
-    b.transform = Frame(mid.position + out * (halfWidth + 2.2f), YawOf(mid.forward));
+    b.transform = Frame(mid.position + out * (halfWidth + 2.2f), engine::YawTowards(mid.forward));
     b.color = kConcrete;
     b.Box({0, 0.1f, 0}, {2.6f, 0.5f, 12});
     b.color = kDarkWood;
@@ -210,7 +206,7 @@ void WorldBuilder::BuildVillage() {
     RoadSample entry = path->At(v.at - 20);
     Vec3 post = entry.position + entry.right * (halfWidth + 2.0f);
     MeshBuilder& e = lit.At(post);
-    e.transform = Frame(post, YawOf(entry.forward));
+    e.transform = Frame(post, engine::YawTowards(entry.forward));
     e.color = kLampPost;
     for (float x : {-0.9f, 0.9f}) e.Box({x, 1.1f, 0}, {0.08f, 2.2f, 0.08f});
     e.color = kSignYellow;
@@ -248,7 +244,7 @@ void WorldBuilder::BuildBridge() {
         float floor = GroundAt(r.position) - 2;
         float top = r.position.y - deck;
         MeshBuilder& b = lit.At(r.position);
-        b.transform = Frame(r.position, YawOf(r.forward));
+        b.transform = Frame(r.position, engine::YawTowards(r.forward));
         b.color = kStone;
         b.Box({0, (floor + top) / 2 - r.position.y, 0}, {2 * edge - 1, top - floor, 2.4f});
         b.transform = Mat4(1);
@@ -347,7 +343,7 @@ void WorldBuilder::BuildLake() {
     Vec3 towards = glm::normalize(Vec3(r.position.x - c.x, 0, r.position.z - c.z));
     Vec3 shore = c + towards * terrain->lakeRadius;
     MeshBuilder& j = lit.At(shore);
-    j.transform = Frame(shore, YawOf(-towards));
+    j.transform = Frame(shore, engine::YawTowards(-towards));
     j.color = kWood;
     j.Box({0, 0.5f, 8}, {2, 0.2f, 18});
     j.color = kDarkWood;
@@ -356,7 +352,7 @@ void WorldBuilder::BuildLake() {
     j.transform = Mat4(1);
     Vec3 hut = shore + Vec3(towards.z, 0, -towards.x) * 14.0f + towards * 6.0f;
     hut.y = GroundAt(hut);
-    Chalet(hut, YawOf(-towards), 0.7f, design.seed + 5);
+    Chalet(hut, engine::YawTowards(-towards), 0.7f, design.seed + 5);
 }
 
 void WorldBuilder::BuildRoadside(Object& road) {
@@ -379,7 +375,8 @@ void WorldBuilder::BuildRoadside(Object& road) {
         if (pick < 0.3f) {
             Vec3 base = sec.position + out * (halfWidth + 17 + 5 * Scatter01(n + 1));
             base.y = GroundAt(base);
-            if (std::abs(base.y - sec.position.y) < 4) Chalet(base, YawOf(-out), 0.85f, n);
+            if (std::abs(base.y - sec.position.y) < 4)
+                Chalet(base, engine::YawTowards(-out), 0.85f, n);
         } else if (pick < 0.55f) {
             Vec3 at = sec.position + out * (halfWidth + 4.5f);
             at.y = std::max(GroundAt(at), sec.position.y - 1.2f);
@@ -391,7 +388,7 @@ void WorldBuilder::BuildRoadside(Object& road) {
             // A round limit sign facing the traffic.
             Vec3 post = sec.position + sec.right * (halfWidth + 2.2f);
             MeshBuilder& b = lit.At(post);
-            b.transform = Frame(post, YawOf(sec.forward));
+            b.transform = Frame(post, engine::YawTowards(sec.forward));
             b.color = kLampPost;
             b.Box({0, 1.2f, 0}, {0.08f, 2.4f, 0.08f});
             b.transform = b.transform * glm::rotate(Mat4(1), engine::kPi / 2, engine::kRight);
@@ -405,7 +402,7 @@ void WorldBuilder::BuildRoadside(Object& road) {
             Vec3 hut = sec.position + out * (halfWidth + 9);
             hut.y = GroundAt(hut);
             MeshBuilder& b = lit.At(hut);
-            b.transform = Frame(hut, YawOf(sec.forward));
+            b.transform = Frame(hut, engine::YawTowards(sec.forward));
             b.color = kDarkWood;
             b.Box({0, 0.6f, 0}, {2.5f, 2.4f, 3.5f});
             b.color = kRoofSnow;
@@ -431,7 +428,7 @@ void WorldBuilder::BuildHairpinSigns() {
             Vec3 out = r.right * -bendsRight;
             Vec3 post = r.position + out * (halfWidth + 2.3f);
             MeshBuilder& b = lit.At(post);
-            b.transform = Frame(post, YawOf(-out));
+            b.transform = Frame(post, engine::YawTowards(-out));
             b.color = kLampPost;
             b.Box({0, 0.6f, 0}, {0.08f, 1.2f, 0.08f});
             b.color = kSignRed;
@@ -449,7 +446,7 @@ void WorldBuilder::BuildHairpinSigns() {
         RoadSample w = path->At(s.along - 70);
         Vec3 post = w.position + w.right * (halfWidth + 2.2f);
         MeshBuilder& b = lit.At(post);
-        b.transform = Frame(post, YawOf(w.forward));
+        b.transform = Frame(post, engine::YawTowards(w.forward));
         b.color = kLampPost;
         b.Box({0, 1.1f, 0}, {0.08f, 2.2f, 0.08f});
         b.color = kSignRed;

@@ -12,6 +12,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -44,6 +45,11 @@ Vec3 ToEuler(Quat q);
 
 /// Rotation that looks along `forward` with `up` as close to up as it can be.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
+
+/// The yaw in degrees that turns the forward axis (+z) towards `direction` seen from above.
+inline float YawTowards(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * kRadToDeg;
+}
 
 /// Angle in [0, 360).
 float WrapAngle(float degrees);
