@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/models/LowPoly.h"
+#include "content/models/MeshObjects.h"
 #include "content/models/WheelDesigns.h"
 #include "content/sounds/Sounds.h"
 #include "driving/vehicles/LampGlow.h"
@@ -535,21 +536,6 @@ CarMeshes BuildCarMeshes(const CarShape& s) {
 
 namespace {
 
-engine::MeshRenderer& AddMesh(engine::Object& on, std::shared_ptr<engine::Mesh> mesh,
-                              std::shared_ptr<engine::Material> material) {
-    auto& renderer = on.Add<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.material = std::move(material);
-    return renderer;
-}
-
-std::shared_ptr<engine::Material> Plain(Vec4 color, Vec3 glow = Vec3(0)) {
-    auto material = std::make_shared<engine::Material>();
-    material->color = color;
-    material->secondColor = glow;
-    return material;
-}
-
 /// An empty point below the vehicle's root, for code to find by name.
 engine::Object& Point(engine::World& world, engine::Object& car, const std::string& name, Vec3 at,
                       float pitch = 0) {
@@ -628,7 +614,7 @@ engine::Light& LitLamp(engine::World& world, engine::Object& car, const std::str
     lens.color = kWhite;
     for (Vec3 offset : lenses)
         lens.Box(offset - look.reach, lensSize + Vec3(kLitLensGrowth, kLitLensGrowth, 0));
-    AddMesh(world.CreateObject("Lens", &lamp), lens.Build(), Plain(look.lens, look.glow))
+    AddMesh(world.CreateObject("Lens", &lamp), lens.Build(), PlainMaterial(look.lens, look.glow))
         .castShadows = false;
     return AddLampLight(lamp, look.light, look.intensity, look.range);
 }
@@ -637,7 +623,7 @@ engine::Light& LitLamp(engine::World& world, engine::Object& car, const std::str
 /// each side a brake lamp, a reversing lamp and an indicator that lights both its lenses.
 void AddTailAndIndicatorLamps(engine::World& world, engine::Object& car, engine::Object& body,
                               const CarMeshes& meshes, const CarShape& s, const Frame& f) {
-    auto tail = Plain(kWhite, kBrakeGlowOff);
+    auto tail = PlainMaterial(kWhite, kBrakeGlowOff);
     tail->texture = BrakeLampTexture(false);
     AddMesh(world.CreateObject("BrakeLamps", &body), meshes.brakeLamps, tail);
     const LampLook brake{kTailLamp,        kBrakeGlowOn,    kBrakeLightColour, kBrakeLightIntensity,
@@ -686,14 +672,14 @@ engine::Object& BuildCar(engine::World& world, const std::string& name, const Ca
     box.center = {0, (f.floor + f.roof) / 2, 0};
     box.size = {shape.width, f.roof - f.floor, shape.length};
 
-    auto paint = Plain(paintColor);
+    auto paint = PlainMaterial(paintColor);
     AddMesh(body, meshes.paint, paint);
-    AddMesh(world.CreateObject("Trim", &body), meshes.trim, Plain(kWhite));
-    AddMesh(world.CreateObject("Lamps", &body), meshes.lamps, Plain(kWhite, kTailGlow));
+    AddMesh(world.CreateObject("Trim", &body), meshes.trim, PlainMaterial(kWhite));
+    AddMesh(world.CreateObject("Lamps", &body), meshes.lamps, PlainMaterial(kWhite, kTailGlow));
     AddMesh(world.CreateObject("HeadLamps", &body), meshes.headLamps,
-            Plain(kWhite, kHeadlampGlowOff));
+            PlainMaterial(kWhite, kHeadlampGlowOff));
     AddTailAndIndicatorLamps(world, car, body, meshes, shape, f);
-    auto trimMaterial = Plain(kWhite);
+    auto trimMaterial = PlainMaterial(kWhite);
     for (const DoorMeshes& door : meshes.doors) {
         engine::Object& pivot = world.CreateObject(door.name, &body);
         pivot.GetTransform().SetLocalPosition(door.pivot);
@@ -716,7 +702,7 @@ engine::Object& BuildCar(engine::World& world, const std::string& name, const Ca
     controller.tuning = tuning;
     engine::Object& wheels = world.CreateObject("Wheels", &car);
     float axleHeight = shape.wheelRadius + tuning.suspensionDistance * (1 - tuning.targetPosition);
-    auto tyreMaterial = Plain(kWhite);
+    auto tyreMaterial = PlainMaterial(kWhite);
     auto hubMaterial = WheelMaterial(wheelDesign);
     auto wheelAt = [&](const char* wheelName, float x, float z) {
         engine::Object& w = world.CreateObject(wheelName, &car);

@@ -9,13 +9,25 @@
 
 namespace content {
 
-engine::MeshRenderer& AddMesh(engine::Object& o, const engine::MeshBuilder& b,
+engine::MeshRenderer& AddMesh(engine::Object& o, std::shared_ptr<engine::Mesh> mesh,
                               std::shared_ptr<engine::Material> material, bool isStatic) {
     auto& renderer = o.Add<engine::MeshRenderer>();
-    renderer.mesh = b.Build();
+    renderer.mesh = std::move(mesh);
     renderer.material = std::move(material);
     renderer.isStatic = isStatic;
     return renderer;
+}
+
+engine::MeshRenderer& AddMesh(engine::Object& o, const engine::MeshBuilder& b,
+                              std::shared_ptr<engine::Material> material, bool isStatic) {
+    return AddMesh(o, b.Build(), std::move(material), isStatic);
+}
+
+std::shared_ptr<engine::Material> PlainMaterial(engine::Vec4 color, engine::Vec3 glow) {
+    auto material = std::make_shared<engine::Material>();
+    material->color = color;
+    material->secondColor = glow;
+    return material;
 }
 
 std::shared_ptr<engine::Texture> FlatTexture(engine::Vec4 color) {

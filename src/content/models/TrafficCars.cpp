@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/models/CarModel.h"
+#include "content/models/MeshObjects.h"
 #include "content/models/WheelDesigns.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -128,20 +129,6 @@ CarShape ShapeOf(int design) {
     }
 }
 
-std::shared_ptr<engine::Material> Plain(Vec4 color, Vec3 glow = Vec3(0)) {
-    auto material = std::make_shared<engine::Material>();
-    material->color = color;
-    material->secondColor = glow;
-    return material;
-}
-
-void AddMesh(engine::Object& on, std::shared_ptr<engine::Mesh> mesh,
-             std::shared_ptr<engine::Material> material) {
-    auto& renderer = on.Add<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.material = std::move(material);
-}
-
 /// The meshes of each design, made once and shared by every car of it.
 const CarMeshes& MeshesOf(int design) {
     static std::array<std::unique_ptr<CarMeshes>, kTrafficDesignCount> made;
@@ -170,18 +157,19 @@ CarLook BuildCarLook(engine::World& world, engine::Object& car, int design, Vec4
                  .wheelbase = shape.wheelbase};
     engine::Object& body = world.CreateObject("Body", &car);
     look.body = &body;
-    AddMesh(body, meshes.paint, Plain(paint));
-    AddMesh(world.CreateObject("Trim", &body), meshes.trim, Plain(kWhite));
-    AddMesh(world.CreateObject("Lamps", &body), meshes.lamps, Plain(kWhite, kLampGlow));
-    AddMesh(world.CreateObject("HeadLamps", &body), meshes.headLamps, Plain(kWhite, kHeadGlow));
-    auto tail = Plain(kWhite, kTailGlow);
+    AddMesh(body, meshes.paint, PlainMaterial(paint));
+    AddMesh(world.CreateObject("Trim", &body), meshes.trim, PlainMaterial(kWhite));
+    AddMesh(world.CreateObject("Lamps", &body), meshes.lamps, PlainMaterial(kWhite, kLampGlow));
+    AddMesh(world.CreateObject("HeadLamps", &body), meshes.headLamps,
+            PlainMaterial(kWhite, kHeadGlow));
+    auto tail = PlainMaterial(kWhite, kTailGlow);
     tail->texture = BrakeLampTexture(false);
     AddMesh(world.CreateObject("BrakeLamps", &body), meshes.brakeLamps, tail);
     for (const DoorMeshes& door : meshes.doors) {
         engine::Object& pivot = world.CreateObject(door.name, &body);
         pivot.GetTransform().SetLocalPosition(door.pivot);
-        AddMesh(pivot, door.paint, Plain(paint));
-        AddMesh(world.CreateObject("Trim", &pivot), door.trim, Plain(kWhite));
+        AddMesh(pivot, door.paint, PlainMaterial(paint));
+        AddMesh(world.CreateObject("Trim", &pivot), door.trim, PlainMaterial(kWhite));
     }
 
     engine::Object& wheels = world.CreateObject("Wheels", &car);
@@ -199,7 +187,7 @@ CarLook BuildCarLook(engine::World& world, engine::Object& car, int design, Vec4
         mount.GetTransform().SetLocalPosition(at);
         mount.GetTransform().SetLocalEulerAngles({0, 180, 0});
         engine::Object& wheel = world.CreateObject("Tyre", &mount);
-        AddMesh(wheel, meshes.tyre, Plain(kWhite));
+        AddMesh(wheel, meshes.tyre, PlainMaterial(kWhite));
         AddMesh(world.CreateObject("Hub", &wheel), meshes.hub, hubs);
         look.tyres[i++] = &wheel;
     }

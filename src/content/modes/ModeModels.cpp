@@ -38,13 +38,6 @@ const Vec4 kArrowRed{0.92f, 0.16f, 0.12f, 1};
 const Vec3 kBlueGlow{0.1f, 0.35f, 1.0f};
 const Vec3 kRedGlow{1.0f, 0.12f, 0.08f};
 
-std::shared_ptr<engine::Material> Plain(Vec4 color, Vec3 glow = Vec3(0)) {
-    auto material = std::make_shared<engine::Material>();
-    material->color = color;
-    material->secondColor = glow;
-    return material;
-}
-
 // Poses of the figures: each a held pose, keyed once at each end.
 using Hold = std::vector<std::pair<const char*, Vec3>>;
 PoseClip Held(const Hold& joints, Vec3 hips = Vec3(0, 0.92f, 0), float length = 1.6f) {
@@ -122,13 +115,13 @@ void Pistol(World& world, Object& person) {
     b.color = Vec4(0.12f, 0.12f, 0.13f, 1);
     b.Box({0, -0.3f, 0.06f}, {0.05f, 0.06f, 0.2f});
     b.Box({0, -0.35f, 0.0f}, {0.045f, 0.1f, 0.05f});
-    AddMesh(world.CreateObject("Pistol", forearm), b, Plain(kWhite));
+    AddMesh(world.CreateObject("Pistol", forearm), b, PlainMaterial(kWhite));
 }
 
 }  // namespace
 
 std::shared_ptr<engine::Material> RingMaterial(Vec4 color) {
-    return Plain(color, Vec3(color) * 0.35f);
+    return PlainMaterial(color, Vec3(color) * 0.35f);
 }
 
 Object& BuildRing(World& world, const std::string& name,
@@ -168,7 +161,7 @@ Object& BuildRedArrow(World& world) {
     b.color = kArrowRed;
     b.Cylinder({0, -1.6f, 0}, 0.28f, 1.2f, 8);
     b.Cone({0, -0.4f, 0}, 0.75f, 1.3f, 8);
-    AddMesh(arrow, b, Plain(kWhite, kRedGlow * 0.4f)).castShadows = false;
+    AddMesh(arrow, b, PlainMaterial(kWhite, kRedGlow * 0.4f)).castShadows = false;
     arrow.AddTag("ArrowRed");
     return arrow;
 }
@@ -182,7 +175,7 @@ Object& BuildPoliceCar(World& world, const std::string& name) {
     for (float side : {-1.0f, 1.0f})
         band.Box({side * (look.width / 2 + 0.01f), look.clearance + 0.45f, 0},
                  {0.03f, 0.22f, look.length * 0.8f});
-    AddMesh(world.CreateObject("Band", look.body), band, Plain(kWhite));
+    AddMesh(world.CreateObject("Band", look.body), band, PlainMaterial(kWhite));
     auto& box = car.Add<engine::BoxCollider>();
     box.center = {0, (look.clearance + look.roof) / 2, 0};
     box.size = {look.width, look.roof - look.clearance, look.length};
@@ -193,10 +186,10 @@ Object& BuildPoliceCar(World& world, const std::string& name) {
     engine::MeshBuilder base;
     base.color = Vec4(0.15f, 0.15f, 0.18f, 1);
     base.Box({0, 0.04f, 0}, {look.width * 0.7f, 0.08f, 0.34f});
-    AddMesh(bar, base, Plain(kWhite));
+    AddMesh(bar, base, PlainMaterial(kWhite));
     engine::MeshBuilder lens;
     lens.Box({0, 0.13f, 0}, {0.3f, 0.1f, 0.26f});
-    auto roof = Plain(kWhite, Vec3(0.6f));
+    auto roof = PlainMaterial(kWhite, Vec3(0.6f));
     AddMesh(world.CreateObject("Lens", &bar), lens, roof);
     auto& lights = bar.Add<PoliceCarLight>();
     lights.Car1RoofLightMaterial = roof;
@@ -211,7 +204,7 @@ Object& BuildPoliceCar(World& world, const std::string& name) {
         engine::MeshBuilder m;
         m.color = color;
         m.Box({0, 0, 0}, {0.34f, 0.11f, 0.28f});
-        AddMesh(o, m, Plain(kWhite, glow)).castShadows = false;
+        AddMesh(o, m, PlainMaterial(kWhite, glow)).castShadows = false;
         auto& light = o.Add<engine::Light>();
         light.type = engine::Light::Type::Lamp;
         light.color = glow;
@@ -271,12 +264,12 @@ Object& BuildFlashingLamp(World& world) {
     b.Cylinder({0, 0, 0}, 0.06f, 1.1f, 6);
     b.color = Vec4(1, 0.55f, 0.1f, 1);
     b.Box({0, 0.05f, 0}, {0.6f, 0.1f, 0.6f});
-    AddMesh(post, b, Plain(kWhite));
+    AddMesh(post, b, PlainMaterial(kWhite));
     Object& lamp = world.CreateObject("Lamp", &post);
     lamp.GetTransform().SetLocalPosition({0, 1.22f, 0});
     engine::MeshBuilder m;
     m.Sphere({0, 0, 0}, 0.14f, 4, 8);
-    AddMesh(lamp, m, Plain(kWhite, Vec3(0.3f))).castShadows = false;
+    AddMesh(lamp, m, PlainMaterial(kWhite, Vec3(0.3f))).castShadows = false;
     auto& flash = lamp.Add<PoliceLights>();
     flash.lights = {FlatTexture({0.2f, 0.45f, 1, 1}), FlatTexture({1, 0.2f, 0.15f, 1})};
     return post;
@@ -346,7 +339,7 @@ void RegisterModeTemplates() {
         b.color = Vec4(0.3f, 0.32f, 0.36f, 1);
         b.Box({0, -0.5f, 0}, {0.4f, 0.2f, 0.02f});
         b.Box({0, -0.5f, 0}, {0.02f, 0.2f, 0.4f});
-        AddMesh(missile, b, Plain(kWhite));
+        AddMesh(missile, b, PlainMaterial(kWhite));
         auto& body = missile.Add<engine::RigidBody>();
         body.mass = 0.0025f;  // the launch's push sends it off at about 33 m/s
         body.useGravity = false;
