@@ -36,14 +36,6 @@ const char* StateTextKey(State state) {
     return nullptr;
 }
 
-/// The first finger (or the mouse) went down this frame.
-bool TappedThisFrame() {
-    if (!engine::Input::Exists()) return false;
-    for (const engine::Touch& touch : engine::Input::Instance().Touches())
-        if (touch.phase == engine::TouchPhase::Began) return true;
-    return false;
-}
-
 }  // namespace
 
 void Tutorial::OnStart() {
@@ -104,7 +96,7 @@ void Tutorial::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Tutorial::OnFrame() {
-    if (!isPopupShown || !TappedThisFrame()) return;
+    if (!isPopupShown || !engine::Input::TappedThisFrame()) return;
     isPopupShown = false;
     if (TutorialPanel) TutorialPanel->SetActive(false);
     // The prompts of a stop and an inspection leave the vehicle to what holds it there.

@@ -55,13 +55,6 @@ HudMenuLocalize* Hud() {
     return hud ? hud->Get<HudMenuLocalize>() : nullptr;
 }
 
-bool TappedThisFrame() {
-    if (!engine::Input::Exists()) return false;
-    for (const engine::Touch& touch : engine::Input::Instance().Touches())
-        if (touch.phase == engine::TouchPhase::Began) return true;
-    return false;
-}
-
 bool HasTag(const engine::Collision& c, const char* tag) {
     return (c.object && c.object->HasTag(tag)) ||
            (c.collider && c.collider->GetObject().HasTag(tag));
@@ -135,7 +128,8 @@ void WheelControllerGeneric::OnFrame() {
     if (state == GameState::TIMEOVER) RemovePhysics();
     if (state == GameState::CAMERAROTATION) {
         if (missionCompleteTime == 0) missionCompleteTime = float(engine::Time::Now());
-        if (float(engine::Time::Now()) - missionCompleteTime > kEndViewSeconds || TappedThisFrame())
+        if (float(engine::Time::Now()) - missionCompleteTime > kEndViewSeconds ||
+            engine::Input::TappedThisFrame())
             LeaveEndView();
     }
 }

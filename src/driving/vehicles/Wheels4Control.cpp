@@ -182,19 +182,12 @@ void Wheels4Control::OnFrame() {
     const GameState state = game.currentGameState;
     if (state == GameState::LEVELEXIT || state == GameState::TIMEOVER) RemovePhysics();
     if (state != GameState::CAMERAROTATION) return;
-    if (!CompleteNow && !TappedThisFrame()) return;
+    if (!CompleteNow && !engine::Input::TappedThisFrame()) return;
     CompleteNow = false;
     if (isLevelFailOrComplete)
         game.ChangeState(SoundState::LEVELSUCCESSSOUND, GameState::LEVELCOMPLETE);
     else
         game.ChangeState(SoundState::LEVELFAILSOUND, GameState::CRASHED);
-}
-
-bool Wheels4Control::TappedThisFrame() {
-    if (!engine::Input::Exists()) return false;
-    for (const engine::Touch& touch : engine::Input::Instance().Touches())
-        if (touch.phase == engine::TouchPhase::Began) return true;
-    return false;
 }
 
 void Wheels4Control::OnTriggerEnter(engine::Collider& other) {

@@ -62,7 +62,6 @@ private:
 
     /// Indicators on for half a second, off for half a second, for the vehicle's lifetime.
     engine::Routine Blink(bool on);
-    static bool TappedThisFrame();
     void OnStopContact(engine::Collider& other);
     void ServeStop(engine::Object& stop);
     /// The level's half of a stop: the next stop armed, the exchange, the fare credited.

@@ -182,6 +182,13 @@ void Input::SetTilt(float x) {
     acceleration.x = x;
 }
 
+bool Input::TappedThisFrame() {
+    if (!Exists()) return false;
+    const auto& touches = Instance().Touches();
+    return std::any_of(touches.begin(), touches.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Began; });
+}
+
 const Touch* Input::FindTouch(int finger) const {
     for (const Touch& t : touches)
         if (t.finger == finger) return &t;

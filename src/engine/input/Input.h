@@ -45,6 +45,8 @@ public:
     /// The one in use; a fault when the app made none.
     static Input& Instance();
     static bool Exists();
+    /// A finger (or the mouse) went down this frame, anywhere; false without an input system.
+    static bool TappedThisFrame();
 
     /// The window in points and its drawable in pixels, so that event positions become pixels
     /// from the bottom left.

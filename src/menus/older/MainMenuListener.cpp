@@ -31,14 +31,6 @@ void SetTouchable(engine::Object& o, bool on) {
     if (auto* control = o.Get<engine::Control>()) control->interactable = on;
 }
 
-/// A finger or the mouse went down this frame, anywhere.
-bool PressBegan() {
-    if (!engine::Input::Exists()) return false;
-    return std::ranges::any_of(engine::Input::Instance().Touches(), [](const engine::Touch& t) {
-        return t.phase == engine::TouchPhase::Began;
-    });
-}
-
 MainMenuLocalize* Localizer(std::string_view tag) {
     engine::Object* o = engine::FindWithTag(tag);
     return o ? o->Get<MainMenuLocalize>() : nullptr;
@@ -70,7 +62,7 @@ void MainMenuListener::ShowSignIn(bool signedIn) {
 }
 
 void MainMenuListener::OnFrame() {
-    if (GetObject().Name() == "ShareBtn" && isSharePanelOpen && PressBegan()) {
+    if (GetObject().Name() == "ShareBtn" && isSharePanelOpen && engine::Input::TappedThisFrame()) {
         isSharePanelOpen = false;
         SetTouchable(GetObject(), true);
         if (MainMenuLocalize* menu = Localizer("MainMenu")) menu->socialBtnAction(false);
