@@ -129,7 +129,7 @@ bool Config::Load(const std::string& text, std::string& error) {
         parsed = OpalineConfig::Load(text);
         CheckNames(parsed);
         ReadOwnKeys(doc, newServers, newLimits, newKeywords);
-    } catch (const std::runtime_error& bad) {
+    } catch (const std::exception& bad) {  // nothing may cross the library's boundary
         error = bad.what();
         return false;
     }

@@ -38,9 +38,13 @@ TEST(OpalineConfig, AWrongDocumentFailsNamingTheKey) {
     };
     for (const Case& c :
          {Case{"[1]", "document"}, Case{"{\"ads\": ", "JSON"},
+          Case{R"({"version": 1e999})", "JSON"},  // beyond a double
           Case{R"({"ads": {"ad_mediators": [{"banners": [{"width": "wide"}]}]}})",
                "ads.ad_mediators[0].banners[0].width"},
-          Case{R"({"events": {"triggers": [{"wait": 1}]}})", "events.triggers[0].wait"}}) {
+          Case{R"({"events": {"triggers": [{"wait": 1}]}})", "events.triggers[0].wait"},
+          // 2^32 + 64 would read as 64 if it were cut to 32 bits.
+          Case{R"({"ads": {"ad_mediators": [{"banners": [{"height": 4294967360}]}]}})",
+               "ads.ad_mediators[0].banners[0].height"}}) {
         SCOPED_TRACE(c.document);
         try {
             OpalineConfig::Load(c.document);
