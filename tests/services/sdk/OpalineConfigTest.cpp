@@ -69,6 +69,21 @@ TEST_F(LibraryConfig, TheShippedDocumentIsTakenAndABrokenOneRefusedWithOneLine) 
     EXPECT_EQ(engine::log::ErrorCount() - errorsBefore, 1);
     EXPECT_NE(engine::log::LastError().find("http.timeout_ms"), std::string::npos);
     EXPECT_TRUE(OpalineSdk::Ads::HasAdModule("house"));  // the good one is still in use
+
+    // What the record model leaves open, the library needs: a name for everything it looks up.
+    for (auto [document, names] :
+         {std::pair{R"({"ads": {"ad_mediators": [{"banners": []}]}})", "ads.ad_mediators[0].name"},
+          {R"({"ads": {"ad_mediators": [{"name": "m", "interstitials": [{"groups": []}]}]}})",
+           "ads.ad_mediators[0].interstitials[0].name"},
+          {R"({"events": {"triggers": [{"event": "e", "actions": [{}]}]}})",
+           "events.triggers[0].actions[0].action"},
+          {R"({"localizations": {"texts": [{"en": "Hi"}]}})", "localizations.texts[0].key"}}) {
+        SCOPED_TRACE(document);
+        EXPECT_FALSE(OpalineSdk::LoadConfig(document));
+        EXPECT_NE(engine::log::LastError().find(names), std::string::npos)
+            << engine::log::LastError();
+    }
+    EXPECT_TRUE(OpalineSdk::Ads::HasAdModule("house"));
 }
 
 class Localised : public ServicesTest {};
