@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -75,7 +76,19 @@ bool MeshDrawnAtOrBelow(engine::Object& object) {
 }  // namespace
 
 Runner::Runner(app::Game& g, uint64_t seed, bool windowed)
-    : game(g), window(windowed), monkeyRandom(seed) {}
+    : game(g), window(windowed), monkeyRandom(seed) {
+    OpalineSdk::Events::AddListener(OpalineSdk::SystemEvents::CONSOLE_COMMAND_DeepLinkFromURL,
+                                    OpalineListener::Bind<&Runner::HeardDeepLink>(this));
+}
+
+Runner::~Runner() {
+    OpalineSdk::Events::RemoveListener(OpalineSdk::SystemEvents::CONSOLE_COMMAND_DeepLinkFromURL,
+                                       OpalineListener::Bind<&Runner::HeardDeepLink>(this));
+}
+
+void Runner::HeardDeepLink(const std::string&, const std::string& url) {
+    deepLinks.push_back(url);
+}
 
 bool Runner::Fail(std::string why) {
     if (failure.empty()) failure = std::move(why);
@@ -120,6 +133,8 @@ bool Runner::Holds(const Condition& c) const {
             return false;
         case K::Notifications:
             return std::to_string(LocalNotifications::PendingNotifications().size()) == c.value;
+        case K::DeepLink:
+            return std::find(deepLinks.begin(), deepLinks.end(), c.value) != deepLinks.end();
     }
     return false;
 }
@@ -462,6 +477,7 @@ std::string Runner::Status() const {
     s["notifications"] = nlohmann::json::array();
     for (const auto& pending : LocalNotifications::PendingNotifications())
         s["notifications"].push_back(pending.id);
+    s["deepLinks"] = deepLinks;
     s["behaviours"] = world.CreatedTypeNames();
     return s.dump();
 }
