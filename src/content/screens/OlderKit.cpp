@@ -2,6 +2,7 @@
 
 #include "core/MenuManager.h"
 #include "core/UserPrefs.h"
+#include "engine/ui/Text.h"
 #include "menus/CoinText.h"
 #include "menus/older/MainMenuListener.h"
 
@@ -105,7 +106,10 @@ void CoinSign(const kit::ButtonParts& button) {
     constexpr float kSign = 5 * kGrid, kGap = kGrid;
     Label& label = *button.label;
     // The text and the sign side by side, centred together.
-    const float text = label.PreferredSize().x;
+    const float text =
+        LayOutText(label.text,
+                   {.font = label.font, .weight = label.weight, .pixelSize = label.fontSize})
+            .width;
     Sprite& coin = Make<Sprite>(*label.GetObject().Parent(), "Coin");
     coin.sprite = kit::Icon("monetization_on");
     coin.color = label.color;

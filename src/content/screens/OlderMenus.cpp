@@ -298,8 +298,8 @@ Object& BuildLevelGrid(World& world) {
         padlock.raycastTarget = false;
         Listen<LevelSelectionMenuListener>(b).lockedSprite = &lock->GetObject();
     }
-    kit::ButtonParts all =
-        kit::Button(root, "btnUnlockAllLevels", Text("OlderUnlockAllLevels"), kit::Secondary);
+    kit::ButtonParts all = kit::Button(root, "btnUnlockAllLevels", Text("OlderUnlockAllLevels"),
+                                       kit::Secondary, Vec2(46 * kGrid, kit::kButtonSize.y));
     CoinSign(all);
     Widget::Of(*all.root)->SetPosition(Vec2(0, kBottomY));
     Listen<LevelSelectionMenuListener>(all);
@@ -367,7 +367,8 @@ Object& BuildNewerStore(World& world) {
     balance->GetObject().AddTag("lblStoreNew");
     labels.coinslbl = balance;
     constexpr Vec2 kPackSize{30 * kGrid, kit::kTouchTarget};
-    Widget& packs = d.Block("Packs", 3 * (kPackSize.y + kGrid) + kGrid);
+    constexpr float kPackGap = 2 * kGrid;  // room for a pressed pack's lip
+    Widget& packs = d.Block("Packs", 3 * (kPackSize.y + kPackGap) + kGrid);
     for (int pack = 0; pack < 5; ++pack) {
         const std::string button = "CoinsPackage" + std::to_string(pack + 1) + "Btn";
         const int coins = StoreMenuListenerNew::CoinsOf(StoreMenuListenerNew::ProductOf(button));
@@ -376,7 +377,7 @@ Object& BuildNewerStore(World& world) {
                                          kit::Primary, kPackSize);
         Place(b, Anchor::Top,
               Vec2(pack == 4 ? 0 : (pack % 2 ? 15.5f : -15.5f) * kGrid,
-                   -(float(pack / 2) * (kPackSize.y + kGrid) + kPackSize.y / 2)));
+                   -(float(pack / 2) * (kPackSize.y + kPackGap) + kPackSize.y / 2)));
         Listen<StoreMenuListenerNew>(b);
     }
     Listen<StoreMenuListenerNew>(d.AddButton("settingsBtn", Text("OlderSettings")));

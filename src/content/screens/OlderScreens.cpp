@@ -203,7 +203,8 @@ Object& BuildThirdVehicle(World& world) {
     auto& buy = holder.Add<BuyHummer>();
     buy.panel = &holder;
     d.Text("Question", Text("OlderThirdVehicleQuestion"));
-    d.Row("Price", Text("OlderPrice"), menus::GroupedCoins(BuyHummer::Price()));
+    d.Row("Price", Text("OlderPrice"),
+          menus::GroupedCoins(BuyHummer::Price()) + " " + Text("OlderCoins"));
     d.Row("Balance", Text("OlderBalance"), "")->GetObject().Add<UpdateCoins>();
     kit::ButtonParts no = d.AddButton("btnNo", Text("OlderCancel"), kit::Secondary);
     kit::ButtonParts yes = d.AddButton("btnYes", Text("OlderBuy"), kit::Primary);
