@@ -16,6 +16,16 @@ void Place(const kit::ButtonParts& b, Anchor anchor, Vec2 at) {
     w.SetPosition(at);
 }
 
+Sprite& IconSprite(Object& parent, std::string name, std::string_view glyph, Color color,
+                   float size) {
+    Sprite& icon = Make<Sprite>(parent, std::move(name));
+    icon.sprite = kit::Icon(glyph);
+    icon.color = color;
+    icon.raycastTarget = false;
+    icon.size = Vec2(size);
+    return icon;
+}
+
 Object& Screen(World& world, const char* path) {
     kit::DefineSprites();
     const std::string name = MenuManager::TemplateName(path);
@@ -41,12 +51,9 @@ Label& CoinPill(Object& root, const char* name, float rightOffset) {
     pill->SetAnchor(Anchor::TopRight);
     pill->SetPosition(
         Vec2(-(kMargin + rightOffset), kTopY - (kit::kIconButtonSize - kCoinPill.y) / 2));
-    Sprite& coin = Make<Sprite>(pill->GetObject(), "Coin");
-    coin.sprite = kit::Icon("monetization_on");
-    coin.color = kit::kYellow;
-    coin.raycastTarget = false;
+    Sprite& coin =
+        IconSprite(pill->GetObject(), "Coin", "monetization_on", kit::kYellow, 5 * kGrid);
     coin.SetAnchor(Anchor::Left);
-    coin.size = Vec2(5 * kGrid);
     coin.SetPosition(Vec2(kGrid + 2.5f * kGrid, 0));
     Label& coins =
         kit::MakeLabel(pill->GetObject(), "Balance", menus::GroupedCoins(UserPrefs::totalCoins), 30,
@@ -110,11 +117,8 @@ void CoinSign(const kit::ButtonParts& button) {
         LayOutText(label.text,
                    {.font = label.font, .weight = label.weight, .pixelSize = label.fontSize})
             .width;
-    Sprite& coin = Make<Sprite>(*label.GetObject().Parent(), "Coin");
-    coin.sprite = kit::Icon("monetization_on");
-    coin.color = label.color;
-    coin.raycastTarget = false;
-    coin.size = Vec2(kSign);
+    Sprite& coin =
+        IconSprite(*label.GetObject().Parent(), "Coin", "monetization_on", label.color, kSign);
     coin.SetPosition(Vec2((text + kGap) / 2, 0));
     label.size.x -= kSign + kGap;
     label.SetPosition(label.Position() - Vec2((kSign + kGap) / 2, 0));

@@ -41,6 +41,9 @@ Listener& Listen(const kit::ButtonParts& button) {
 }
 
 void Place(const kit::ButtonParts& b, engine::Anchor anchor, engine::Vec2 at);
+/// An icon from the icon font, `size` units square, that takes no touches.
+engine::Sprite& IconSprite(engine::Object& parent, std::string name, std::string_view glyph,
+                           engine::Color color, float size);
 /// A screen's root: a canvas tagged with its template's name.
 engine::Object& Screen(engine::World& world, const char* path);
 engine::Label& Title(engine::Object& root, const std::string& text, float y = kTopY,

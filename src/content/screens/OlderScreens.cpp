@@ -4,6 +4,7 @@
 
 #include "content/screens/EpisodeMenu.h"
 #include "content/screens/OlderKit.h"
+#include "content/screens/SettingsScreens.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/MenuManager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "menus/CoinText.h"
 #include "menus/older/MainMenuListener.h"
+#include "menus/older/OldPauseMenu.h"
 #include "menus/older/OlderVehiclePopups.h"
 #include "menus/older/SubMenusListener.h"
 #include "menus/older/VehicleCarousel.h"
@@ -48,6 +50,21 @@ void DefinePropertiesSprites() {
                        }});
 }
 
+/// The pause menu's pictures of the vehicles by their numbers: each older vehicle's shape on a
+/// tile of its world's colour.
+void DefineTeaserSprites() {
+    constexpr std::array<std::pair<const char*, int>, 4> kTeasers{
+        {{"01", 0}, {"02", 1}, {"03", 2}, {"05", 2}}};
+    for (auto [name, shape] : kTeasers)
+        if (!SpriteAtlas::Has(name))
+            SpriteAtlas::Define(
+                name, {.size = Vec2(96), .border = Vec4(0), .paint = [shape](Painter& p) {
+                           p.RoundedRect(0, 0, 96, 96, kit::kCorner);
+                           p.Fill(content::palette::kNavyDeep);
+                           p.Icon(kVehicleGlyphs[size_t(shape)], 48, 48, 72, kit::kYellow);
+                       }});
+}
+
 // The vehicle carousel.
 
 Object& BuildVehicleCarousel(World& world) {
@@ -68,12 +85,8 @@ Object& BuildVehicleCarousel(World& world) {
         Widget::Of(*c.root)->SetPosition(Vec2(EpisodeSlotX(card), 0));
         // The vehicle over the world it drives in, under the lock.
         Object& picture = *c.lock->Parent();
-        Sprite& shape = Make<Sprite>(picture, "Vehicle");
-        shape.sprite = kit::Icon(kVehicleGlyphs[size_t(card)]);
-        shape.color = kit::kYellow;
-        shape.size = Vec2(16 * kGrid);
-        shape.SetPosition(Vec2(0, -2 * kGrid));
-        shape.raycastTarget = false;
+        IconSprite(picture, "Vehicle", kVehicleGlyphs[size_t(card)], kit::kYellow, 16 * kGrid)
+            .SetPosition(Vec2(0, -2 * kGrid));
         c.lock->SetParent(&carousel, false);
         c.lock->SetParent(&picture, false);
         c.name->text = Text("OlderVehicle" + std::to_string(vehicle));
@@ -233,6 +246,109 @@ Object& BuildUnlockTaxi(World& world) {
     return holder;
 }
 
+// The older pause menu.
+
+/// A tile button whose picture is the first sprite under it.
+Button& Tile(Object& parent, const char* name, const char* sprite, float x, float size) {
+    Button& button = Make<Button>(parent, name);
+    button.color = Color(0, 0, 0, 0);
+    button.pressedOffset = 4;
+    button.SetAnchor(Anchor::Top);
+    button.size = Vec2(size);
+    button.SetPosition(Vec2(x, 0));
+    Sprite& face = Make<Sprite>(button.GetObject(), "Tile");
+    face.sprite = sprite;
+    face.raycastTarget = false;
+    face.SetAnchor(Anchor::Stretch);
+    face.size = Vec2(0);
+    return button;
+}
+
+Object& BuildOldPause(World& world) {
+    DefineSettingsSprites();
+    DefineTeaserSprites();
+    Object& holder = PopupHolder(world, "levelPause");
+    kit::DialogParts d = kit::Dialog(*holder.Get<Canvas>(), "LevelPause", Text("OldPauseTitle"));
+    auto& status = holder.Add<PauseMenuStatus>();
+    std::vector<Ref<Button>> taps;
+
+    // The control modes and the sound, one row of tiles.
+    constexpr float kTile = 11 * kGrid, kStep = kTile + 3 * kGrid;
+    Widget& modes = d.Block("Modes", kTile + 3 * kGrid);
+    taps.push_back(&Tile(modes.GetObject(), "btnButtons", "touch-deactive", -1.5f * kStep, kTile));
+    taps.push_back(&Tile(modes.GetObject(), "btnSteer", "steering-deactivr", -0.5f * kStep, kTile));
+    taps.push_back(&Tile(modes.GetObject(), "btnTilt", "tilt-deactive", 0.5f * kStep, kTile));
+    taps.push_back(&Tile(modes.GetObject(), "btnSound", "sound-on", 1.5f * kStep, kTile));
+    status.buttonsBtn = &taps[0]->GetObject();
+    status.steerBtn = &taps[1]->GetObject();
+    status.tiltBtn = &taps[2]->GetObject();
+    status.soundBtn = &taps[3]->GetObject();
+
+    // The speed unit on the left; on the right the next vehicle to unlock, its picture (a tap
+    // goes to the garage) and what it still costs.
+    constexpr Vec2 kUnit{11 * kGrid, 10 * kGrid};
+    constexpr float kTeaser = 11 * kGrid;
+    Widget& middle = d.Block("UnitsAndTeaser", kTeaser + 2 * kGrid);
+    for (auto [name, text, x] : {std::tuple{"btnKPH", "km/h", -25.5f * kGrid},
+                                 std::tuple{"btnMPH", "mph", -13.5f * kGrid}}) {
+        kit::ButtonParts b = kit::Button(middle.GetObject(), name, text, kit::Secondary, kUnit);
+        b.button->color = content::palette::kNavyDeep;
+        b.label->GetObject().Parent()->Get<Sprite>()->color = Color(Vec3(kit::kNavy), 1);
+        Place(b, Anchor::Top, Vec2(x, -(kTeaser - kUnit.y) / 2));
+        taps.push_back(b.button);
+        (std::string_view(name) == "btnKPH" ? status.kphBtn : status.mphBtn) = b.root;
+    }
+    Button& vehicle = Tile(middle.GetObject(), "vehicleSprite", "02", -2 * kGrid, kTeaser);
+    taps.push_back(&vehicle);
+    status.vehicleSprite = vehicle.GetObject().Child("Tile")->Get<Sprite>();
+    Sprite& lock = IconSprite(vehicle.GetObject(), "Lock", "lock", kit::kYellow, 4 * kGrid);
+    lock.SetAnchor(Anchor::TopRight);
+    status.lockSprite = &lock;
+    constexpr float kTextX = 18.5f * kGrid;  // the texts' middle, right of the picture
+    auto line = [&](const char* name, std::string text, float y, Color color) -> Label& {
+        Label& l = kit::MakeLabel(middle.GetObject(), name, std::move(text), 22, color);
+        l.SetAnchor(Anchor::Top);
+        l.size = Vec2(25 * kGrid, 4 * kGrid);
+        l.SetPosition(Vec2(kTextX, y));
+        l.align = TextAlign::Left;
+        return l;
+    };
+    status.need = &line("Need", Text("OldPauseNeed"), -1.5f * kGrid, kit::kMuted);
+    Label& coins = line("CoinsRequired", "0", -5.5f * kGrid, kit::kYellow);
+    coins.weight = FontWeight::Bold;
+    coins.fontSize = 28;
+    coins.size.x = 20 * kGrid;
+    coins.SetPosition(coins.Position() + Vec2(2.5f * kGrid, 0));
+    status.coinsRequiredLbl = &coins;
+    Sprite& coin =
+        IconSprite(middle.GetObject(), "Coin", "monetization_on", kit::kYellow, 4 * kGrid);
+    coin.SetAnchor(Anchor::Top);
+    coin.SetPosition(Vec2(8 * kGrid, -5.5f * kGrid));
+    status.coinsSprite = &coin;
+    status.toUnlock = &line("ToUnlock", Text("OldPauseToUnlock"), -9.5f * kGrid, kit::kMuted);
+
+    // Home, restart and continue side by side.
+    constexpr Vec2 kAction{20 * kGrid, 10 * kGrid};
+    Widget& actions = d.Block("Actions", kAction.y + 2 * kGrid);
+    float x = -(kAction.x + 2 * kGrid);
+    for (auto [name, text, style] : {std::tuple{"btnHome", "OldHome", kit::Secondary},
+                                     std::tuple{"btnRestart", "OldRetry", kit::Secondary},
+                                     std::tuple{"btnContinue", "OldContinue", kit::Primary}}) {
+        kit::ButtonParts b = kit::Button(actions.GetObject(), name, Text(text), style, kAction);
+        Place(b, Anchor::Top, Vec2(x, -kGrid));
+        taps.push_back(b.button);
+        x += kAction.x + 2 * kGrid;
+    }
+    for (Ref<Button>& b : taps) {
+        auto& listener = b->GetObject().Add<PauseMenuListner>();
+        b->onClick.Add([to = Ref(&listener)](Object& clicked) {
+            if (to) to->OnClick(clicked);
+        });
+    }
+    d.Fit();
+    return holder;
+}
+
 // The popups whose buttons SubMenusListener serves. Each button carries a listener of its own.
 
 struct OldButton {
@@ -256,12 +372,12 @@ Object& OldPopup(World& world, const char* name, const char* tag, const char* ti
     // Offers side by side in a row of their own above the buttons, each its price.
     if (offers.size()) {
         constexpr Vec2 kOffer{18 * kGrid, 9 * kGrid};
-        Widget& row = d.Block("Offers", kOffer.y + 6 * kGrid);
+        Widget& row = d.Block("Offers", kOffer.y + 3 * kGrid);
         float x = -(float(offers.size()) - 1) / 2 * (kOffer.x + 2 * kGrid);
         for (const OldButton& o : offers) {
             kit::ButtonParts b =
                 kit::Button(row.GetObject(), o.name, menus::GroupedCoins(o.price), o.style, kOffer);
-            Place(b, Anchor::Top, Vec2(x, -kOffer.y / 2));
+            Place(b, Anchor::Top, Vec2(x, -kGrid));
             if (o.price) CoinSign(b);
             Listen<SubMenusListener>(b);
             x += kOffer.x + 2 * kGrid;
@@ -357,6 +473,7 @@ void RegisterOlderScreens() {
     World::RegisterTemplate("Menus/VehicleUpgradeMenu", BuildUpgradeMenu);
     World::RegisterTemplate("SubMenus/BuyThirdVehicle", BuildThirdVehicle);
     World::RegisterTemplate("SubMenus/UnlockTaxi", BuildUnlockTaxi);
+    World::RegisterTemplate("SubMenus/LevelPause", BuildOldPause);
     RegisterSubMenusListenerPopups();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 /// The older screens and popups that no flow of the game opens, as templates a scene may place:
 /// the vehicle carousel and its unlock popup, the upgrade screen, the third vehicle's purchase
-/// popup, the price question for a locked taxi, and the popups whose buttons SubMenusListener
-/// serves. The playtest opens each by its short name (`screen NAME`).
+/// popup, the price question for a locked taxi, the older pause menu, and the popups whose buttons
+/// SubMenusListener serves. The playtest opens each by its short name (`screen NAME`).
 
 #include <array>
 #include <string_view>
@@ -15,13 +15,14 @@ struct UnopenedScreen {
     std::string_view name;  // the playtest's name for it
     std::string_view path;  // the template
 };
-inline constexpr std::array<UnopenedScreen, 15> kUnopenedScreens{{
+inline constexpr std::array<UnopenedScreen, 16> kUnopenedScreens{{
     {"VehicleCarousel", "Menus/VehicleCarouselMenu"},
     {"UnlockVehicle", "SubMenus/UnlockVehicleMenu"},
     {"UpgradeMenu", "Menus/VehicleUpgradeMenu"},
     {"ThirdVehicle", "SubMenus/BuyThirdVehicle"},
     {"UnlockTaxi", "SubMenus/UnlockTaxi"},
     {"NewerStore", "SubMenusNew/StoreMenu"},
+    {"OldPause", "SubMenus/LevelPause"},
     {"OldCrash", "SubMenusListener/LevelCrash"},
     {"OldOutOfFuel", "SubMenusListener/LevelOutOfFuel"},
     {"OldSkip", "SubMenusListener/LevelSkip"},

@@ -5,9 +5,12 @@
 
 #include "content/screens/OlderMenus.h"
 #include "content/screens/OlderScreens.h"
+#include "core/VehicleDatabase.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
 #include "menus/episodes/MenuSceneFixture.h"
 #include "menus/garage/VehicleSelectionMenuListenerNew.h"
+#include "menus/older/OldPauseMenu.h"
 #include "menus/older/VehicleCarousel.h"
 
 namespace {
@@ -161,6 +164,48 @@ TEST_F(OlderScreens, TheOldPopupsCloseThemselves) {
     Frames(1);
     EXPECT_EQ(Game().currentGameState, GameState::MAINMENU);
     EXPECT_EQ(engine::FindWithTag("LevelEnd"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The older pause menu holds the level still, lights the chosen mode and leaves the others
+// tappable, shows what the next vehicle still costs, and Continue goes back and lets time run.
+TEST_F(OlderScreens, TheOldPauseMenuSwitchesModesAndContinues) {
+    VehicleClass::Vehicle* second = VehicleDatabase::Instance()->GetVehicleFromIndex(1);
+    ASSERT_NE(second, nullptr);
+    UserPrefs::vehicleUnlockArray = {true, false, false, false};
+    UserPrefs::totalCoins = second->price + 1000;
+    UserPrefs::accelerometerFactor = 2;
+    Game().ChangeState(GameState::GAMEPLAY);
+    const GameState before = Game().previousGameState;
+    Open("OldPause");
+    auto& status = *engine::FindWithTag("levelPause")->Get<PauseMenuStatus>();
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    EXPECT_EQ(status.coinsRequiredLbl->text, "0");
+    EXPECT_EQ(status.vehicleSprite->sprite, "02");
+    Tap("btnTilt");
+    EXPECT_EQ(UserPrefs::accelerometerFactor, 1);
+    EXPECT_FALSE(status.tiltBtn->Get<engine::Control>()->interactable);
+    EXPECT_TRUE(status.buttonsBtn->Get<engine::Control>()->interactable);
+    EXPECT_TRUE(status.steerBtn->Get<engine::Control>()->interactable);
+    EXPECT_EQ(status.tiltBtn->Child("Tile")->Get<engine::Sprite>()->sprite, "tilt-active");
+    Tap("btnContinue");
+    Frames(1);
+    EXPECT_EQ(Game().currentGameState, before);
+    EXPECT_EQ(engine::FindWithTag("levelPause"), nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
+// With every vehicle open the teaser shows one of the first two and hides what it would cost.
+TEST_F(OlderScreens, TheOldPauseMenuHidesThePriceWhenEverythingIsOpen) {
+    UserPrefs::vehicleUnlockArray.fill(true);
+    Open("OldPause");
+    auto& status = *engine::FindWithTag("levelPause")->Get<PauseMenuStatus>();
+    EXPECT_TRUE(status.vehicleSprite->sprite == "03" || status.vehicleSprite->sprite == "02");
+    EXPECT_FALSE(status.coinsRequiredLbl->Enabled());
+    EXPECT_FALSE(status.lockSprite->Enabled());
 }
 
 }  // namespace
