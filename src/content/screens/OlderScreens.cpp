@@ -94,8 +94,10 @@ Object& BuildVehicleCarousel(World& world) {
         c.hint->text =
             Text("LblDescriptionUnlockVehicle" + std::to_string(vehicle) + "MenuLocalize");
         c.hint->GetObject().SetActive(true);
+        const bool open = UserPrefs::vehicleUnlockArray[size_t(card)];
+        // Without a price, the description moves up into its place.
+        if (open) c.hint->SetPosition(c.hint->Position() + Vec2(0, 6 * kGrid));
         if (c.coins) {
-            const bool open = UserPrefs::vehicleUnlockArray[size_t(card)];
             c.coins->GetObject().SetActive(!open);
             c.price->text = menus::GroupedCoins(VehicleCarouselEventListenerNew::Price(vehicle)) +
                             Text("EpisodePriceCoins");
