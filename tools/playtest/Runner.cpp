@@ -10,6 +10,7 @@
 #include "autopilot/Autopilot.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/DevScreens.h"
+#include "content/screens/OlderScreens.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/MenuManager.h"
@@ -399,6 +400,11 @@ bool Runner::Execute(const Command& c) {
         engine::World& world = engine::World::Get();
         if (!world.HasTemplate(path)) return Fail("no developer screen " + a[0]);
         world.Instantiate(path);
+        return Frames(kFramesAfterAction);
+    }
+    if (c.verb == "screen") {
+        if (!need(1)) return false;
+        if (!content::OpenUnopenedScreen(a[0])) return Fail("no screen " + a[0]);
         return Frames(kFramesAfterAction);
     }
     if (c.verb == "shot") {

@@ -19,6 +19,7 @@
 #include "content/screens/LevelPopups.h"
 #include "content/screens/MiniMap.h"
 #include "content/screens/OlderMenus.h"
+#include "content/screens/OlderScreens.h"
 #include "content/screens/SettingsScreens.h"
 #include "content/sprites/Palette.h"
 #include "content/worlds/AlpinePass.h"
@@ -282,6 +283,7 @@ void RegisterAll() {
     RegisterEpisodeMenu();
     RegisterSettingsScreens();
     RegisterOlderMenus();
+    RegisterOlderScreens();
     RegisterLoadingTemplate("MenusNew/Loading");
     RegisterLoadingTemplate("Menus/Loading");
     RegisterHud();
