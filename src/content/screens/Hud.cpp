@@ -20,6 +20,7 @@
 #include "driving/vehicles/Wheels4Control.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
 #include "hud/FuelTimer.h"
@@ -688,7 +689,8 @@ void Hud::TutorialPrompt() {
     Ref<Sprite> band =
         kit::Panel(card->GetObject(), "Band", Vec2(kTutorialSize.x, kTutorialBand), kit::kYellow);
     Place(*band, Anchor::Top, Vec2(0), band->size);
-    Label& title = Text(band->GetObject(), "Title", "HOW TO PLAY", kTopTextSize, kit::kNavy);
+    Label& title =
+        Text(band->GetObject(), "Title", engine::Text("TutorialTitle"), kTopTextSize, kit::kNavy);
     title.SetAnchor(Anchor::Stretch);
     Label& prompt = Text(card->GetObject(), "Text", "", kPromptTextSize, kit::kWhite);
     prompt.font = kBodyFont;
@@ -696,7 +698,8 @@ void Hud::TutorialPrompt() {
     prompt.wrap = true;
     Place(prompt, Anchor::Center, Vec2(0, -kGrid),
           Vec2(kTutorialSize.x - 6 * kGrid, kTutorialSize.y - kTutorialBand - 10 * kGrid));
-    Label& hint = Text(card->GetObject(), "Hint", "Tap to continue", kit::kMinText, kit::kMuted);
+    Label& hint =
+        Text(card->GetObject(), "Hint", engine::Text("TutorialHint"), kit::kMinText, kit::kMuted);
     hint.font = kBodyFont;
     hint.weight = FontWeight::Regular;
     Place(hint, Anchor::Bottom, Vec2(0, 2 * kGrid), Vec2(kTutorialSize.x, 3 * kGrid));
