@@ -713,6 +713,14 @@ std::optional<Autopilot::Goal> Autopilot::ModeGoal(const Vehicle& v) const {
             if (ahead <= 0 ||
                 std::abs(glm::dot(to, v.object->GetTransform().Right())) > kObstacleAcross)
                 continue;
+            // Only what stands on the road is shot at: not the boulders on the verge, nor the edges
+            // along the road.
+            if (road) {
+                const engine::Bounds b = BoundsOf(*o);
+                if (glm::length(b.Size()) > kObstacleLongest ||
+                    std::abs(road->Project(b.Center()).offset) >= road->halfWidth)
+                    continue;
+            }
             if (ahead < best) best = ahead, nearest = o;
         }
         if (nearest && best < kObstacleSight) {

@@ -7,8 +7,12 @@
 #include "content/levels/ParkingLevel.h"
 #include "content/levels/RideDesign.h"
 #include "content/modes/ModeKinds.h"
+#include "content/modes/SideModeLevels.h"
+#include "core/UserPrefs.h"
+#include "driving/level/LevelSetup.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
+#include "engine/scene/World.h"
 
 namespace content {
 namespace {
@@ -26,6 +30,7 @@ const std::vector<const LevelKind*>& LevelKinds() {
     // Each kind joins with one line.
     static const std::vector<const LevelKind*> kinds{
         &RideLevelKind(),      // stops and passengers
+        &BusRideLevelKind(),   // the same in the coach
         &ParkingLevelKind(),   // bays one after another
         &CourseLevelKind(),    // checkpoints to a finish line
         &RingsLevelKind(),     // a row of rings, with nitro
@@ -115,9 +120,20 @@ void SetCurrentLevelKind(const LevelKind& kind) {
     current = &kind;
 }
 
+void StartLevelKind(engine::World& world, const LevelKind& kind) {
+    SetCurrentLevelKind(kind);
+    if (kind.vehicle != 0)
+        world.CreateObject("VehicleStandIn").Add<VehicleStandIn>().StandIn(kind.vehicle);
+}
+
 bool CurrentLevelUses(std::string_view hudControl) {
     const auto& controls = CurrentLevelKind().hudControls;
     return std::find(controls.begin(), controls.end(), hudControl) != controls.end();
+}
+
+bool CurrentLevelCarriesRiders() {
+    return CurrentLevelKind().control == VehicleControl::Ride &&
+           SideModeOf(UserPrefs::currentEpisode, UserPrefs::currentLevel) == SideMode::None;
 }
 
 }  // namespace content

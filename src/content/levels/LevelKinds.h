@@ -7,7 +7,9 @@
 ///
 ///     {"seats": 3,
 ///      "levels": [{"level": 1, "start": 80, "stops": [...], ...},          // a ride
-///                 {"level": 7, "kind": "parking", "start": 3080, ...}, ...]}
+///                 {"level": 7, "kind": "parking", "start": 3080, ...},
+///                 {"level": 10, "kind": "bus", "start": 4580, ...}, ...]}         // a ride in the
+///                 coach
 ///
 /// "kind" absent is a ride. An unknown kind, like any bad value, is an error naming the file and
 /// the key. Distances are metres along the scene's road (on flat ground, a straight line).
@@ -76,6 +78,10 @@ struct LevelKind {
     /// engine::JsonError naming the key.
     std::unique_ptr<LevelPlan> (*read)(const engine::Json& entry, const LevelHead& head,
                                        const LevelRules& rules) = nullptr;
+    /// The vehicle (1-based) that the level stands in for the garage's; 0 keeps the garage's.
+    int vehicle = 0;
+    /// Whether the scene's traffic drives in the level: not where barriers close the whole road.
+    bool traffic = true;
 };
 
 /// The kinds a level file may name, one line each in LevelKinds.cpp.
@@ -106,7 +112,13 @@ LevelSet LoadLevels(const std::string& path, LevelRules rules, bool everyLevel =
 /// and the vehicle are made. A ride until a scene says otherwise.
 const LevelKind& CurrentLevelKind();
 void SetCurrentLevelKind(const LevelKind& kind);
+/// The same for the episode scene being built, which also stands the kind's own vehicle, if it
+/// has one, in for the garage's until the scene goes.
+void StartLevelKind(engine::World& world, const LevelKind& kind);
 /// Shorthand for the vehicle and the HUD.
 bool CurrentLevelUses(std::string_view hudControl);
+/// Whether the level being played is a ride, with riders to carry and fares to pay (the third
+/// episode's side modes are rides to the level file, but carry nobody).
+bool CurrentLevelCarriesRiders();
 
 }  // namespace content

@@ -71,8 +71,14 @@ inline constexpr float kClearOfStops = 25;
 /// engine::JsonError naming the key.
 RideObstacle ReadObstacle(const engine::Json& obstacle, float from, float to, float halfWidth);
 
+/// The teaching prompts of a level's entry ("prompts"), between `from` and `to` along the road.
+/// Throws engine::JsonError naming the key.
+std::vector<RidePrompt> ReadPrompts(const engine::Json& entry, float from, float to);
+
 /// The kind of level that rides are.
 const LevelKind& RideLevelKind();
+/// A ride in the coach ("bus"), whichever vehicle the garage has chosen.
+const LevelKind& BusRideLevelKind();
 /// The rides among a level file's levels, in order.
 std::vector<const Ride*> RidesOf(const LevelSet& set);
 

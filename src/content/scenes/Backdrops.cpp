@@ -104,9 +104,9 @@ void BuildLevelRoots(World& world, Start start) {
 }
 
 // The HUD and the vehicle are made for the kind of the level being played.
-void UseLevelKindOf(const LevelSet& plans) {
+void UseLevelKindOf(World& world, const LevelSet& plans) {
     const LevelPlan* plan = plans.Level(UserPrefs::currentLevel);
-    SetCurrentLevelKind(plan ? *plan->kind : RideKind());
+    StartLevelKind(world, plan ? *plan->kind : RideKind());
 }
 
 // What every episode scene adds to its world: the chase camera on the scene's main camera, with
@@ -149,6 +149,8 @@ void BuildWinterEpisode(World& world) {
     BuildAlpinePass(world);
     const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
     LevelSet plans = LoadWinterLevels(road->Length(), road->halfWidth);
+    // Before anything asks which vehicle drives: a level may bring its own.
+    UseLevelKindOf(world, plans);
     // A level starts in the middle of the right-hand lane.
     auto lane = [road](const RoadSample& s) {
         return s.position + s.right * (road->halfWidth / 2) + engine::Vec3(0, kAboveRoad, 0);
@@ -187,8 +189,7 @@ void BuildWinterEpisode(World& world) {
                     CameraControlPPnew::height * viewScale);
         intro.Add<LevelCameraControl>();
     }
-    UseLevelKindOf(plans);
-    PlaceTraffic(world);
+    if (CurrentLevelKind().traffic) PlaceTraffic(world);
     BuildLevelCommon(world, world.Find("Snowfall"));
 }
 
@@ -215,7 +216,7 @@ void BuildBackdropEpisode(World& world, bool summer) {
     const LevelSite site{world, line, kFlatHalfWidth};
     const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
     for (const auto& plan : plans.levels) plan->Build(site, *roots[plan->level - 1]);
-    UseLevelKindOf(plans);
+    UseLevelKindOf(world, plans);
     // The traffic runs beside the levels' starts and across the ground near its far end.
     constexpr float kTrafficX = 9, kCrossZ = 220, kGroundStart = -45, kGroundEnd = 270;
     constexpr float kGroundHalf = 24, kLaneOffset = 2;

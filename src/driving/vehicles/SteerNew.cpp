@@ -152,7 +152,8 @@ void SteerNew::setCameraControls() {
 }
 
 void SteerNew::OnPhysicsStep() {
-    if (!m_vehicle) SetVehicle();
+    // While a vehicle is away (a respawn) the controls wait quietly for the next one.
+    if (!m_vehicle && GameManager::Instance().CurrentPlayer()) SetVehicle();
     if (role != Role::Brake || !brakeSlider || !m_vehicle) return;
     const engine::Transform& t = m_vehicle->GetTransform();
     Vec2 planar{0};

@@ -44,9 +44,12 @@ TEST(WinterRides, TwelveLevelsAlongThePassKeepTheRulesAndTheRidesGrow) {
                                                 {road.Length(), design.roadWidth / 2});
     ASSERT_EQ(set.levels.size(), 12u);
     EXPECT_LE(set.seats, TaxiSeats()) << "more riders aboard than the taxi seats";
-    // Level 4 is the ring course and level 7 the parking level; every other is a ride.
+    // Level 3 is the missile lesson, 4 the ring course and 7 the parking level; every other is
+    // a ride.
     const std::vector<const Ride*> rides = content::RidesOf(set);
-    ASSERT_EQ(rides.size(), 10u);
+    ASSERT_EQ(rides.size(), 9u);
+    ASSERT_NE(set.Level(3), nullptr);
+    EXPECT_EQ(set.Level(3)->kind->name, "missiles");
     ASSERT_NE(set.Level(4), nullptr);
     EXPECT_EQ(set.Level(4)->kind->name, "rings");
     EXPECT_FLOAT_EQ(set.Level(4)->start, kFirstStart + kStartSpacing * 3);
