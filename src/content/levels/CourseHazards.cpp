@@ -1,5 +1,6 @@
 #include "content/levels/CourseHazards.h"
 
+#include <cmath>
 #include <memory>
 
 #include "content/levels/CourseLevel.h"
@@ -91,6 +92,12 @@ void BuildCourseHazards(LevelBuilder& builder, Object& root, const std::vector<C
         Barrier(builder, root, (a.at + b.at) / 2, (a.offset + b.offset) / 2 + kBarrierWidth);
         Pond(builder, root, (a.at + b.at) / 2, std::max(a.offset, b.offset) + kPondAside);
     }
+}
+
+void BuildRoadClosure(LevelBuilder& builder, Object& root, float at, float halfWidth) {
+    const int barriers = int(std::ceil(2 * halfWidth / kBarrierWidth));
+    for (int i = 0; i < barriers; ++i)
+        Barrier(builder, root, at, -halfWidth + kBarrierWidth * (float(i) + 0.5f));
 }
 
 }  // namespace content

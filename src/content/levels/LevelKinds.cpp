@@ -94,6 +94,13 @@ LevelSet ParseLevels(std::string_view text, std::string source, LevelRules rules
             head.intro.height = intro["height"].AsFloat();
             if (!(head.intro.height > 0)) Reject(intro["height"], "must be a number above zero");
         }
+        if (entry.Has("vehicle")) {
+            head.vehicle = entry["vehicle"].AsInt();
+            if (head.vehicle < 1 || head.vehicle > rules.vehicles)
+                Reject(entry["vehicle"], "must be a vehicle of the catalogue, 1 to " +
+                                             std::to_string(rules.vehicles));
+        }
+        if (entry.Has("rain")) head.rain = entry["rain"].AsBool();
         std::unique_ptr<LevelPlan> plan = head.kind->read(entry, head, rules);
         static_cast<LevelHead&>(*plan) = head;
         set.levels.push_back(std::move(plan));

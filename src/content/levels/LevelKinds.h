@@ -9,13 +9,17 @@
 ///      "levels": [{"level": 1, "start": 80, "stops": [...], ...},          // a ride
 ///                 {"level": 7, "kind": "parking", "start": 3080, ...}, ...]}
 ///
-/// "kind" absent is a ride. An unknown kind, like any bad value, is an error naming the file and
-/// the key. Distances are metres along the scene's road (on flat ground, a straight line).
+/// A level may also name "vehicle" (the catalogue's number of the vehicle it is driven in) and
+/// "rain" (true: it rains). "kind" absent is a ride. An unknown kind, like any bad value, is an
+/// error naming the file and the key. Distances are metres along the scene's road (on flat ground,
+/// a straight line).
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "content/models/Vehicles.h"
 
 namespace engine {
 class Json;
@@ -34,7 +38,8 @@ enum class VehicleControl { Ride, Generic };
 struct LevelRules {
     float roadLength = 0;
     float roadHalfWidth = 0;
-    int seats = 3;  // riders that a vehicle of every kind can seat
+    int seats = 3;                 // riders that a vehicle of every kind can seat
+    int vehicles = kVehicleCount;  // in the catalogue
 };
 
 /// Where a level is built: the scene's world and the road its distances run along.
@@ -57,6 +62,10 @@ struct LevelHead {
     int level = 1;
     float start = 0;
     LevelIntro intro;
+    /// The catalogue's number of a vehicle that the level stands in for the garage's (a bus
+    /// ride's coach); 0 drives the garage's.
+    int vehicle = 0;
+    bool rain = false;  // it rains through the level
 };
 
 /// One level as read: the head, and in the kind's own class the rest.
