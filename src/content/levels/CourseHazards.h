@@ -17,9 +17,4 @@ struct CourseGate;
 void BuildCourseHazards(LevelBuilder& builder, engine::Object& root,
                         const std::vector<CourseGate>& gates);
 
-/// Striped barriers across the whole road `at` metres along it, `halfWidth` either side of the
-/// centre line: a course on a road is closed to the traffic before its start and after its
-/// finish, so that the cars wait outside it.
-void BuildRoadClosure(LevelBuilder& builder, engine::Object& root, float at, float halfWidth);
-
 }  // namespace content

@@ -25,8 +25,6 @@ using namespace levels_json;
 constexpr float kFirstGateAfter = 30;  // metres from the start
 constexpr float kGateSpacing = 25;     // metres at least between gates
 constexpr float kRoadEndMargin = 20;
-// Where a closed road is barred: behind the start, and out of the way of the finish.
-constexpr float kClosureBefore = 15, kClosureAfter = 60;
 constexpr float kPostHeight = 3.6f, kPostRadius = 0.14f;
 constexpr float kBannerHeight = 0.7f, kBannerDepth = 0.1f;
 constexpr float kTriggerDepth = 2, kTriggerHeight = 3;
@@ -51,13 +49,7 @@ std::unique_ptr<LevelPlan> ReadCourse(const Json& entry, const LevelHead& head,
         plan->checkpoints.push_back(ReadGate(gates[i], previous + kGateSpacing, last, reach));
         previous = plan->checkpoints.back().at;
     }
-    if (entry.Has("closedRoad")) {
-        plan->closedRoad = entry["closedRoad"].AsBool();
-        if (plan->closedRoad && head.start < kClosureBefore)
-            Reject(entry["start"], "leaves no room to close the road behind the start");
-    }
-    plan->finish = ReadGate(entry["finish"], previous + kGateSpacing,
-                            last - (plan->closedRoad ? kClosureAfter : 0), reach);
+    plan->finish = ReadGate(entry["finish"], previous + kGateSpacing, last, reach);
     return plan;
 }
 
@@ -113,10 +105,6 @@ void CoursePlan::Build(const LevelSite& site, Object& root) const {
     builder.RoadBox(finish, this->finish.at, this->finish.offset, 0.8f, kGateWidth, kWhite, true);
     order.checkPoint.emplace_back(&finish);
     BuildCourseHazards(builder, root, checkpoints);
-    if (closedRoad) {
-        BuildRoadClosure(builder, root, start - kClosureBefore, site.halfWidth);
-        BuildRoadClosure(builder, root, this->finish.at + kClosureAfter, site.halfWidth);
-    }
 }
 
 }  // namespace content

@@ -4,13 +4,11 @@
 ///
 ///     {"level": 8, "kind": "course", "start": 10,
 ///      "checkpoints": [{"at": 60, "offset": -8}, ...],   // in driving order
-///      "finish": {"at": 240, "offset": 0},
-///      "closedRoad": true}                               // optional
+///      "finish": {"at": 240, "offset": 0}}
 ///
 /// Each gate is a trigger named "checkpoint" between two posts under a banner; the finish is
 /// "Finish", tagged "FinishLine", under a chequered banner. The level's CheckPoints list the
-/// gates and, last, the finish. A course on a road may close it: barriers across it behind the
-/// start and beyond the finish keep the traffic out.
+/// gates and, last, the finish.
 
 #include <vector>
 
@@ -29,7 +27,6 @@ public:
 
     std::vector<CourseGate> checkpoints;
     CourseGate finish;
-    bool closedRoad = false;
 };
 
 /// How wide a gate is between its posts, in metres.
