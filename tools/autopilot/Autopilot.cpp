@@ -411,8 +411,10 @@ bool Autopilot::PassObstacles(const Vehicle& v, float& lane) const {
             continue;
         if (at.distance >= nearest) continue;
         nearest = at.distance;
+        // Only as far over as it takes: one in the other lane leaves the vehicle in its own.
         float side = at.offset > 0 ? -1.0f : 1.0f;
-        lane = std::clamp(at.offset + side * (half + clearance), -limit, limit);
+        float clear = at.offset + side * (half + clearance);
+        lane = std::clamp(side > 0 ? std::max(lane, clear) : std::min(lane, clear), -limit, limit);
         passing = true;
     }
     return passing;

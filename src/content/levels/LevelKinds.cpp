@@ -9,7 +9,7 @@
 #include "content/modes/ModeKinds.h"
 #include "content/modes/SideModeLevels.h"
 #include "core/UserPrefs.h"
-#include "driving/level/LevelSetup.h"
+#include "driving/level/StandInVehicle.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/scene/World.h"
@@ -30,7 +30,6 @@ const std::vector<const LevelKind*>& LevelKinds() {
     // Each kind joins with one line.
     static const std::vector<const LevelKind*> kinds{
         &RideLevelKind(),      // stops and passengers
-        &BusRideLevelKind(),   // the same in the coach
         &ParkingLevelKind(),   // bays one after another
         &CourseLevelKind(),    // checkpoints to a finish line
         &RingsLevelKind(),     // a row of rings, with nitro
@@ -99,6 +98,13 @@ LevelSet ParseLevels(std::string_view text, std::string source, LevelRules rules
             head.intro.height = intro["height"].AsFloat();
             if (!(head.intro.height > 0)) Reject(intro["height"], "must be a number above zero");
         }
+        if (entry.Has("vehicle")) {
+            head.vehicle = entry["vehicle"].AsInt();
+            if (head.vehicle < 1 || head.vehicle > rules.vehicles)
+                Reject(entry["vehicle"], "must be a vehicle of the catalogue, 1 to " +
+                                             std::to_string(rules.vehicles));
+        }
+        if (entry.Has("rain")) head.rain = entry["rain"].AsBool();
         std::unique_ptr<LevelPlan> plan = head.kind->read(entry, head, rules);
         static_cast<LevelHead&>(*plan) = head;
         set.levels.push_back(std::move(plan));
@@ -120,10 +126,10 @@ void SetCurrentLevelKind(const LevelKind& kind) {
     current = &kind;
 }
 
-void StartLevelKind(engine::World& world, const LevelKind& kind) {
-    SetCurrentLevelKind(kind);
-    if (kind.vehicle != 0)
-        world.CreateObject("VehicleStandIn").Add<VehicleStandIn>().StandIn(kind.vehicle);
+void StartLevel(engine::World& world, const LevelPlan* plan) {
+    SetCurrentLevelKind(plan ? *plan->kind : RideKind());
+    if (plan && plan->vehicle != 0)
+        world.CreateObject("StandInVehicle").Add<StandInVehicle>().StandIn(plan->vehicle);
 }
 
 bool CurrentLevelUses(std::string_view hudControl) {

@@ -132,12 +132,6 @@ const LevelKind& RideLevelKind() {
     return kind;
 }
 
-const LevelKind& BusRideLevelKind() {
-    static const LevelKind kind{"bus", VehicleControl::Ride, RideLevelKind().hudControls, ReadRide,
-                                kCoachIndex + 1};
-    return kind;
-}
-
 std::vector<const Ride*> RidesOf(const LevelSet& set) {
     std::vector<const Ride*> rides;
     for (const auto& plan : set.levels)

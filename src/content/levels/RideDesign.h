@@ -77,8 +77,6 @@ std::vector<RidePrompt> ReadPrompts(const engine::Json& entry, float from, float
 
 /// The kind of level that rides are.
 const LevelKind& RideLevelKind();
-/// A ride in the coach ("bus"), whichever vehicle the garage has chosen.
-const LevelKind& BusRideLevelKind();
 /// The rides among a level file's levels, in order.
 std::vector<const Ride*> RidesOf(const LevelSet& set);
 

@@ -3,6 +3,7 @@
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/RoadPath.h"
+#include "content/worlds/SummerValley.h"
 #include "core/AssetFolder.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
@@ -13,16 +14,16 @@ LevelSet LoadWinterLevels(float roadLength, float roadHalfWidth) {
     return LoadLevels(AssetFolder::File(kWinterRides), {roadLength, roadHalfWidth});
 }
 
-LevelSet LoadSummerLevels() {
-    return LoadLevels(AssetFolder::File(kSummerLevels), {kFlatEnd - kFlatStart, kFlatHalfWidth},
-                      false);
+LevelSet LoadSummerLevels(float roadLength, float roadHalfWidth) {
+    return LoadLevels(AssetFolder::File(kSummerLevels), {roadLength, roadHalfWidth});
 }
 
 bool WinterLevelsReadable() {
     try {
         RoadDesign design = LoadRoadDesign(AssetFolder::File(kAlpineRoad));
         LoadWinterLevels(RoadPath(design.points).Length(), design.roadWidth / 2);
-        LoadSummerLevels();
+        RoadDesign summer = LoadRoadDesign(AssetFolder::File(kSummerRoad));
+        LoadSummerLevels(RoadPath(summer.points).Length(), summer.roadWidth / 2);
         return true;
     } catch (const engine::JsonError& e) {
         engine::log::Error("{}", e.what());

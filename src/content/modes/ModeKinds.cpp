@@ -108,8 +108,8 @@ const LevelKind& RingsLevelKind() {
 
 const LevelKind& MissilesLevelKind() {
     // The barriers close the road both ways, so no traffic drives there.
-    static const LevelKind kind{"missiles", VehicleControl::Generic, {"btnFire"}, ReadMissiles, 0,
-                                false};
+    static const LevelKind kind{
+        "missiles", VehicleControl::Generic, {"btnFire"}, ReadMissiles, false};
     return kind;
 }
 

@@ -27,6 +27,7 @@
 #include "content/worlds/Rain.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/RoadPath.h"
+#include "content/worlds/SummerValley.h"
 #include "content/worlds/TestTrack.h"
 #include "content/worlds/TrafficRoads.h"
 #include "content/worlds/WorldBuilder.h"
@@ -106,7 +107,7 @@ void BuildLevelRoots(World& world, Start start) {
 // The HUD and the vehicle are made for the kind of the level being played.
 void UseLevelKindOf(World& world, const LevelSet& plans) {
     const LevelPlan* plan = plans.Level(UserPrefs::currentLevel);
-    StartLevelKind(world, plan ? *plan->kind : RideKind());
+    StartLevel(world, plan);
 }
 
 // What every episode scene adds to its world: the chase camera on the scene's main camera, with
@@ -143,12 +144,12 @@ void BuildLevelCommon(World& world, Object* weather) {
     AddFireButtonIfUsed(world);
 }
 
-// The winter pass: the levels start one after another along its road.
-void BuildWinterEpisode(World& world) {
+// A road's episode: the levels start one after another along the scene's road, each with its
+// intro flight. A level driven in a vehicle of its own stands it in for the garage's first, so
+// that the vehicle, the intro flight and the HUD are the level's.
+void BuildRoadEpisode(World& world, const LevelSet& plans) {
     constexpr float kAboveRoad = 0.6f;
-    BuildAlpinePass(world);
     const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
-    LevelSet plans = LoadWinterLevels(road->Length(), road->halfWidth);
     // Before anything asks which vehicle drives: a level may bring its own.
     UseLevelKindOf(world, plans);
     // A level starts in the middle of the right-hand lane.
@@ -190,12 +191,32 @@ void BuildWinterEpisode(World& world) {
         intro.Add<LevelCameraControl>();
     }
     if (CurrentLevelKind().traffic) PlaceTraffic(world);
+}
+
+// The winter pass, in falling snow now and then.
+void BuildWinterEpisode(World& world) {
+    BuildAlpinePass(world);
+    const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
+    BuildRoadEpisode(world, LoadWinterLevels(road->Length(), road->halfWidth));
     BuildLevelCommon(world, world.Find("Snowfall"));
 }
 
-// The other episodes until their worlds are built: the mountain backdrop, on firm ground. The
-// levels of the episode's file, if it has one, are laid out along the ground's middle line.
-void BuildBackdropEpisode(World& world, bool summer) {
+// The summer valley, where it rains through some levels and now and then through others.
+void BuildSummerEpisode(World& world) {
+    BuildSummerValley(world);
+    const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
+    LevelSet plans = LoadSummerLevels(road->Length(), road->halfWidth);
+    BuildRoadEpisode(world, plans);
+    BuildLevelCommon(world, nullptr);
+    Object* camera = world.Find("Main Camera");
+    Object& rain = BuildRain(world, *camera);
+    camera->Get<SmoothFollow>()->rain = &rain;
+    if (const LevelPlan* plan = plans.Level(UserPrefs::currentLevel); plan && plan->rain)
+        rain.SetActive(true);
+}
+
+// The other episodes until their worlds are built: the mountain backdrop, on firm ground.
+void BuildBackdropEpisode(World& world) {
     BuildMountainBackdrop(world);
     // Ground in tiles: very large boxes make the wheels' rays imprecise.
     constexpr float kTile = 50;
@@ -206,7 +227,7 @@ void BuildBackdropEpisode(World& world, bool summer) {
         ground.center = {0, -0.5f, -25 + kTile * float(i)};
         ground.size = {kTile, 1, kTile};
     }
-    LevelSet plans = summer ? LoadSummerLevels() : LevelSet{};
+    LevelSet plans;
     const RoadPath line({{0, 0, kFlatStart}, {0, 0, kFlatEnd}});
     BuildLevelRoots(world, [&plans, &line](int level) {
         const LevelPlan* plan = plans.Level(level);
@@ -270,10 +291,8 @@ void RegisterAll() {
     RegisterDashboard();
     World::RegisterScene(Constants::SCENE_MENU, BuildMenusScene);
     World::RegisterScene(Constants::SCENE_EPISODE1, BuildWinterEpisode);
-    World::RegisterScene(Constants::SCENE_EPISODE2,
-                         [](World& world) { BuildBackdropEpisode(world, true); });
-    World::RegisterScene(Constants::SCENE_EPISODE3,
-                         [](World& world) { BuildBackdropEpisode(world, false); });
+    World::RegisterScene(Constants::SCENE_EPISODE2, BuildSummerEpisode);
+    World::RegisterScene(Constants::SCENE_EPISODE3, BuildBackdropEpisode);
     RegisterVehicleTemplates();
     RegisterModeTemplates();
     RegisterHazardEffects();

@@ -5,7 +5,8 @@
 ///
 ///     {"name": "...", "seed": 7, "roadWidth": 8, "mountain": {"uphill": [0, 1], "slope": 0.3},
 ///      "places": {"village": {"at": 480, "length": 280}, "bridge": ..., "lake": ...,
-///                 "tunnel": ..., "sideRoad": {"at": 640, "length": 120}},
+///                 "tunnel": ..., "sideRoad": {"at": 640, "length": 120},
+///                 "farms": ..., "waterfall": ..., "forest": ...},
 ///      "points": [[x, y, z], ...]}
 
 #include <cstdint>
@@ -39,6 +40,9 @@ struct RoadDesign {
     /// A straight side road across the main one along the world's z axis: it crosses `at`
     /// metres along and is `length` metres long, half on either side. No length: none.
     RoadPlace sideRoad;
+    /// Optional: farmsteads and their fields beside a stretch, a waterfall beside the road (on
+    /// the uphill side), and a stretch through dense woods. No length: none.
+    RoadPlace farms, waterfall, forest;
 };
 
 /// Reads a design; `source` names it in errors. Throws engine::JsonError.

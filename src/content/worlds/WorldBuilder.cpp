@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "content/worlds/RoadNetwork.h"
+#include "content/worlds/TrafficRoads.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
@@ -24,14 +26,11 @@ const Vec4 kAsphalt{0.29f, 0.30f, 0.33f, 1};
 const Vec4 kCentreLine{1.0f, 0.78f, 0.16f, 1};
 const Vec4 kEdgeLine{0.95f, 0.95f, 0.92f, 1};
 const Vec4 kShoulder{0.55f, 0.55f, 0.57f, 1};
-const Vec4 kSnowBank{0.90f, 0.93f, 0.97f, 1};
-const Vec4 kSnow{0.94f, 0.96f, 0.99f, 1};
 const Vec4 kRock{0.47f, 0.49f, 0.55f, 1};
 const Vec4 kDarkRock{0.38f, 0.39f, 0.45f, 1};
 const Vec4 kSteel{0.70f, 0.73f, 0.77f, 1};
 const Vec4 kPost{0.45f, 0.47f, 0.50f, 1};
 const Vec4 kPine{0.12f, 0.35f, 0.25f, 1};
-const Vec4 kFarPine{0.16f, 0.36f, 0.29f, 1};
 const Vec4 kTrunk{0.40f, 0.27f, 0.17f, 1};
 
 constexpr float kSectionSpacing = 2;  // metres between the road's cross-sections
@@ -53,6 +52,11 @@ constexpr float kColliderReach = 70;  // the terrain collider covers this far fr
 constexpr float kGridMargin = 520;
 constexpr float kRockSlope = 0.85f;  // steeper than this, snow does not lie
 constexpr float kNearTrees = 60, kFarTrees = 260;
+// Patches of crops: the noise's scale in metres, the share above which a facet is a field, and
+// the steepest ground they grow on.
+constexpr float kFieldPatch = 70, kFieldShare = 0.3f, kFieldSlope = 0.3f;
+constexpr float kForestDensity = 0.85f;  // the share of places in a forest that hold a tree
+constexpr float kTunnelRockReach = 22;   // metres: the rock over the tunnel spreads this far
 // The side road: level where it crosses, then climbing or falling with the mountain.
 constexpr float kSideLevel = 9, kSideGrade = 0.08f, kSidePointSpacing = 5;
 
@@ -68,12 +72,32 @@ float Scatter01(uint32_t i) {
     return float(h & 0xffffff) / float(0x1000000);
 }
 
+Object& BuildRoadWorld(engine::World& world, RoadDesign design, WorldLook look, float farClip) {
+    constexpr float kCameraBehind = 9, kCameraAbove = 4;
+    WorldBuilder builder(world, std::move(design), look);
+    Object& road = builder.Build();
+    const RoadNetwork& network = *road.Get<RoadNetwork>();
+    // The traffic's network: the road, then the side road across it.
+    std::vector<std::vector<Vec3>> roads{ProjectorPlaces(builder.Path())};
+    if (auto side = builder.SidePath()) roads.push_back(ProjectorPlaces(*side));
+    LayTrafficNetwork(world, roads, network.halfWidth / 2);
+
+    RoadSample start = builder.Path().At(0);
+    Object& camera = world.CreateObject("Main Camera");
+    camera.AddTag("MainCamera");
+    camera.GetTransform().SetPosition(start.position - start.forward * kCameraBehind +
+                                      Vec3(0, kCameraAbove, 0));
+    camera.GetTransform().LookAt(builder.Path().At(25).position + Vec3(0, 1, 0));
+    camera.Add<engine::Camera>().farClip = farClip;
+    return road;
+}
+
 MeshBuilder& WorldBuilder::Tiles::At(Vec3 where) {
     return squares[{int(std::floor(where.x / kTile)), int(std::floor(where.z / kTile))}];
 }
 
-WorldBuilder::WorldBuilder(engine::World& w, RoadDesign d)
-    : world(w), design(std::move(d)), halfWidth(design.roadWidth / 2) {
+WorldBuilder::WorldBuilder(engine::World& w, RoadDesign d, WorldLook l)
+    : world(w), design(std::move(d)), look(l), halfWidth(design.roadWidth / 2) {
     path = std::make_shared<RoadPath>(design.points);
     if (design.sideRoad.length > 0) {
         Vec3 crossing = path->At(design.sideRoad.at).position;
@@ -151,6 +175,8 @@ Object& WorldBuilder::Build() {
     BuildLake();
     BuildRoadside(road);
     BuildHairpinSigns();
+    BuildFarms();
+    BuildWaterfall();
     BuildTrees();
     BuildHorizon();
     Finish();
@@ -215,7 +241,7 @@ void WorldBuilder::Pave(const Section& a, const Section& b, engine::MeshCollider
         strip(-shoulder, -kerb, -0.04f, 0);
         strip(kerb, shoulder, 0, -0.04f);
         if (verges) {
-            m.color = kSnowBank;
+            m.color = look.verge;
             strip(-shoulder - kVergeWidth, -shoulder, -kVergeDrop, -0.04f);
             strip(shoulder, shoulder + kVergeWidth, -0.04f, -kVergeDrop);
         }
@@ -384,8 +410,14 @@ void WorldBuilder::BuildTerrain() {
                 Vec3 n = glm::normalize(glm::cross(p[y] - p[x], p[z] - p[x]));
                 float steep = std::sqrt(1 - n.y * n.y) / std::max(n.y, 1e-3f);
                 uint32_t cell = uint32_t(j * across + i) * 2 + uint32_t(x + y + z);
-                m.color = steep > kRockSlope ? (Scatter01(cell) < 0.5f ? kRock : kDarkRock)
-                                             : kSnow * (0.97f + 0.03f * Scatter01(cell));
+                Vec4 level = look.ground;
+                if (look.fields.w > 0 && steep < kFieldSlope &&
+                    glm::perlin(Vec2(p[x].x, p[x].z) / kFieldPatch) > kFieldShare)
+                    level = look.fields;
+                m.color =
+                    steep > kRockSlope
+                        ? (Scatter01(cell) < 0.5f ? kRock : kDarkRock)
+                        : level * (1 - look.groundJitter + look.groundJitter * Scatter01(cell));
                 m.color.w = 1;
                 m.Triangle(p[x], p[y], p[z]);
             }
@@ -414,9 +446,20 @@ void WorldBuilder::Pine(MeshBuilder& b, Vec3 base, float height) {
         // Green below, snow lying on the upper half of each tier.
         b.color = kPine;
         b.Cone(foot, radius, tall * 0.5f, kSides, radius * 0.5f);
-        b.color = kSnow;
+        b.color = look.pineTop;
         b.Cone(foot + Vec3(0, tall * 0.5f, 0), radius * 0.5f, tall * 0.5f, kSides);
     }
+}
+
+void WorldBuilder::RoundTree(MeshBuilder& b, Vec3 base, float height) {
+    // A leafy crown of two lumps on a trunk, for the broadleaf woods and the meadows.
+    b.color = kTrunk;
+    b.Cylinder(base - Vec3(0, 0.3f, 0), 0.07f * height, 0.55f * height, 5, false);
+    const float r = height * 0.3f;
+    b.color = look.farTree;
+    b.Sphere(base + Vec3(0, height * 0.62f, 0), r, 2, 6);
+    b.color = look.pineTop;
+    b.Sphere(base + Vec3(r * 0.3f, height * 0.82f, -r * 0.2f), r * 0.7f, 2, 6);
 }
 
 bool WorldBuilder::Busy(Vec3 p, float along, float fromRoad) const {
@@ -447,11 +490,14 @@ void WorldBuilder::BuildTrees() {
                 ++n;
                 Vec2 p =
                     Vec2(x, z) + (Vec2(Scatter01(n * 3), Scatter01(n * 3 + 1)) - 0.5f) * spacing;
-                // Woods in patches, with clearings between them.
-                float patch = glm::perlin((p + forest) / 110.0f);
-                if (patch < -0.1f || Scatter01(n * 3 + 2) > 0.55f + patch) continue;
+                // Woods in patches, with clearings between them; dense through a forest.
                 Terrain::Near road = terrain->Nearest(p);
                 float d = road.distance;
+                float patch = glm::perlin((p + forest) / 110.0f);
+                bool woods = d < kNearTrees && design.forest.Contains(road.along);
+                if (woods ? Scatter01(n * 3 + 2) > kForestDensity
+                          : patch < -0.1f || Scatter01(n * 3 + 2) > 0.55f + patch)
+                    continue;
                 if (d < halfWidth + kShoulderWidth + kVergeWidth + 3) continue;
                 // Beyond the terrain's reach of the road every tree is a far one.
                 if (near ? d > kNearTrees : d <= kNearTrees) continue;
@@ -460,14 +506,21 @@ void WorldBuilder::BuildTrees() {
                 float dz = terrain->Height(p + Vec2(0, 2)) - base.y;
                 if (std::sqrt(dx * dx + dz * dz) / 2 > kRockSlope) continue;
                 if (Busy(base, road.along, d) || terrain->InTunnelRock(p)) continue;
+                if (!woods && look.fields.w > 0 && glm::perlin(p / kFieldPatch) > kFieldShare)
+                    continue;
                 if (design.bridge.Contains(road.along, 20) && d < 40) continue;
+                // Nor on the rock over the tunnel, which stands above the ground.
+                if (design.tunnel.Contains(road.along, kTunnelRockReach) && d < kTunnelRockReach)
+                    continue;
                 float height = 6 + 6 * Scatter01(n * 7);
                 MeshBuilder& b = lit.At(base);
-                if (near) {
+                if (near && Scatter01(n * 11) < look.broadleaf) {
+                    RoundTree(b, base, height * 0.8f);
+                } else if (near) {
                     Pine(b, base, height);
                 } else {
                     // One cone for a far tree.
-                    b.color = kFarPine;
+                    b.color = look.farTree;
                     Vec3 top = base + Vec3(0, height * 1.1f, 0);
                     constexpr int kSides = 4;
                     for (int k = 0; k < kSides; ++k) {

@@ -35,12 +35,3 @@ void SetCarPosition::OnFrame() {
     m_player->GetTransform().SetPositionAndRotation(GetTransform().Position(),
                                                     GetTransform().Rotation());
 }
-
-void VehicleStandIn::StandIn(int vehicle) {
-    if (garageVehicle == 0) garageVehicle = UserPrefs::currentVehicle;
-    UserPrefs::currentVehicle = vehicle;
-}
-
-void VehicleStandIn::OnDestroy() {
-    if (garageVehicle != 0) UserPrefs::currentVehicle = garageVehicle;
-}

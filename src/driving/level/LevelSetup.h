@@ -36,18 +36,3 @@ public:
 private:
     void OnFrame() override;
 };
-
-/// In a level with a vehicle of its own (a bus ride), that vehicle stands in for the garage's
-/// while the level's scene lasts, in its own paint and upgrades; the garage's comes back when the
-/// scene goes. Content calls StandIn while it builds the scene, before the vehicle is spawned.
-class VehicleStandIn : public engine::Behaviour {
-public:
-    /// Puts `vehicle` (1-based) in the garage's place.
-    void StandIn(int vehicle);
-
-    // State.
-    int garageVehicle = 0;  // the garage's, 0 until a vehicle stands in
-
-private:
-    void OnDestroy() override;
-};
