@@ -631,6 +631,7 @@ void Autopilot::Act() {
         return;
     }
     promptSince = -1;
+    if (older.Act()) return;
     Vehicle v;
     if (!See(v)) {
         doing = "waiting for the vehicle";

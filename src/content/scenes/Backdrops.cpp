@@ -2,6 +2,7 @@
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
 #include "content/levels/LevelKinds.h"
+#include "content/levels/OlderLevels.h"
 #include "content/levels/WinterRides.h"
 #include "content/models/HazardEffects.h"
 #include "content/models/VehicleTemplates.h"
@@ -18,6 +19,7 @@
 #include "content/screens/Kit.h"
 #include "content/screens/LevelPopups.h"
 #include "content/screens/MiniMap.h"
+#include "content/screens/OlderLevelScreens.h"
 #include "content/screens/OlderMenus.h"
 #include "content/screens/SettingsScreens.h"
 #include "content/sprites/Palette.h"
@@ -105,7 +107,7 @@ void BuildLevelRoots(World& world, Start start) {
 // The HUD and the vehicle are made for the kind of the level being played.
 void UseLevelKindOf(const LevelSet& plans) {
     const LevelPlan* plan = plans.Level(UserPrefs::currentLevel);
-    SetCurrentLevelKind(plan ? *plan->kind : RideKind());
+    SetCurrentLevelKind(OlderLevelsOn() ? OlderParkingKind() : plan ? *plan->kind : RideKind());
 }
 
 // What every episode scene adds to its world: the chase camera on the scene's main camera, with
@@ -122,7 +124,7 @@ void BuildLevelCommon(World& world, Object* weather) {
     // The limits come in when something hides the vehicle and go back out when it is clear.
     camera->Add<CamCollisonWithRay>().origin = camera;
     world.CreateObject("CarRespawn").Add<CarRespawn>();
-    world.Instantiate(kHudTemplate);
+    world.Instantiate(OlderLevelsOn() ? kOlderHudTemplate : kHudTemplate);
     // The steering wheel keeps its place on the HUD in every view.
     auto& poses = camera->Add<CameraCollision>();
     if (Object* wheel = world.Find("Steer")) {
@@ -176,7 +178,7 @@ void BuildWinterEpisode(World& world) {
     const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
     for (int level = 1; level <= int(roots.size()); ++level) {
         const LevelPlan& plan = *plans.Level(level);
-        plan.Build(site, *roots[level - 1]);
+        if (!OlderLevelsOn()) plan.Build(site, *roots[level - 1]);
         Object& intro = world.CreateObject("IntroCamera", roots[level - 1].Get());
         intro.Add<engine::Camera>().farClip = kIntroFarClip;
         sweep.ahead = plan.intro.ahead;
@@ -186,6 +188,7 @@ void BuildWinterEpisode(World& world) {
                     CameraControlPPnew::height * viewScale);
         intro.Add<LevelCameraControl>();
     }
+    if (OlderLevelsOn()) BuildOlderLevels(site, roots);
     UseLevelKindOf(plans);
     PlaceTraffic(world);
     BuildLevelCommon(world, world.Find("Snowfall"));
@@ -213,7 +216,10 @@ void BuildBackdropEpisode(World& world, bool summer) {
     });
     const LevelSite site{world, line, kFlatHalfWidth};
     const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
-    for (const auto& plan : plans.levels) plan->Build(site, *roots[plan->level - 1]);
+    if (OlderLevelsOn())
+        BuildOlderLevels(site, roots);
+    else
+        for (const auto& plan : plans.levels) plan->Build(site, *roots[plan->level - 1]);
     UseLevelKindOf(plans);
     // The traffic runs beside the levels' starts and across the ground near its far end.
     constexpr float kTrafficX = 9, kCrossZ = 220, kGroundStart = -45, kGroundEnd = 270;
@@ -227,7 +233,7 @@ void BuildBackdropEpisode(World& world, bool summer) {
     Object& snow = world.CreateObject("Snow", camera);
     snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
     BuildLevelCommon(world, &snow);
-    BuildSideModeLevels(world);
+    if (!OlderLevelsOn()) BuildSideModeLevels(world);
     camera->Get<SmoothFollow>()->rain = &BuildRain(world, *camera);
 }
 
@@ -285,6 +291,7 @@ void RegisterAll() {
     RegisterLoadingTemplate("MenusNew/Loading");
     RegisterLoadingTemplate("Menus/Loading");
     RegisterHud();
+    RegisterOlderLevelScreens();
     RegisterDevScreens();
 }
 
