@@ -558,6 +558,7 @@ void Autopilot::Charge(const Vehicle& v) {
 }
 
 bool Autopilot::ChooseObstacle() {
+    if (older.ChooseObstacle()) return true;
     if (!road) {
         if (engine::Object* r = engine::World::Get().Find(content::kRoadObject))
             road = r->Get<content::RoadNetwork>();

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "driving/older/SelfDrivenVehicles.h"
 #include "driving/older/Steer.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/World.h"
@@ -29,15 +30,64 @@ constexpr float kPastBay = 1.5f;     // metres beyond the middle that it backs u
 constexpr float kSteerBand = 0.08f;  // of the lock, held either side of the wanted steering
 constexpr float kLock = 30;          // degrees at full lock
 constexpr long kTapEvery = 60, kGearEvery = 45;  // frames
+constexpr float kObstacleReach = 250;            // metres ahead that it looks for one
+
+float SteeringNow(engine::Object& vehicle) {
+    if (auto* front = vehicle.FindInChildren("WCWheelFL"))
+        if (auto* wheel = front->Get<engine::WheelCollider>()) return wheel->steerAngle / kLock;
+    return 0;
+}
+
+engine::Object* OlderVehicle() {
+    auto* manager = engine::World::Get().FindOfType<GameManager>();
+    engine::Object* vehicle = manager ? manager->CurrentPlayer() : nullptr;
+    return vehicle && vehicle->Get<BayParking>() ? vehicle : nullptr;
+}
 
 }  // namespace
 
+bool OlderParking::ChooseObstacle() {
+    engine::Object* vehicle = OlderVehicle();
+    if (!vehicle) return false;
+    const engine::Transform& t = vehicle->GetTransform();
+    float best = kObstacleReach;
+    obstacle = {};
+    for (const char* tag : {content::kObstacleTag, content::kRailTag})
+        for (engine::Object* o : engine::World::Get().FindAllWithTag(tag)) {
+            auto* box = o->Get<engine::BoxCollider>();
+            if (!box) continue;
+            const Vec3 to = o->GetTransform().TransformPoint(box->center) - t.Position();
+            const float d = glm::length(to);
+            if (glm::dot(to, t.Forward()) > d * 0.5f && d < best) {
+                best = d;
+                obstacle = o;
+            }
+        }
+    crashing = obstacle.Get() != nullptr;
+    return crashing;
+}
+
+void OlderParking::Charge(engine::Object& vehicle) {
+    engine::Object* target = obstacle.Get();
+    auto* box = target ? target->Get<engine::BoxCollider>() : nullptr;
+    if (!box) {
+        hands.LetGo();
+        return;
+    }
+    doing = "driving into the obstacle";
+    const Vec3 local = vehicle.GetTransform().InverseTransformPoint(
+        target->GetTransform().TransformPoint(box->center));
+    const float wanted = std::clamp(std::atan2(local.x, std::max(local.z, 1.0f)) * 2, -1.0f, 1.0f);
+    Steer(wanted, SteeringNow(vehicle));
+    hands.Hold("btnBrake", false);
+    hands.Hold("btnAccel", true);
+}
+
 bool OlderParking::Act() {
     ++frame;
-    auto* manager = engine::World::Get().FindOfType<GameManager>();
-    engine::Object* vehicle = manager ? manager->CurrentPlayer() : nullptr;
-    if (!vehicle || !vehicle->Get<BayParking>()) return false;
-    const State state = manager->currentGameState;
+    engine::Object* vehicle = OlderVehicle();
+    if (!vehicle) return false;
+    const State state = GameManager::Instance().currentGameState;
     if (state == State::CAMERAROTATION) {
         doing = "watching the end";
         hands.LetGo();
@@ -52,6 +102,10 @@ bool OlderParking::Act() {
     if (state != State::GAMEPLAY || !bay || !body) {
         doing = "waiting";
         hands.LetGo();
+        return true;
+    }
+    if (crashing) {
+        Charge(*vehicle);
         return true;
     }
     const engine::Transform& t = vehicle->GetTransform();
@@ -70,9 +124,7 @@ bool OlderParking::Act() {
             }
     Vec3 local = t.InverseTransformPoint(aim);
     float wanted = std::clamp(std::atan2(local.x, std::max(local.z, 1.0f)) * 2, -1.0f, 1.0f);
-    float now = 0;
-    if (auto* front = vehicle->FindInChildren("WCWheelFL"))
-        if (auto* wheel = front->Get<engine::WheelCollider>()) now = wheel->steerAngle / kLock;
+    const float now = SteeringNow(*vehicle);
 
     if (along > kPastBay) {
         // Rolled past: back up in reverse.
