@@ -23,9 +23,9 @@ std::unique_ptr<LevelPlan> NoPlan(const engine::Json&, const LevelHead&, const L
 }  // namespace
 
 bool OlderLevelsOn() {
-    const int type =
-        MenuManager::Exists() ? MenuManager::Instance().menuType : MenuManager::defaultMenuType;
-    return type != MenuManager::kNewMenus;
+    engine::Object* holder = engine::Find("MenuManager");
+    MenuManager* menus = holder ? holder->Get<MenuManager>() : nullptr;
+    return (menus ? menus->menuType : MenuManager::defaultMenuType) != MenuManager::kNewMenus;
 }
 
 const LevelKind& OlderParkingKind() {
@@ -40,9 +40,10 @@ void BuildOlderLevels(const LevelSite& site, std::span<const engine::Ref<engine:
         engine::Object* level = root.Get();
         engine::Object* start = level ? level->Child("CarPos") : nullptr;
         if (!start) continue;
-        const float from = site.road.Project(start->GetTransform().Position()).distance;
+        // In the start's own lane, a stretch further on.
+        const auto from = site.road.Project(start->GetTransform().Position());
         const float last = site.road.Length() - kRoadEndMargin - kOlderBayLength / 2;
-        const ParkingBay spot{std::min(from + kOlderBayAhead, last), site.halfWidth / 2};
+        const ParkingBay spot{std::min(from.distance + kOlderBayAhead, last), from.offset};
         BuildBay(site, builder, *level, "Bay1", spot, size);
     }
 }

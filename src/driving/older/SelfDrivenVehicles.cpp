@@ -44,6 +44,12 @@ bool Tagged(const engine::Collision& c, const char* tag) {
            (c.collider && c.collider->GetObject().HasTag(tag));
 }
 
+bool TrafficSensor(const engine::Object& o) {
+    for (const std::string& tag : o.Tags())
+        if (tag.starts_with("ET_")) return true;
+    return false;
+}
+
 }  // namespace
 
 float BayParking::YawDifference(float bayYaw, float vehicleYaw) const {
@@ -85,9 +91,11 @@ void BayParking::OnTriggerEnter(engine::Collider& other) {
     const std::string& name = other.GetObject().Name();
     const bool bay = name == kBayName;
     if ((bay && Playing()) || (rules.gaugeOnAnyTrigger && (Playing() || bay))) ShowGauge();
-    // The sensors that other vehicles carry ahead of them are no obstacle.
+    // The traffic's sensors (the ones cars carry ahead of them, the lights' heads over the lanes)
+    // are no obstacle.
     if (rules.triggersCrash && !bay && name != "Collider" && name != "Gun_Geo_Collider" &&
-        !other.GetObject().HasTag("MainBase") && !other.AttachedRigidBody()) {
+        !other.GetObject().HasTag("MainBase") && !other.AttachedRigidBody() &&
+        !TrafficSensor(other.GetObject())) {
         engine::log::Info("Collider name : ------{}", name);
         Crash(name);
     }
