@@ -175,12 +175,14 @@ void Slab(MeshBuilder& b, Vec4 colour, Vec3 centre, Vec3 size) {
     b.Box(centre, size);
 }
 
-/// A dark arch over each wheel, on both sides, so that the tyres sit in wells.
-void Arches(MeshBuilder& b, const Build& s, float halfWidth) {
+/// A dark well over each wheel, on both sides, from the body's foot down to the tyre's top, so
+/// that the tyres sit in arches.
+void Arches(MeshBuilder& b, const Build& s, float halfWidth, float foot) {
+    const float top = 2 * s.wheelRadius + 0.08f;
     for (float z : s.axles)
         for (float side : {-1.0f, 1.0f})
-            Slab(b, kBlack, {side * (halfWidth + 0.01f), s.wheelRadius + 0.15f, z},
-                 {0.02f, 2 * s.wheelRadius + 0.3f, 2 * s.wheelRadius + 0.25f});
+            Slab(b, kBlack, {side * (halfWidth + 0.01f), (foot + top) / 2, z},
+                 {0.02f, top - foot, 2 * s.wheelRadius + 0.2f});
 }
 
 /// Hands the wheels and lamps that Assemble found to the vehicle's own drive, with its torque
@@ -197,7 +199,7 @@ Object& Bus(engine::World& world) {
     const Build s{.name = "OlderBus",
                   .length = 11,
                   .width = 2.5f,
-                  .bodyBottom = 0.45f,
+                  .bodyBottom = 0.75f,
                   .bodyTop = 3.2f,
                   .axles = {3.6f, -2.6f, -3.9f},
                   .track = 2.15f,
@@ -226,10 +228,10 @@ Object& Bus(engine::World& world) {
             Slab(b, kHeadlamp, {-hw + 0.35f, 0.85f, hl + 0.03f}, {0.4f, 0.2f, 0.04f});
             Slab(b, kHeadlamp, {hw - 0.35f, 0.85f, hl + 0.03f}, {0.4f, 0.2f, 0.04f});
             Slab(b, kBusStripe, {0, 2.85f, hl + 0.02f}, {1.4f, 0.22f, 0.03f});  // the route sign
-            Arches(b, s, hw);
+            Arches(b, s, hw, 0.75f);
         },
         found);
-    Lamps(root, s, 0.95f, found, -hl - 0.02f);
+    Lamps(root, s, 1.25f, found, -hl - 0.02f);
     Fit(root.Add<Wheels6Control>().drive, found, 32);
     return root;
 }

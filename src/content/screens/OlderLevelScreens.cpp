@@ -214,6 +214,7 @@ Object& BuildOlderHud(World& world) {
     flash->GetObject().AddTag("TimerTextPanel");
     Label& bought = kit::MakeLabel(flash->GetObject(), "TimerText", "", 26, kit::kGreen, kTitleFont,
                                    FontWeight::Bold);
+    bought.align = TextAlign::Center;
     bought.SetAnchor(Anchor::Stretch);
     bought.GetObject().AddTag("TimerText");
     bought.GetObject().Add<HudMenuListener>();
@@ -420,7 +421,8 @@ Object& BuildParkStatus(World& world) {
     panel->raycastTarget = false;
     Label& title = kit::MakeLabel(panel->GetObject(), "Title", Text("OldParking"), 22, kit::kWhite,
                                   kTitleFont, FontWeight::Bold);
-    Place(title, Anchor::Top, Vec2(0, -kGrid / 2), Vec2(kGauge.x, 4 * kGrid));
+    title.align = TextAlign::Center;
+    Place(title, Anchor::Top, Vec2(0, -kGrid), Vec2(kGauge.x, 4 * kGrid));
     Slider& slider = Make<Slider>(panel->GetObject(), "ParkingStatusLoading");
     Place(slider, Anchor::Bottom, Vec2(0, kGrid), Vec2(kGauge.x - 4 * kGrid, 3 * kGrid));
     slider.sprite = "";
