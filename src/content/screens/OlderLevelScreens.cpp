@@ -12,6 +12,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "hud/SmallPopups.h"
+#include "hud/older/OldPauseMenu.h"
 #include "hud/older/OldPopups.h"
 #include "hud/older/OlderHud.h"
 
@@ -412,6 +413,104 @@ Object& BuildRateUs(World& world) {
     return *d.root->Parent();
 }
 
+void DefinePauseSprites() {
+    if (SpriteAtlas::Has("touch-active")) return;
+    auto icon = [](const char* name, const char* glyph, Color color) {
+        if (SpriteAtlas::Has(name)) return;
+        SpriteAtlas::Define(name, {.size = {64, 64}, .border = Vec4(0), .paint = [=](Painter& p) {
+                                       p.Icon(glyph, 32, 32, 48, color);
+                                   }});
+    };
+    for (auto [mode, glyph] :
+         {std::pair{"touch", "swap_horiz"}, std::pair{"tilt", "screen_rotation"},
+          std::pair{"steering", "radio_button_checked"}}) {
+        const std::string name(mode);
+        icon((name + "-active").c_str(), glyph, kit::kYellow);
+        // The older menu's own spelling of the wheel's idle sprite.
+        icon((name == "steering" ? "steering-deactivr" : name + "-deactive").c_str(), glyph,
+             kit::kMuted);
+    }
+    icon("sound-on", "volume_up", kit::kYellow);
+    icon("sound-off", "volume_off", kit::kMuted);
+    // The teaser's vehicles, by the names the menu gives them.
+    icon("01", "directions_bus", kit::kWhite);
+    icon("02", "local_shipping", kit::kWhite);
+    icon("03", "agriculture", kit::kWhite);
+    icon("05", "directions_car", kit::kWhite);
+}
+
+// The older pause menu: go on, restart or home; the control mode, sound and speed unit; and the
+// next vehicle to unlock.
+Object& BuildPauseMenu(World& world) {
+    DefinePauseSprites();
+    PauseMenuListner* l;
+    kit::DialogParts d = Popup(world, "levelPause", "OldPauseTitle", l);
+    Object& holder = *d.root->Parent();
+    auto& status = holder.Add<PauseMenuStatus>();
+    Widget& modes = d.Block("Modes", kit::kIconButtonSize);
+    float x = -1.5f * (kit::kIconButtonSize + kGap);
+    for (auto [name, sprite] :
+         {std::pair{"btnButtons", "touch-active"}, std::pair{"btnTilt", "tilt-deactive"},
+          std::pair{"btnSteer", "steering-deactivr"}, std::pair{"btnSound", "sound-on"}}) {
+        kit::ButtonParts b = kit::IconButton(modes.GetObject(), name, "tune");
+        Widget::Of(*b.root)->SetPosition({x, 0});
+        b.root->Children().front()->Get<Sprite>()->sprite = sprite;
+        Hook(*l, b);
+        x += kit::kIconButtonSize + kGap;
+        const std::string n(name);
+        (n == "btnButtons" ? status.buttonsBtn
+         : n == "btnTilt"  ? status.tiltBtn
+         : n == "btnSteer" ? status.steerBtn
+                           : status.soundBtn) = b.button;
+    }
+    Widget& units = d.Block("Units", kit::kButtonSize.y);
+    for (auto [name, text, ux] : {std::tuple{"btnKPH", "KM/H", -(14 * kGrid + kGap / 2)},
+                                  std::tuple{"btnMPH", "MPH", 14 * kGrid + kGap / 2}}) {
+        kit::ButtonParts b = kit::Button(units.GetObject(), name, text, kit::Secondary,
+                                         {28 * kGrid, kit::kButtonSize.y});
+        Widget::Of(*b.root)->SetPosition({ux, 0});
+        Hook(*l, b);
+        (std::string(name) == "btnKPH" ? status.kphBtn : status.mphBtn) = b.button;
+    }
+    // The teaser: the vehicle, and what it still costs.
+    Widget& teaser = d.Block("Teaser", kit::kIconButtonSize);
+    engine::Button& vehicle = Make<engine::Button>(teaser.GetObject(), "vehicleSprite");
+    Place(vehicle, Anchor::Left, Vec2(kGap, 0), Vec2(kit::kIconButtonSize));
+    vehicle.sprite = "01";
+    vehicle.onClick.Add([to = Ref<PauseMenuListner>(l)](Object& clicked) { to->OnClick(clicked); });
+    status.vehicleSprite = &vehicle;
+    Label& needText = kit::MakeLabel(teaser.GetObject(), "need", Text("OldNeed"), 22, kit::kMuted);
+    Place(needText, Anchor::Left, Vec2(kit::kIconButtonSize + 2 * kGap, 0),
+          Vec2(14 * kGrid, 4 * kGrid));
+    status.need = &needText.GetObject();
+    Sprite& coin = Make<Sprite>(teaser.GetObject(), "coinsSprite");
+    coin.sprite = kit::Icon("monetization_on");
+    coin.color = kit::kYellow;
+    Place(coin, Anchor::Left, Vec2(kit::kIconButtonSize + 16 * kGrid + 2 * kGap, 0),
+          Vec2(4 * kGrid));
+    status.coinsSprite = &coin.GetObject();
+    Label& price = kit::MakeLabel(teaser.GetObject(), "coinsRequiredLbl", "0", 26, kit::kWhite,
+                                  kTitleFont, FontWeight::Bold);
+    Place(price, Anchor::Left, Vec2(kit::kIconButtonSize + 21 * kGrid + 2 * kGap, 0),
+          Vec2(12 * kGrid, 4 * kGrid));
+    status.coinsRequiredLbl = &price;
+    Label& unlock =
+        kit::MakeLabel(teaser.GetObject(), "toUnlock", Text("OldToUnlock"), 22, kit::kMuted);
+    Place(unlock, Anchor::Right, Vec2(-5 * kGrid - kGap, 0), Vec2(13 * kGrid, 4 * kGrid));
+    status.toUnlock = &unlock.GetObject();
+    Sprite& lock = Make<Sprite>(teaser.GetObject(), "lockSprite");
+    lock.sprite = kit::Icon("lock");
+    lock.color = kit::kMuted;
+    Place(lock, Anchor::Right, Vec2(-kGap, 0), Vec2(4 * kGrid));
+    status.lockSprite = &lock.GetObject();
+    Row(d, *l, "Buttons",
+        {{"btnHome", Text("OldHome"), kit::Secondary},
+         {"btnRestart", Text("OldRetry"), kit::Secondary},
+         {"btnContinue", Text("OldContinue"), kit::Primary}});
+    d.Fit();
+    return holder;
+}
+
 // The parking gauge: a bar under the fuel gauge that fills as the vehicle settles in its bay.
 Object& BuildParkStatus(World& world) {
     Object& holder = Holder(world, "ParkStatus");
@@ -451,6 +550,7 @@ void RegisterOlderLevelScreens() {
     World::RegisterTemplate("SubMenus/ParkingAchieved", BuildPartCompleted);
     World::RegisterTemplate("SubMenus/LevelRateUs", BuildRateUs);
     World::RegisterTemplate("SubMenus/ParkStatus", BuildParkStatus);
+    World::RegisterTemplate(kOlderPauseTemplate, BuildPauseMenu);
 }
 
 }  // namespace content

@@ -2,12 +2,15 @@
 /// The older levels' screens: the older HUD (the fuel gauge with its needle "Thumb", the rev and
 /// speed gauges, home and camera buttons, the steering zones or wheel, the pedals and the gear
 /// lever) and the older popups of a level under "SubMenus/": level complete, crash, out of fuel,
-/// skip, leave level, part completed, rate us and the parking gauge "ParkStatus".
+/// skip, leave level, part completed, rate us, the pause menu and the parking gauge "ParkStatus".
 
 namespace content {
 
 /// The resource path of the older HUD.
 inline constexpr const char* kOlderHudTemplate = "HUD/OlderHud";
+
+/// The older pause menu, which nothing in a level opens.
+inline constexpr const char* kOlderPauseTemplate = "SubMenus/PauseMenu";
 
 void RegisterOlderLevelScreens();
 
