@@ -361,6 +361,7 @@ Object& BuildOutOfFuel(World& world) {
         {{"btnFuel25", offer(25), kit::Secondary},
          {"btnFuel50", offer(50), kit::Secondary},
          {"btnFuel75", offer(75), kit::Primary}});
+    d.Block("Between", kGrid);
     Row(d, *l, "Buttons",
         {{"btnHome", Text("OldHome"), kit::Secondary},
          {"btnRestart", Text("OldRetry"), kit::Secondary},
@@ -469,40 +470,46 @@ Object& BuildPauseMenu(World& world) {
         kit::ButtonParts b = kit::Button(units.GetObject(), name, text, kit::Secondary,
                                          {28 * kGrid, kit::kButtonSize.y});
         Widget::Of(*b.root)->SetPosition({ux, 0});
+        // A dark face, so that the chosen unit's orange and the other's grey read on it.
+        b.button->color = Color(Vec3(kit::kNavy) * 0.8f, 1);
+        if (Object* face = b.root->Child("Face"))
+            face->Get<Sprite>()->color = Color(0.22f, 0.29f, 0.47f, 1);
         Hook(*l, b);
         (std::string(name) == "btnKPH" ? status.kphBtn : status.mphBtn) = b.button;
     }
-    // The teaser: the vehicle, and what it still costs.
+    // The teaser, in a row from the left: the vehicle, and what it still costs.
     Widget& teaser = d.Block("Teaser", kit::kIconButtonSize);
+    float tx = 0;
+    auto next = [&](Widget& w, float width, float height = 4 * kGrid) {
+        Place(w, Anchor::Left, Vec2(tx, 0), Vec2(width, height));
+        tx += width + kGrid;
+    };
     engine::Button& vehicle = Make<engine::Button>(teaser.GetObject(), "vehicleSprite");
-    Place(vehicle, Anchor::Left, Vec2(kGap, 0), Vec2(kit::kIconButtonSize));
+    next(vehicle, kit::kIconButtonSize, kit::kIconButtonSize);
     vehicle.sprite = "01";
     vehicle.onClick.Add([to = Ref<PauseMenuListner>(l)](Object& clicked) { to->OnClick(clicked); });
     status.vehicleSprite = &vehicle;
-    Label& needText = kit::MakeLabel(teaser.GetObject(), "need", Text("OldNeed"), 22, kit::kMuted);
-    Place(needText, Anchor::Left, Vec2(kit::kIconButtonSize + 2 * kGap, 0),
-          Vec2(14 * kGrid, 4 * kGrid));
-    status.need = &needText.GetObject();
+    Label& needText = kit::MakeLabel(teaser.GetObject(), "need", Text("OldNeed"), 20, kit::kMuted);
+    next(needText, 15 * kGrid);
     Sprite& coin = Make<Sprite>(teaser.GetObject(), "coinsSprite");
     coin.sprite = kit::Icon("monetization_on");
     coin.color = kit::kYellow;
-    Place(coin, Anchor::Left, Vec2(kit::kIconButtonSize + 16 * kGrid + 2 * kGap, 0),
-          Vec2(4 * kGrid));
+    next(coin, 4 * kGrid);
     status.coinsSprite = &coin.GetObject();
-    Label& price = kit::MakeLabel(teaser.GetObject(), "coinsRequiredLbl", "0", 26, kit::kWhite,
+    Label& price = kit::MakeLabel(teaser.GetObject(), "coinsRequiredLbl", "0", 24, kit::kWhite,
                                   kTitleFont, FontWeight::Bold);
-    Place(price, Anchor::Left, Vec2(kit::kIconButtonSize + 21 * kGrid + 2 * kGap, 0),
-          Vec2(12 * kGrid, 4 * kGrid));
+    next(price, 10 * kGrid);
     status.coinsRequiredLbl = &price;
     Label& unlock =
-        kit::MakeLabel(teaser.GetObject(), "toUnlock", Text("OldToUnlock"), 22, kit::kMuted);
-    Place(unlock, Anchor::Right, Vec2(-5 * kGrid - kGap, 0), Vec2(13 * kGrid, 4 * kGrid));
+        kit::MakeLabel(teaser.GetObject(), "toUnlock", Text("OldToUnlock"), 20, kit::kMuted);
+    next(unlock, 16 * kGrid);
     status.toUnlock = &unlock.GetObject();
     Sprite& lock = Make<Sprite>(teaser.GetObject(), "lockSprite");
     lock.sprite = kit::Icon("lock");
     lock.color = kit::kMuted;
-    Place(lock, Anchor::Right, Vec2(-kGap, 0), Vec2(4 * kGrid));
+    next(lock, 4 * kGrid);
     status.lockSprite = &lock.GetObject();
+    status.need = &needText.GetObject();
     Row(d, *l, "Buttons",
         {{"btnHome", Text("OldHome"), kit::Secondary},
          {"btnRestart", Text("OldRetry"), kit::Secondary},
