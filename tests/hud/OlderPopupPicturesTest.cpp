@@ -21,19 +21,13 @@ namespace {
 using engine::Object;
 using engine::Vec4;
 using engine::World;
+using layout_checks::Inside;
 using layout_checks::Overlap;
 
 struct Screen {
     int width, height;
     const char* language = "English";
 };
-
-bool Inside(Vec4 inner, Vec4 outer) {
-    return !Overlap(inner, Vec4(outer.x - 1e4f, outer.y, 1e4f, outer.w)) &&
-           !Overlap(inner, Vec4(outer.x + outer.z, outer.y, 1e4f, outer.w)) &&
-           !Overlap(inner, Vec4(outer.x, outer.y - 1e4f, outer.z, 1e4f)) &&
-           !Overlap(inner, Vec4(outer.x, outer.y + outer.w, outer.z, 1e4f));
-}
 
 class OlderPopupPictures : public HudTest, public ::testing::WithParamInterface<Screen> {};
 
@@ -75,11 +69,7 @@ TEST_P(OlderPopupPictures, EachFitsTheScreenWithItsButtonsApart) {
             }
             EXPECT_GE(buttons.size(), 1u);
         }
-        for (engine::Label* label : World::Get().FindAllOfType<engine::Label>()) {
-            if (!layout_checks::Within(label->GetObject(), *popup) || label->text.empty()) continue;
-            EXPECT_GE(label->ShownFontSize(), std::min(label->fontSize, 18.0f) - 0.01f)
-                << "shrunk: " << label->text;
-        }
+        layout_checks::ExpectTextsUnshrunk(*popup);
         engine::DrawList2D overlay;
         ui.BuildDrawList(overlay);
         drawing.renderer.Draw(World::Get(), &overlay);
