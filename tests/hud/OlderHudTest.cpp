@@ -89,3 +89,29 @@ TEST_F(OlderHud, TheSteeringZonesCountOnlyInPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OlderHud, InWheelModeADragRoundTheWheelTurnsItAndItSpringsBack) {
+    UserPrefs::accelerometerFactor = 0;  // as the pause menu chooses it
+    engine::Object* wheel = engine::World::Get().FindWithTag("Steering");
+    ASSERT_NE(wheel, nullptr);
+    wheel->Get<Steer>()->SetControlsOnRuntime();
+    ui.LayOut();
+    const engine::Vec4 r = engine::Widget::Of(*wheel)->PixelRect();
+    // Right of the middle, a drag upwards goes anticlockwise: a turn to the left.
+    const engine::Vec2 from(r.x + r.z * 0.9f, r.y + r.w * 0.3f);
+    input.InjectTouch(3, engine::Input::Action::Down, from);
+    Frames(1);
+    for (int i = 1; i <= 20; ++i) {
+        input.InjectTouch(3, engine::Input::Action::Move, from + engine::Vec2(0, 4.0f * float(i)));
+        Frames(1);
+    }
+    EXPECT_LT(Steer::timer, 0);
+    EXPECT_TRUE(Steer::isStreeringMoving);
+    input.InjectTouch(3, engine::Input::Action::Up, from + engine::Vec2(0, 80));
+    Frames(120);
+    EXPECT_EQ(Steer::timer, 0) << "let go, the wheel comes back to the middle";
+}
+
+}  // namespace

@@ -146,6 +146,7 @@ Object& Assemble(engine::World& world, const Build& s, Paint paint, LegacyDrive&
     engineSound.volume = 0.3f;
     engineSound.pitch = 0.7f;
     engineSound.playOnCreate = true;
+    drive.engineSound = &engineSound;
     return root;
 }
 
@@ -192,6 +193,7 @@ void Fit(LegacyDrive& into, const LegacyDrive& found, float torqueScale) {
     into.meshes = found.meshes;
     into.brakeLights = found.brakeLights;
     into.reverseLights = found.reverseLights;
+    into.engineSound = found.engineSound;
     into.torqueScale = torqueScale;
 }
 

@@ -26,6 +26,7 @@ constexpr float kTiltShare = 1.2f;
 constexpr float kButtonSteerMax = 30;  // degrees, in buttons mode
 constexpr float kHalfTurn = 180, kFullTurn = 360;
 constexpr float kFoldAbove = 110, kWrapFrom = 340;
+constexpr float kIdlePitch = 0.7f, kTopPitch = 1.5f, kTopPitchAt = 60;  // km/h
 
 bool Playing() {
     return GameManager::Instance().currentGameState == GameState::GAMEPLAY;
@@ -205,9 +206,14 @@ void LegacyDrive::Step(engine::Object& object, float dt) {
         return;
     }
     if (body && body->isKinematic) body->isKinematic = false;
-    // The speed needle reads the vehicle's speed in kilometres an hour, negative backwards.
-    if (body)
+    // The speed needle reads the vehicle's speed in kilometres an hour, negative backwards; the
+    // engine's note rises with it.
+    if (body) {
         UserPrefs::rpmValue = glm::dot(body->Velocity(), object.GetTransform().Forward()) * 3.6f;
+        if (engine::AudioSource* sound = engineSound.Get())
+            sound->pitch = kIdlePitch + std::min(std::abs(UserPrefs::rpmValue), kTopPitchAt) /
+                                            kTopPitchAt * (kTopPitch - kIdlePitch);
+    }
 
     forward = Steer::forward ? 1 : 0;
     back = !Steer::forward && Steer::back ? 1 : 0;

@@ -9,13 +9,14 @@
 /// setting torques and steering on their own wheel colliders (`LegacyDrive`).
 ///
 /// Set by content on a driving vehicle: the six wheel colliders WCWheelFL .. WCWheelRR, their
-/// meshes wheelFL .. wheelRR, brakeLights and reverseLights, and torqueScale.
+/// meshes wheelFL .. wheelRR, brakeLights, reverseLights, engineSound and torqueScale.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/Behaviour.h"
 
@@ -86,6 +87,7 @@ struct LegacyDrive {
     std::array<engine::Ref<engine::WheelCollider>, kWheels> colliders;  // WCWheelFL ..
     std::array<engine::Ref<engine::Object>, kWheels> meshes;            // wheelFL ..
     engine::Ref<engine::Object> brakeLights, reverseLights;
+    engine::Ref<engine::AudioSource> engineSound;  // its pitch follows the speed
     std::array<bool, kWheels> driven{};
     float steer_max = 30;
     int STEER_Constant = 30;
