@@ -115,3 +115,21 @@ TEST_F(OlderHud, InWheelModeADragRoundTheWheelTurnsItAndItSpringsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OlderHud, TheParkingGaugeFillsWithTheParkingValue) {
+    engine::Object* gauge = engine::World::Get().Instantiate("SubMenus/ParkStatus");
+    ASSERT_NE(gauge, nullptr);
+    Frames(1);
+    auto* fill =
+        gauge->FindInChildren("ParkingStatusLoading")->Child("Fill")->Get<engine::Sprite>();
+    UserPrefs::parkingLotLoadingValue = 0.6f;  // half of a full gauge
+    Frames(1);
+    EXPECT_NEAR(fill->fillAmount, 0.5f, 1e-3f);
+    UserPrefs::parkingLotLoadingValue = 0;  // an empty value leaves the gauge as it was
+    Frames(1);
+    EXPECT_NEAR(fill->fillAmount, 0.5f, 1e-3f);
+}
+
+}  // namespace

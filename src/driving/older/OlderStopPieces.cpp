@@ -18,7 +18,7 @@ void ParkStatusLoading::OnCreate() {
 void ParkStatusLoading::OnFrame() {
     if (UserPrefs::parkingLotLoadingValue <= 0) return;
     if (engine::Slider* slider = parkingSlider.Get())
-        slider->value = UserPrefs::parkingLotLoadingValue;
+        slider->SetValue(UserPrefs::parkingLotLoadingValue);
 }
 
 void ParkingLot::StartLoadingPassengers() {
