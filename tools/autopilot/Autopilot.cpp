@@ -674,6 +674,7 @@ void Autopilot::Charge(const Vehicle& v) {
 }
 
 bool Autopilot::ChooseObstacle() {
+    if (older.ChooseObstacle()) return true;
     if (!road) {
         if (engine::Object* r = engine::World::Get().Find(content::kRoadObject))
             road = r->Get<content::RoadNetwork>();
@@ -747,6 +748,7 @@ void Autopilot::Act() {
         return;
     }
     promptSince = -1;
+    if (older.Act()) return;
     Vehicle v;
     if (!See(v)) {
         doing = "waiting for the vehicle";

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "autopilot/Hands.h"
+#include "autopilot/OlderParking.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
 
@@ -46,7 +47,7 @@ public:
     /// The vehicle's nose went over a stop line while its light was red.
     bool RanARedLight() const { return redsRun > 0; }
     /// What the driver aims for now, for a failure report.
-    const char* Doing() const { return doing; }
+    const char* Doing() const { return older.Doing()[0] ? older.Doing() : doing; }
 
 private:
     /// What the driver sees of its vehicle this frame.
@@ -132,6 +133,7 @@ private:
 
     app::Game& game;
     Hands hands;
+    OlderParking older{hands};  // the older levels' vehicles
     const content::RoadNetwork* road = nullptr;
     engine::Ref<engine::Object> obstacle;
     bool crashing = false;

@@ -213,7 +213,11 @@ bool Runner::StartLevel(int episode, int level, int vehicle) {
     UserPrefs::currentVehicle = vehicle;
     // Through the menu manager, as the episode menu's play button steps on to the loading screen.
     MenuManager& menus = MenuManager::Instance();
-    menus.currentMenu = kLoadingMenu - 1;
+    // The loading template's place in the list of the menus in use.
+    int loading = kLoadingMenu;
+    for (size_t i = 0; i < menus.MenusArray.size(); ++i)
+        if (MenuManager::TemplateName(menus.MenusArray[i]) == "Loading") loading = int(i);
+    menus.currentMenu = loading - 1;
     menus.SwitchNextMenu();
     const char* scenes[] = {Constants::SCENE_EPISODE1, Constants::SCENE_EPISODE2,
                             Constants::SCENE_EPISODE3};

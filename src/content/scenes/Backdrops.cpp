@@ -2,6 +2,7 @@
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
 #include "content/levels/LevelKinds.h"
+#include "content/levels/OlderLevels.h"
 #include "content/levels/WinterRides.h"
 #include "content/models/HazardEffects.h"
 #include "content/models/VehicleTemplates.h"
@@ -18,6 +19,7 @@
 #include "content/screens/Kit.h"
 #include "content/screens/LevelPopups.h"
 #include "content/screens/MiniMap.h"
+#include "content/screens/OlderLevelScreens.h"
 #include "content/screens/OlderMenus.h"
 #include "content/screens/OlderScreens.h"
 #include "content/screens/SettingsScreens.h"
@@ -107,7 +109,10 @@ void BuildLevelRoots(World& world, Start start) {
 // The HUD and the vehicle are made for the kind of the level being played.
 void UseLevelKindOf(World& world, const LevelSet& plans) {
     const LevelPlan* plan = plans.Level(UserPrefs::currentLevel);
-    StartLevel(world, plan);
+    if (OlderLevelsOn())
+        SetCurrentLevelKind(OlderParkingKind());
+    else
+        StartLevel(world, plan);
 }
 
 // What every episode scene adds to its world: the chase camera on the scene's main camera, with
@@ -124,7 +129,7 @@ void BuildLevelCommon(World& world, Object* weather) {
     // The limits come in when something hides the vehicle and go back out when it is clear.
     camera->Add<CamCollisonWithRay>().origin = camera;
     world.CreateObject("CarRespawn").Add<CarRespawn>();
-    world.Instantiate(kHudTemplate);
+    world.Instantiate(OlderLevelsOn() ? kOlderHudTemplate : kHudTemplate);
     // The steering wheel keeps its place on the HUD in every view.
     auto& poses = camera->Add<CameraCollision>();
     if (Object* wheel = world.Find("Steer")) {
@@ -180,7 +185,7 @@ void BuildRoadEpisode(World& world, const LevelSet& plans) {
     const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
     for (int level = 1; level <= int(roots.size()); ++level) {
         const LevelPlan& plan = *plans.Level(level);
-        plan.Build(site, *roots[level - 1]);
+        if (!OlderLevelsOn()) plan.Build(site, *roots[level - 1]);
         Object& intro = world.CreateObject("IntroCamera", roots[level - 1].Get());
         intro.Add<engine::Camera>().farClip = kIntroFarClip;
         sweep.ahead = plan.intro.ahead;
@@ -190,6 +195,7 @@ void BuildRoadEpisode(World& world, const LevelSet& plans) {
                     CameraControlPPnew::height * viewScale);
         intro.Add<LevelCameraControl>();
     }
+    if (OlderLevelsOn()) BuildOlderLevels(site, roots);
     if (CurrentLevelKind().traffic) PlaceTraffic(world);
 }
 
@@ -236,7 +242,10 @@ void BuildBackdropEpisode(World& world) {
     });
     const LevelSite site{world, line, kFlatHalfWidth};
     const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
-    for (const auto& plan : plans.levels) plan->Build(site, *roots[plan->level - 1]);
+    if (OlderLevelsOn())
+        BuildOlderLevels(site, roots);
+    else
+        for (const auto& plan : plans.levels) plan->Build(site, *roots[plan->level - 1]);
     UseLevelKindOf(world, plans);
     // The traffic runs beside the levels' starts and across the ground near its far end.
     constexpr float kTrafficX = 9, kCrossZ = 220, kGroundStart = -45, kGroundEnd = 270;
@@ -250,7 +259,7 @@ void BuildBackdropEpisode(World& world) {
     Object& snow = world.CreateObject("Snow", camera);
     snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
     BuildLevelCommon(world, &snow);
-    BuildSideModeLevels(world);
+    if (!OlderLevelsOn()) BuildSideModeLevels(world);
     camera->Get<SmoothFollow>()->rain = &BuildRain(world, *camera);
 }
 
@@ -307,6 +316,7 @@ void RegisterAll() {
     RegisterLoadingTemplate("MenusNew/Loading");
     RegisterLoadingTemplate("Menus/Loading");
     RegisterHud();
+    RegisterOlderLevelScreens();
     RegisterDevScreens();
 }
 
