@@ -443,10 +443,15 @@ std::optional<Autopilot::Pass> Autopilot::NextPass(const Vehicle& v, float lane)
         // The vehicle keeps its lane where that clears it already.
         const float clear =
             at.offset > 0 ? at.offset - across - clearance : at.offset + across + clearance;
+        const float lo = kKerbClearance - road->halfWidth, hi = KerbLane();
         Pass p{at.distance - along, at.distance + along + tail + kSwerveAfter,
-               std::clamp(at.offset > 0 ? std::min(lane, clear) : std::max(lane, clear),
-                          kKerbClearance - road->halfWidth, KerbLane())};
-        if (p.to >= v.along && std::abs(p.lane - lane) > kLaneKept) each.push_back(p);
+               std::clamp(at.offset > 0 ? std::min(lane, clear) : std::max(lane, clear), lo, hi)};
+        // Its own lane may clear it, but the vehicle need not be there yet: brought back beside
+        // the centre line just short of it (at a course's gate, say), it moves over all the same.
+        const float clearAt = std::clamp(clear, lo, hi);
+        const bool inTheWay =
+            at.offset > 0 ? v.offset > clearAt + kLaneKept : v.offset < clearAt - kLaneKept;
+        if (p.to >= v.along && (std::abs(p.lane - lane) > kLaneKept || inTheWay)) each.push_back(p);
     }
     std::sort(each.begin(), each.end(),
               [](const Pass& a, const Pass& b) { return a.from < b.from; });

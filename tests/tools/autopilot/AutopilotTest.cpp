@@ -85,12 +85,12 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(World::Get().Faults(), 0); }
 
-    /// A barrier across the vehicle's lane at `along` metres.
-    void PlaceBarrier(float along) {
+    /// A barrier at `along` metres, across the vehicle's lane unless put elsewhere.
+    void PlaceBarrier(float along, float offset = 2) {
         content::RoadSample s = road->At(along);
         Object& barrier = World::Get().CreateObject("Barrier");
         barrier.AddTag(content::kObstacleTag);
-        barrier.GetTransform().SetPosition(s.position + s.right * 2.0f + Vec3(0, 0.6f, 0));
+        barrier.GetTransform().SetPosition(s.position + s.right * offset + Vec3(0, 0.6f, 0));
         barrier.GetTransform().LookAt(barrier.GetTransform().Position() + s.forward);
         barrier.Add<engine::BoxCollider>().size = {2.4f, 1.2f, 0.4f};
     }
@@ -170,6 +170,21 @@ TEST_P(AutopilotPassing, PassesABarrierInItsLane) {
 
 // The taxi and the long coach.
 INSTANTIATE_TEST_SUITE_P(Vehicles, AutopilotPassing, ::testing::Values(1, 5));
+
+// A barrier over the centre line that the vehicle's own lane clears, with the vehicle set down
+// on the centre line just short of it, as a try-again brings it back at a gate: it moves over
+// before it gets there.
+TEST_F(AutopilotOnThePass, MovesOverWhenSetDownInFrontOfABarrier) {
+    constexpr float kSetDownAt = 100, kBarrierAhead = 15;
+    PlaceBarrier(kStart + kSetDownAt + kBarrierAhead, -0.5f);
+    content::RoadSample s = road->At(kStart + kSetDownAt);
+    Player().GetTransform().SetPositionAndRotation(s.position + Vec3(0, 0.6f, 0),
+                                                   engine::LookRotation(s.forward));
+    Player().Get<engine::RigidBody>()->SetVelocity({});
+    auto past = [&] { return Along(Player()) > kStart + kSetDownAt + kBarrierAhead + 20; };
+    ASSERT_TRUE(DriveUntil(past, 30)) << pilot->Doing();
+    EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::GAMEPLAY);
+}
 
 // A barrier in the vehicle's lane while a car comes the other way, from the traffic's own station
 // beyond it, timed to meet the vehicle there: the vehicle stays on its side of the centre line
