@@ -6,6 +6,7 @@
 #include "content/levels/LevelJson.h"
 #include "content/levels/ParkingLevel.h"
 #include "content/levels/RideDesign.h"
+#include "content/modes/ChasePoliceKinds.h"
 #include "content/modes/ModeKinds.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
@@ -25,11 +26,14 @@ const LevelKind* current = nullptr;
 const std::vector<const LevelKind*>& LevelKinds() {
     // Each kind joins with one line.
     static const std::vector<const LevelKind*> kinds{
-        &RideLevelKind(),      // stops and passengers
-        &ParkingLevelKind(),   // bays one after another
-        &CourseLevelKind(),    // checkpoints to a finish line
-        &RingsLevelKind(),     // a row of rings, with nitro
-        &MissilesLevelKind(),  // obstacles that only missiles clear
+        &RideLevelKind(),           // stops and passengers
+        &ParkingLevelKind(),        // bays one after another
+        &CourseLevelKind(),         // checkpoints to a finish line
+        &RingsLevelKind(),          // a row of rings, with nitro
+        &MissilesLevelKind(),       // obstacles that only missiles clear
+        &ChaseLevelKind(),          // follow the thief down the highway
+        &CrimeSceneLevelKind(),     // the police at a robbery
+        &AccidentSceneLevelKind(),  // the police at a crash
     };
     return kinds;
 }

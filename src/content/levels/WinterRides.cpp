@@ -1,6 +1,7 @@
 #include "content/levels/WinterRides.h"
 
 #include "content/worlds/AlpinePass.h"
+#include "content/worlds/FoothillTown.h"
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/RoadPath.h"
 #include "core/AssetFolder.h"
@@ -13,6 +14,10 @@ LevelSet LoadWinterLevels(float roadLength, float roadHalfWidth) {
     return LoadLevels(AssetFolder::File(kWinterRides), {roadLength, roadHalfWidth});
 }
 
+LevelSet LoadTownLevels(float roadLength, float roadHalfWidth) {
+    return LoadLevels(AssetFolder::File(kTownLevels), {roadLength, roadHalfWidth});
+}
+
 LevelSet LoadSummerLevels() {
     return LoadLevels(AssetFolder::File(kSummerLevels), {kFlatEnd - kFlatStart, kFlatHalfWidth},
                       false);
@@ -23,6 +28,8 @@ bool WinterLevelsReadable() {
         RoadDesign design = LoadRoadDesign(AssetFolder::File(kAlpineRoad));
         LoadWinterLevels(RoadPath(design.points).Length(), design.roadWidth / 2);
         LoadSummerLevels();
+        RoadDesign town = LoadRoadDesign(AssetFolder::File(kTownRoad));
+        LoadTownLevels(RoadPath(town.points).Length(), town.roadWidth / 2);
         return true;
     } catch (const engine::JsonError& e) {
         engine::log::Error("{}", e.what());

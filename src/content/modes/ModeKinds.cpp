@@ -101,7 +101,12 @@ const LevelKind& RingsLevelKind() {
 }
 
 const LevelKind& MissilesLevelKind() {
-    static const LevelKind kind{"missiles", VehicleControl::Generic, {"btnFire"}, ReadMissiles};
+    // The barriers close the road, so the lane traffic would only queue in the missiles' way.
+    static const LevelKind kind{"missiles",
+                                VehicleControl::Generic,
+                                {"btnFire"},
+                                ReadMissiles,
+                                /*laneTraffic=*/false};
     return kind;
 }
 

@@ -8,7 +8,6 @@
 #include "content/models/Vehicles.h"
 #include "content/modes/ModeKinds.h"
 #include "content/modes/ModeModels.h"
-#include "content/modes/SideModeLevels.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Traffic.h"
 #include "content/screens/DevScreens.h"
@@ -23,6 +22,7 @@
 #include "content/sprites/Palette.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/Backdrop.h"
+#include "content/worlds/FoothillTown.h"
 #include "content/worlds/Rain.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/RoadPath.h"
@@ -142,12 +142,11 @@ void BuildLevelCommon(World& world, Object* weather) {
     AddFireButtonIfUsed(world);
 }
 
-// The winter pass: the levels start one after another along its road.
-void BuildWinterEpisode(World& world) {
+// An episode whose levels start one after another along the scene's road, each with its intro
+// flight; the scene's world is built already.
+void BuildRoadLevels(World& world, const LevelSet& plans) {
     constexpr float kAboveRoad = 0.6f;
-    BuildAlpinePass(world);
     const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
-    LevelSet plans = LoadWinterLevels(road->Length(), road->halfWidth);
     // A level starts in the middle of the right-hand lane.
     auto lane = [road](const RoadSample& s) {
         return s.position + s.right * (road->halfWidth / 2) + engine::Vec3(0, kAboveRoad, 0);
@@ -187,8 +186,23 @@ void BuildWinterEpisode(World& world) {
         intro.Add<LevelCameraControl>();
     }
     UseLevelKindOf(plans);
-    PlaceTraffic(world);
+    if (CurrentLevelKind().laneTraffic) PlaceTraffic(world);
+}
+
+// The winter pass, in falling snow on some levels.
+void BuildWinterEpisode(World& world) {
+    BuildAlpinePass(world);
+    const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
+    BuildRoadLevels(world, LoadWinterLevels(road->Length(), road->halfWidth));
     BuildLevelCommon(world, world.Find("Snowfall"));
+}
+
+// The foothill town at dusk and the highway out of it.
+void BuildTownEpisode(World& world) {
+    BuildFoothillTown(world);
+    const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
+    BuildRoadLevels(world, LoadTownLevels(road->Length(), road->halfWidth));
+    BuildLevelCommon(world, nullptr);
 }
 
 // The other episodes until their worlds are built: the mountain backdrop, on firm ground. The
@@ -227,7 +241,6 @@ void BuildBackdropEpisode(World& world, bool summer) {
     Object& snow = world.CreateObject("Snow", camera);
     snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
     BuildLevelCommon(world, &snow);
-    BuildSideModeLevels(world);
     camera->Get<SmoothFollow>()->rain = &BuildRain(world, *camera);
 }
 
@@ -270,8 +283,7 @@ void RegisterAll() {
     World::RegisterScene(Constants::SCENE_EPISODE1, BuildWinterEpisode);
     World::RegisterScene(Constants::SCENE_EPISODE2,
                          [](World& world) { BuildBackdropEpisode(world, true); });
-    World::RegisterScene(Constants::SCENE_EPISODE3,
-                         [](World& world) { BuildBackdropEpisode(world, false); });
+    World::RegisterScene(Constants::SCENE_EPISODE3, BuildTownEpisode);
     RegisterVehicleTemplates();
     RegisterModeTemplates();
     RegisterHazardEffects();

@@ -2,11 +2,8 @@
 
 #include "content/worlds/FollowMainCamera.h"
 #include "content/worlds/RoadDesign.h"
-#include "content/worlds/RoadNetwork.h"
-#include "content/worlds/TrafficRoads.h"
 #include "content/worlds/WorldBuilder.h"
 #include "core/AssetFolder.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -18,10 +15,8 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-constexpr float kFarClip = 600;  // the horizon's peaks stand just inside it
 constexpr float kSnowAbove = 5;  // metres from the camera up to the middle of the falling snow
 constexpr float kSnowDepth = 14;
-constexpr float kCameraBehind = 9, kCameraAbove = 4;
 
 void Air() {
     auto& air = engine::RenderSettings::Active();
@@ -53,21 +48,7 @@ void BuildAlpinePassFrom(engine::World& world, const std::string& roadFile) {
     light.intensity = 0.62f;
 
     WorldBuilder builder(world, LoadRoadDesign(roadFile));
-    Object& road = builder.Build();
-    const RoadNetwork& network = *road.Get<RoadNetwork>();
-    // The traffic's network: the pass, then the village's side road across it.
-    std::vector<std::vector<Vec3>> roads{ProjectorPlaces(builder.Path())};
-    if (auto side = builder.SidePath()) roads.push_back(ProjectorPlaces(*side));
-    LayTrafficNetwork(world, roads, network.halfWidth / 2);
-
-    // A camera at the start, until the level puts its own vehicle and camera on the road.
-    RoadSample start = builder.Path().At(0);
-    Object& camera = world.CreateObject("Main Camera");
-    camera.AddTag("MainCamera");
-    camera.GetTransform().SetPosition(start.position - start.forward * kCameraBehind +
-                                      Vec3(0, kCameraAbove, 0));
-    camera.GetTransform().LookAt(builder.Path().At(25).position + Vec3(0, 1, 0));
-    camera.Add<engine::Camera>().farClip = kFarClip;
+    BuildRoadWorld(world, builder);
 
     Object& snow = world.CreateObject("Snowfall");
     snow.GetTransform().SetEulerAngles({180, 0, 0});  // the emitter's up points down

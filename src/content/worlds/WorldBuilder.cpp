@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "content/worlds/RoadNetwork.h"
+#include "content/worlds/TrafficRoads.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
@@ -24,14 +26,8 @@ const Vec4 kAsphalt{0.29f, 0.30f, 0.33f, 1};
 const Vec4 kCentreLine{1.0f, 0.78f, 0.16f, 1};
 const Vec4 kEdgeLine{0.95f, 0.95f, 0.92f, 1};
 const Vec4 kShoulder{0.55f, 0.55f, 0.57f, 1};
-const Vec4 kSnowBank{0.90f, 0.93f, 0.97f, 1};
-const Vec4 kSnow{0.94f, 0.96f, 0.99f, 1};
-const Vec4 kRock{0.47f, 0.49f, 0.55f, 1};
-const Vec4 kDarkRock{0.38f, 0.39f, 0.45f, 1};
 const Vec4 kSteel{0.70f, 0.73f, 0.77f, 1};
 const Vec4 kPost{0.45f, 0.47f, 0.50f, 1};
-const Vec4 kPine{0.12f, 0.35f, 0.25f, 1};
-const Vec4 kFarPine{0.16f, 0.36f, 0.29f, 1};
 const Vec4 kTrunk{0.40f, 0.27f, 0.17f, 1};
 
 constexpr float kSectionSpacing = 2;  // metres between the road's cross-sections
@@ -66,6 +62,25 @@ float Scatter01(uint32_t i) {
     h *= 3266489917u;
     h ^= h >> 16;
     return float(h & 0xffffff) / float(0x1000000);
+}
+
+Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder) {
+    constexpr float kFarClip = 600;  // the horizon's peaks stand just inside it
+    constexpr float kCameraBehind = 9, kCameraAbove = 4;
+    Object& road = builder.Build();
+    const RoadNetwork& network = *road.Get<RoadNetwork>();
+    std::vector<std::vector<Vec3>> roads{ProjectorPlaces(builder.Path())};
+    if (auto side = builder.SidePath()) roads.push_back(ProjectorPlaces(*side));
+    LayTrafficNetwork(world, roads, network.halfWidth / 2);
+
+    RoadSample start = builder.Path().At(0);
+    Object& camera = world.CreateObject("Main Camera");
+    camera.AddTag("MainCamera");
+    camera.GetTransform().SetPosition(start.position - start.forward * kCameraBehind +
+                                      Vec3(0, kCameraAbove, 0));
+    camera.GetTransform().LookAt(builder.Path().At(25).position + Vec3(0, 1, 0));
+    camera.Add<engine::Camera>().farClip = kFarClip;
+    return road;
 }
 
 MeshBuilder& WorldBuilder::Tiles::At(Vec3 where) {
@@ -215,7 +230,7 @@ void WorldBuilder::Pave(const Section& a, const Section& b, engine::MeshCollider
         strip(-shoulder, -kerb, -0.04f, 0);
         strip(kerb, shoulder, 0, -0.04f);
         if (verges) {
-            m.color = kSnowBank;
+            m.color = design.look.verge;
             strip(-shoulder - kVergeWidth, -shoulder, -kVergeDrop, -0.04f);
             strip(shoulder, shoulder + kVergeWidth, -0.04f, -kVergeDrop);
         }
@@ -384,8 +399,11 @@ void WorldBuilder::BuildTerrain() {
                 Vec3 n = glm::normalize(glm::cross(p[y] - p[x], p[z] - p[x]));
                 float steep = std::sqrt(1 - n.y * n.y) / std::max(n.y, 1e-3f);
                 uint32_t cell = uint32_t(j * across + i) * 2 + uint32_t(x + y + z);
-                m.color = steep > kRockSlope ? (Scatter01(cell) < 0.5f ? kRock : kDarkRock)
-                                             : kSnow * (0.97f + 0.03f * Scatter01(cell));
+                const WorldLook& look = design.look;
+                m.color = steep > kRockSlope
+                              ? (Scatter01(cell) < 0.5f ? look.rock : look.darkRock)
+                              : look.ground * (1 - look.groundVariation +
+                                               look.groundVariation * Scatter01(cell));
                 m.color.w = 1;
                 m.Triangle(p[x], p[y], p[z]);
             }
@@ -412,9 +430,9 @@ void WorldBuilder::Pine(MeshBuilder& b, Vec3 base, float height) {
         float tall = height * (0.92f - step * float(tiers - 1));  // the top reaches 1.1 H
         Vec3 foot = base + Vec3(0, y, 0);
         // Green below, snow lying on the upper half of each tier.
-        b.color = kPine;
+        b.color = design.look.pine;
         b.Cone(foot, radius, tall * 0.5f, kSides, radius * 0.5f);
-        b.color = kSnow;
+        b.color = design.look.pineCap;
         b.Cone(foot + Vec3(0, tall * 0.5f, 0), radius * 0.5f, tall * 0.5f, kSides);
     }
 }
@@ -467,7 +485,7 @@ void WorldBuilder::BuildTrees() {
                     Pine(b, base, height);
                 } else {
                     // One cone for a far tree.
-                    b.color = kFarPine;
+                    b.color = design.look.farPine;
                     Vec3 top = base + Vec3(0, height * 1.1f, 0);
                     constexpr int kSides = 4;
                     for (int k = 0; k < kSides; ++k) {

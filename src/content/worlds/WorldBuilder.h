@@ -113,6 +113,11 @@ private:
     std::vector<engine::Vec3> occupied;  // where houses stand, kept free of trees
 };
 
+/// Builds the world of `builder`, lays the traffic's network on it (the road, then its side road
+/// across it) and puts a camera at the road's start until a level brings its own vehicle and
+/// camera. Returns the "Road" object.
+engine::Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder);
+
 /// A fixed pseudo-random number in [0, 1) for scenery: the same world at every launch, and the
 /// game's random source untouched.
 float Scatter01(uint32_t i);

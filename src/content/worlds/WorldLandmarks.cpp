@@ -26,19 +26,13 @@ using engine::Vec4;
 const Vec4 kWood{0.55f, 0.34f, 0.20f, 1};
 const Vec4 kDarkWood{0.36f, 0.22f, 0.14f, 1};
 const Vec4 kStone{0.58f, 0.58f, 0.60f, 1};
-const Vec4 kRoofSnow{0.95f, 0.97f, 1.0f, 1};
-const Vec4 kWindow{0.20f, 0.27f, 0.40f, 1};
 const Vec4 kFrame{0.93f, 0.90f, 0.84f, 1};
 const Vec4 kConcrete{0.66f, 0.66f, 0.68f, 1};
-const Vec4 kRock{0.47f, 0.49f, 0.55f, 1};
-const Vec4 kSnow{0.94f, 0.96f, 0.99f, 1};
-const Vec4 kIce{0.52f, 0.70f, 0.84f, 1};
 const Vec4 kLampPost{0.25f, 0.27f, 0.30f, 1};
 const Vec4 kLampLight{1.0f, 0.92f, 0.70f, 1};
 const Vec4 kSignRed{0.85f, 0.16f, 0.14f, 1};
 const Vec4 kSignWhite{0.96f, 0.96f, 0.96f, 1};
 const Vec4 kSignYellow{1.0f, 0.78f, 0.10f, 1};
-const Vec4 kPeakRock{0.44f, 0.48f, 0.58f, 1};
 
 constexpr float kHouseSetback = 15;    // metres from the kerb to a house's front
 constexpr float kVillageSpacing = 38;  // between houses along the road
@@ -91,7 +85,7 @@ void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
         b.color = kDarkWood;
         Face(b, eave + Vec3(0, 0, -zf), top + Vec3(0, 0, -zf), top + Vec3(0, 0, zf),
              eave + Vec3(0, 0, zf), {side, -1, 0});
-        b.color = kRoofSnow;
+        b.color = design.look.roof;
         Face(b, eave + up + Vec3(0, 0, -zf), top + up + Vec3(0, 0, -zf), top + up + Vec3(0, 0, zf),
              eave + up + Vec3(0, 0, zf), {side, 1, 0});
         for (float z : {-zf, zf})
@@ -105,15 +99,20 @@ void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
         for (float z : {-depth * 0.25f, depth * 0.25f}) {
             b.color = kFrame;
             b.Box({side * w / 2, 0.3f + wall * 0.55f, z}, {0.12f, 1.3f, 1.3f});
-            b.color = kWindow;
-            b.Box({side * (w / 2 + 0.02f), 0.3f + wall * 0.55f, z}, {0.12f, 1.0f, 1.0f});
+            MeshBuilder& pane = design.look.litWindows ? glow.At(base) : b;
+            pane.transform = b.transform;
+            pane.color = design.look.window;
+            pane.Box({side * (w / 2 + 0.02f), 0.3f + wall * 0.55f, z}, {0.12f, 1.0f, 1.0f});
         }
     for (float x : {-w * 0.25f, w * 0.25f}) {
         b.color = kFrame;
         b.Box({x, 0.3f + wall * 0.55f, -depth / 2}, {1.3f, 1.3f, 0.12f});
-        b.color = kWindow;
-        b.Box({x, 0.3f + wall * 0.55f, -depth / 2 - 0.02f}, {1.0f, 1.0f, 0.12f});
+        MeshBuilder& pane = design.look.litWindows ? glow.At(base) : b;
+        pane.transform = b.transform;
+        pane.color = design.look.window;
+        pane.Box({x, 0.3f + wall * 0.55f, -depth / 2 - 0.02f}, {1.0f, 1.0f, 0.12f});
     }
+    glow.At(base).transform = Mat4(1);
     b.color = kDarkWood;
     b.Box({0, 0.3f + wall + 0.5f, -depth / 2 - 0.6f}, {w * 0.8f, 0.15f, 1.2f});
     b.Box({0, 0.3f + wall + 1.0f, -depth / 2 - 1.15f}, {w * 0.8f, 0.6f, 0.1f});
@@ -143,9 +142,9 @@ void WorldBuilder::Boulder(Object& parent, Vec3 at, float radius, uint32_t seed)
     b.transform = glm::rotate(glm::translate(Mat4(1), at), Scatter01(seed) * 6.28f,
                               glm::normalize(Vec3(0.3f, 1, 0.2f)));
     b.transform = glm::scale(b.transform, Vec3(1.2f, 0.8f, 1.0f));
-    b.color = kRock;
+    b.color = design.look.rock;
     b.Sphere({0, 0, 0}, radius, 3, 6);
-    b.color = kSnow;
+    b.color = design.look.pineCap;
     b.Sphere({0, radius * 0.55f, 0}, radius * 0.62f, 2, 6);
     b.transform = Mat4(1);
     Object& o = world.CreateObject("Boulder", &parent);
@@ -192,7 +191,7 @@ void WorldBuilder::BuildVillage() {
     for (float z : {-1.9f, 1.9f}) b.Box({0, 1.5f, z}, {1.9f, 2.4f, 0.12f});
     b.color = kWood;
     b.Box({0, 2.8f, 0}, {2.6f, 0.2f, 4.6f});
-    b.color = kRoofSnow;
+    b.color = design.look.roof;
     b.Box({0, 2.95f, 0}, {2.6f, 0.12f, 4.6f});
     b.color = kDarkWood;
     b.Box({side * 0.7f, 0.8f, 0}, {0.5f, 0.12f, 3});
@@ -280,7 +279,7 @@ void WorldBuilder::BuildTunnel(Object& road) {
                  -(a.right * mid.x + Vec3(0, mid.y - 3, 0)));
             Vec2 rmid = (rock[k] + rock[k + 1]) * 0.5f;
             Vec3 outward = a.right * rmid.x + Vec3(0, rmid.y, 0);
-            b.color = glm::normalize(outward).y > 0.6f ? kSnow : kRock;
+            b.color = glm::normalize(outward).y > 0.6f ? design.look.ground : design.look.rock;
             Face(b, at(a, rock[k]), at(c, rock[k]), at(c, rock[k + 1]), at(a, rock[k + 1]),
                  outward);
         }
@@ -301,7 +300,7 @@ void WorldBuilder::BuildTunnel(Object& road) {
             Vec2 inner0 = bore[k], inner1 = bore[k + 1];
             Vec2 frame0 = inner0 * 1.25f, frame1 = inner1 * 1.25f;
             Face(b, at(inner0), at(frame0), at(frame1), at(inner1), out);
-            b.color = kRock;
+            b.color = design.look.rock;
             Face(b, at(frame0), at(rock[k]), at(rock[k + 1]), at(frame1), out);
         }
         for (float sign : {-1.0f, 1.0f})
@@ -332,7 +331,8 @@ void WorldBuilder::BuildLake() {
             auto p = [&](float r, float a) {
                 return c + Vec3(std::cos(a) * r, 0, std::sin(a) * r);
             };
-            b.color = kIce * (0.96f + 0.06f * Scatter01(uint32_t(ring * kSegments + k)));
+            b.color =
+                design.look.water * (0.96f + 0.06f * Scatter01(uint32_t(ring * kSegments + k)));
             b.color.w = 1;
             if (ring == 0)
                 Facing(b, c, p(r1, a0), p(r1, a1), engine::kUp);
@@ -405,7 +405,7 @@ void WorldBuilder::BuildRoadside(Object& road) {
             b.transform = Frame(hut, engine::YawTowards(sec.forward));
             b.color = kDarkWood;
             b.Box({0, 0.6f, 0}, {2.5f, 2.4f, 3.5f});
-            b.color = kRoofSnow;
+            b.color = design.look.roof;
             b.Box({0, 1.9f, 0}, {3.0f, 0.25f, 4.0f});
             b.transform = Mat4(1);
         }
@@ -482,11 +482,11 @@ void WorldBuilder::BuildHorizon() {
             // A jag in the snow line, so that the caps are not rings.
             Vec3 jag = glm::mix(glm::mix(b0, b1, 0.5f), top, kSnowLine - 0.12f);
             Vec3 out = (b0 + b1) * 0.5f - foot;
-            b.color = kPeakRock;
+            b.color = design.look.peak;
             Facing(b, b0, s0, jag, out);
             Facing(b, b0, jag, b1, out);
             Facing(b, b1, jag, s1, out);
-            b.color = kSnow;
+            b.color = design.look.peakCap;
             Facing(b, s0, top, s1, out);
             Facing(b, s0, s1, jag, out);
         }
