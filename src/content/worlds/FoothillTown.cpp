@@ -118,6 +118,14 @@ void Shop(MeshBuilder& b, MeshBuilder& glow, Vec3 base, float yaw, float ground,
     b.transform = glow.transform = Mat4(1);
 }
 
+/// Whether `along` is too near where a street crosses the main one for a shop to stand.
+bool NearCrossing(const RoadDesign& design, float along) {
+    for (const RoadPlace& street : design.crossStreets)
+        if (std::abs(along - street.at) < kShopClearOfCrossing) return true;
+    return design.sideRoad.length > 0 &&
+           std::abs(along - design.sideRoad.at) < kShopClearOfCrossing;
+}
+
 /// Shops along both sides of the town's main street, clear of the crossing.
 void BuildShops(engine::World& world, const WorldBuilder& builder, const RoadDesign& design) {
     const RoadPath& path = builder.Path();
@@ -133,9 +141,7 @@ void BuildShops(engine::World& world, const WorldBuilder& builder, const RoadDes
              s += kShopSpacing)
             for (float sign : {-1.0f, 1.0f}) {
                 ++n;
-                if (design.sideRoad.length > 0 &&
-                    std::abs(s - design.sideRoad.at) < kShopClearOfCrossing)
-                    continue;
+                if (NearCrossing(design, s)) continue;
                 RoadSample r = path.At(s);
                 Vec3 out = r.right * sign;
                 Vec3 base = r.position + out * (half + kShopFromKerb + 4);

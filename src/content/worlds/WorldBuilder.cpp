@@ -71,6 +71,7 @@ Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder) {
     const RoadNetwork& network = *road.Get<RoadNetwork>();
     std::vector<std::vector<Vec3>> roads{ProjectorPlaces(builder.Path())};
     if (auto side = builder.SidePath()) roads.push_back(ProjectorPlaces(*side));
+    for (const auto& street : builder.CrossStreets()) roads.push_back(ProjectorPlaces(*street));
     LayTrafficNetwork(world, roads, network.halfWidth / 2);
 
     RoadSample start = builder.Path().At(0);
@@ -90,17 +91,23 @@ MeshBuilder& WorldBuilder::Tiles::At(Vec3 where) {
 WorldBuilder::WorldBuilder(engine::World& w, RoadDesign d)
     : world(w), design(std::move(d)), halfWidth(design.roadWidth / 2) {
     path = std::make_shared<RoadPath>(design.points);
-    if (design.sideRoad.length > 0) {
-        Vec3 crossing = path->At(design.sideRoad.at).position;
+    auto across = [this](const RoadPlace& place) {
+        Vec3 crossing = path->At(place.at).position;
         std::vector<Vec3> points;
-        const float half = design.sideRoad.length / 2;
+        const float half = place.length / 2;
         for (float dz = -half; dz <= half + 1e-3f; dz += kSidePointSpacing) {
             float rise = std::max(0.0f, std::abs(dz) - kSideLevel) * kSideGrade;
             points.push_back(crossing + Vec3(0, dz < 0 ? -rise : rise, dz));
         }
-        side = std::make_shared<RoadPath>(points);
+        return std::make_shared<RoadPath>(points);
+    };
+    if (design.sideRoad.length > 0) side = across(design.sideRoad);
+    std::vector<const RoadPath*> more;
+    for (const RoadPlace& street : design.crossStreets) {
+        streets.push_back(across(street));
+        more.push_back(streets.back().get());
     }
-    terrain = std::make_unique<Terrain>(design, *path, side.get());
+    terrain = std::make_unique<Terrain>(design, *path, side.get(), more);
     lit.material = std::make_shared<engine::Material>();
     glow.material = std::make_shared<engine::Material>();
     glow.material->unlit = true;
@@ -116,6 +123,8 @@ Vec3 WorldBuilder::Across(const Section& s, float offset, float lift) const {
 }
 
 bool WorldBuilder::AtCrossing(float along, float margin) const {
+    for (const RoadPlace& street : design.crossStreets)
+        if (std::abs(along - street.at) < margin) return true;
     return side && std::abs(along - design.sideRoad.at) < margin;
 }
 
@@ -186,14 +195,18 @@ void WorldBuilder::BuildRoad(Object& road) {
 }
 
 void WorldBuilder::BuildSideRoad(Object& road) {
-    if (!side) return;
+    if (side) PaveAcross(*side, road);
+    for (const auto& street : streets) PaveAcross(*street, road);
+}
+
+void WorldBuilder::PaveAcross(const RoadPath& street, Object& road) {
     Object& surface = Collider("Road Surface", kRoadTag, road);
     surface.AddTag(kGroundTag);
     auto& collider = surface.Add<engine::MeshCollider>();
-    const float middle = side->Length() / 2;
+    const float middle = street.Length() / 2;
     std::vector<Section> across;
-    for (float s = 0; s <= side->Length(); s += kSectionSpacing) {
-        RoadSample r = side->At(s);
+    for (float s = 0; s <= street.Length(); s += kSectionSpacing) {
+        RoadSample r = street.At(s);
         across.push_back({r.position, r.forward, r.right, s, 0});
     }
     // Paved up to the road's kerbs from either side.

@@ -10,8 +10,9 @@
 /// valley side that catches a vehicle gone over the edge.
 /// The "Road" object carries a RoadNetwork for the level builder and the autopilot.
 ///
-/// A road may have a side road straight across it (a village street): paved and marked like the
-/// road, with the road's rails, verges and edge lines cut where the two meet.
+/// A road may have a side road straight across it (a village street), and more of them (a town's
+/// cross streets): paved and marked like the road, with the road's rails, verges and edge lines
+/// cut where they meet.
 
 #include <map>
 #include <memory>
@@ -51,6 +52,8 @@ public:
     const RoadPath& Path() const { return *path; }
     /// The side road, or null.
     std::shared_ptr<const RoadPath> SidePath() const { return side; }
+    /// The cross streets, in the order of the design's `crossStreets`.
+    const std::vector<std::shared_ptr<RoadPath>>& CrossStreets() const { return streets; }
     const Terrain& Ground() const { return *terrain; }
 
 private:
@@ -82,6 +85,7 @@ private:
 
     void BuildRoad(engine::Object& road);
     void BuildSideRoad(engine::Object& road);
+    void PaveAcross(const RoadPath& across, engine::Object& road);
     void BuildRails(engine::Object& parent);
     void BuildEdgeCatch(engine::Object& parent, const std::vector<bool> (&valley)[2]);
     void BuildTerrain();
@@ -106,6 +110,7 @@ private:
     float halfWidth;
     std::shared_ptr<RoadPath> path;
     std::shared_ptr<RoadPath> side;
+    std::vector<std::shared_ptr<RoadPath>> streets;
     std::unique_ptr<Terrain> terrain;
     std::vector<Section> sections;
     std::vector<bool> rails[2];  // per section, left and right
