@@ -76,9 +76,9 @@ struct LevelKind {
     /// engine::JsonError naming the key.
     std::unique_ptr<LevelPlan> (*read)(const engine::Json& entry, const LevelHead& head,
                                        const LevelRules& rules) = nullptr;
-    /// Whether the scene's lane traffic drives during the level; a kind that brings its own
-    /// scripted cars keeps the road to them.
-    bool laneTraffic = true;
+    /// Whether the scene's traffic drives in the level: not where barriers close the whole road,
+    /// nor where a kind brings scripted cars of its own.
+    bool traffic = true;
 };
 
 /// The kinds a level file may name, one line each in LevelKinds.cpp.

@@ -296,11 +296,12 @@ std::unique_ptr<LevelPlan> ReadPolice(const Json& entry, const LevelHead& head,
 }  // namespace
 
 const LevelKind& ChaseLevelKind() {
-    static const LevelKind kind{"chase",
-                                VehicleControl::Generic,
-                                {},
-                                ReadChase,
-                                /*laneTraffic=*/false};
+    // The thief and the oncoming cars have the road to themselves.
+    static const LevelKind kind = [] {
+        LevelKind k{"chase", VehicleControl::Generic, {}, ReadChase};
+        k.traffic = false;
+        return k;
+    }();
     return kind;
 }
 

@@ -101,12 +101,12 @@ const LevelKind& RingsLevelKind() {
 }
 
 const LevelKind& MissilesLevelKind() {
-    // The barriers close the road, so the lane traffic would only queue in the missiles' way.
-    static const LevelKind kind{"missiles",
-                                VehicleControl::Generic,
-                                {"btnFire"},
-                                ReadMissiles,
-                                /*laneTraffic=*/false};
+    // The barriers close the road both ways, so no traffic drives there.
+    static const LevelKind kind = [] {
+        LevelKind k{"missiles", VehicleControl::Generic, {"btnFire"}, ReadMissiles};
+        k.traffic = false;
+        return k;
+    }();
     return kind;
 }
 

@@ -186,7 +186,7 @@ void BuildRoadLevels(World& world, const LevelSet& plans) {
         intro.Add<LevelCameraControl>();
     }
     UseLevelKindOf(plans);
-    if (CurrentLevelKind().laneTraffic) PlaceTraffic(world);
+    if (CurrentLevelKind().traffic) PlaceTraffic(world);
 }
 
 // The winter pass, in falling snow on some levels.
