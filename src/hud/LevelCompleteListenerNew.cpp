@@ -47,10 +47,11 @@ void LevelCompleteListenerNew::Tally() {
     totalEarnecCash = WholeSeconds(fuelLeft) + kLevelCompleteCash;
     GameManager::Instance().AddCoins(totalEarnecCash);
     // All the level's gains since it began loading, this credit included; what the stops paid
-    // beyond the rider fare shows as achievements, and may be negative.
+    // beyond the rider fare shows as achievements, and may be negative. A tally without a fare
+    // line (a side mode's) shows what the mode itself paid.
     const int gained = UserPrefs::totalCoins - MenuManager::BK_COINS_AT_LEVEL_START;
-    if (auto* l = achievementsCash.Get())
-        l->text = std::to_string(gained - totalEarnecCash - kRiderFare);
+    const int fare = riderFare ? kRiderFare : 0;
+    if (auto* l = achievementsCash.Get()) l->text = std::to_string(gained - totalEarnecCash - fare);
     if (auto* l = totalCash.Get()) l->text = std::to_string(gained);
 }
 

@@ -4,7 +4,8 @@
 /// the fuel left, and slides the figures in; on Continue it asks for an interstitial and goes
 /// back to the menus, where the garage opens.
 ///
-/// Content sets: levelCompleteCash, earnedCash, riderFare, achievementsCash, totalCash.
+/// Content sets: levelCompleteCash, earnedCash, riderFare (none where the level carries no
+/// riders), achievementsCash, totalCash.
 
 #include <array>
 

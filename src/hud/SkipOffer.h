@@ -48,6 +48,23 @@ inline constexpr SkipVariant kOldPopups{.bump = false,
                                         .viaGarage = true,
                                         .raiseOnBuy = true};
 
+/// The older level popups' own buttons: the crash popup's skip, the out-of-fuel popup's skip
+/// (which raises the unlocked level) and the skip popup's purchase; too few coins open the
+/// out-of-coins popup.
+inline constexpr SkipVariant kCrashOld{.bump = false,
+                                       .advanceTag = "LevelCrash",
+                                       .offerTag = "LevelCrash",
+                                       .offerWhenShort = GameManager::GameState::OUTOFCOINS,
+                                       .buyWhenShort = GameManager::GameState::OUTOFCOINS};
+inline constexpr SkipVariant kOutOfFuelOld{.advanceTag = "LevelComplete",
+                                           .offerTag = "LevelCrash",
+                                           .offerWhenShort = GameManager::GameState::OUTOFCOINS,
+                                           .buyWhenShort = GameManager::GameState::OUTOFCOINS};
+inline constexpr SkipVariant kSkipOld{.advanceTag = "LevelSkip",
+                                      .offerTag = "LevelSkip",
+                                      .offerWhenShort = GameManager::GameState::OUTOFCOINS,
+                                      .buyWhenShort = GameManager::GameState::OUTOFCOINS};
+
 /// Goes on to the level after the current one, or past the episode's last level to the next
 /// episode's unlocking (or the main menu after the last episode).
 void Advance(const SkipVariant& variant);

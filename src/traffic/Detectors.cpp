@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "traffic/AI_Vehicle.h"
 #include "traffic/SemiUnit.h"
 #include "traffic/Vehicle_Control.h"
 
@@ -30,8 +31,15 @@ bool Vehicle_Detector::IsObstacleInLane(const engine::Collider& other) const {
     return std::abs(GetTransform().InverseTransformPoint(bounds.Center()).x) < kInLane;
 }
 
+bool Vehicle_Detector::IsHeldCar(const engine::Collider& other, int ignoredId) {
+    if (!IsOtherCar(other, ignoredId)) return false;
+    const auto* ai = other.GetObject().Get<AI_Vehicle>();
+    return ai && !ai->isFreeNow && ai->Blocked_Time > 0;
+}
+
 bool Vehicle_Detector::Alert(const engine::Collider& other) {
-    const bool obstacle = IsObstacleInLane(other);
+    // A queue behind a car held by an obstacle is held by it too, and leaves unseen with it.
+    const bool obstacle = IsObstacleInLane(other) || IsHeldCar(other, ID_Vehicle);
     if (!obstacle && other.Name() != kPlayerBody && !IsOtherCar(other, ID_Vehicle) &&
         !IsRedLight(other))
         return false;

@@ -1,8 +1,8 @@
 #pragma once
 /// The triggers an AI car sees with. The front detector raises an alert while the player's
 /// vehicle ("Truck Body"), another AI car, a red light head or an obstacle that the level has put
-/// in its lane is in it, and stops the car's wheels meanwhile; the car's AI reads and clears the
-/// alert every frame. The side detector notes a car
+/// in its lane is in it (an obstacle too: another car held up by one), and stops the car's wheels
+/// meanwhile; the car's AI reads and clears the alert every frame. The side detector notes a car
 /// beside it.
 ///
 /// Content sets on both: ID_Vehicle (the Vehicle_ID of the car the detector ignores).
@@ -28,6 +28,8 @@ public:
 
     /// Another AI car than the one whose identifier the detector ignores.
     static bool IsOtherCar(const engine::Collider& other, int ignoredId);
+    /// Another AI car that an obstacle holds up, or the queue behind one.
+    static bool IsHeldCar(const engine::Collider& other, int ignoredId);
     /// A light head showing red.
     static bool IsRedLight(const engine::Collider& other);
     /// An obstacle whose middle is in this detector's lane.

@@ -3,6 +3,8 @@
 
 #include "HudTestSupport.h"
 #include "LayoutChecks.h"
+#include "content/levels/LevelKinds.h"
+#include "content/levels/ParkingLevel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/OffscreenSupport.h"
@@ -17,6 +19,7 @@ using layout_checks::Within;
 
 struct Screen {
     int width, height;
+    bool parking = false;  // a parking level's HUD, else a ride's
 };
 
 class HudLayout : public HudTest, public ::testing::WithParamInterface<Screen> {};
@@ -24,25 +27,35 @@ class HudLayout : public HudTest, public ::testing::WithParamInterface<Screen> {
 }  // namespace
 
 // Every control and panel of the HUD on screen, none over another and none in the banner's
-// strip at the bottom centre; the picture is kept to be looked at.
+// strip at the bottom centre: on a ride, and on a parking level with its signs up. The pictures
+// are kept to be looked at.
 TEST_P(HudLayout, NothingOverlapsOrLeavesTheScreenAndTheBannerStripStaysFree) {
     const Screen screen = GetParam();
     testing_support::Offscreen drawing(screen.width, screen.height);
     engine::Renderer& renderer = drawing.renderer;
+    const bool parking = screen.parking;
+    if (parking) content::SetCurrentLevelKind(content::ParkingLevelKind());
     StartLevel(screen.width, screen.height);
     engine::World::Get().CreateObject("Main Camera").Add<engine::Camera>();
     // What the level shows at times, so that it is placed too.
     auto* labels = engine::FindWithTag("Hud")->Get<HudMenuLocalize>();
-    labels->FastForwardBtn->SetActive(true);
     labels->respawnBtn->SetActive(true);
-    labels->ShowParkComplete(true, false);
+    std::vector<const char*> shown{"FuelPanel", "CoinsPanel", "RevGauge",
+                                   "GearLever", "MiniMap",    "arrow"};
+    if (parking) {
+        labels->nextSpotSprite->SetActive(true);
+        labels->NextText->SetActive(true);
+        labels->zoneText->text = "1/3";
+        shown.insert(shown.end(), {"nextSpot", "NextText", "zoneText", "Life2", "ParkingArrow"});
+    } else {
+        labels->FastForwardBtn->SetActive(true);
+        shown.push_back("RidersPanel");
+    }
     Frames(2);
 
     std::vector<engine::Object*> parts;
     for (const auto& control : ui.Tappables()) parts.push_back(control.object);
-    for (const char* name : {"FuelPanel", "CoinsPanel", "RevGauge", "GearLever", "MiniMap",
-                             "parkComplete", "arrow", "RidersPanel"})
-        parts.push_back(engine::Find(name));
+    for (const char* name : shown) parts.push_back(engine::Find(name));
     const float unit = screen.height / engine::kCanvasHeight;
     const engine::Vec4 banner{screen.width / 2.0f - 320 * unit, 0, 640 * unit, 104 * unit};
     const engine::Vec4 whole{0, 0, float(screen.width), float(screen.height)};
@@ -66,14 +79,18 @@ TEST_P(HudLayout, NothingOverlapsOrLeavesTheScreenAndTheBannerStripStaysFree) {
     engine::DrawList2D overlay;
     ui.BuildDrawList(overlay);
     renderer.Draw(engine::World::Get(), &overlay);
-    engine::SavePng(renderer.Capture(), std::string(VELMONTRA_SHOT_DIR) + "/hud-" +
+    engine::SavePng(renderer.Capture(), std::string(VELMONTRA_SHOT_DIR) +
+                                            (parking ? "/hud-parking-" : "/hud-") +
                                             std::to_string(screen.width) + "x" +
                                             std::to_string(screen.height) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, HudLayout,
-                         ::testing::Values(Screen{1280, 720}, Screen{960, 720}, Screen{1680, 720}),
+                         ::testing::Values(Screen{1280, 720}, Screen{960, 720}, Screen{1680, 720},
+                                           Screen{1280, 720, true}, Screen{960, 720, true},
+                                           Screen{1680, 720, true}),
                          [](const ::testing::TestParamInfo<Screen>& shown) {
                              return std::to_string(shown.param.width) + "x" +
-                                    std::to_string(shown.param.height);
+                                    std::to_string(shown.param.height) +
+                                    (shown.param.parking ? "Parking" : "");
                          });

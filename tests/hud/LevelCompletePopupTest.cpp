@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PopupTestSupport.h"
+#include "content/modes/ModeKinds.h"
 #include "engine/ui/Localization.h"
 #include "hud/LevelCompleteListenerNew.h"
 #include "services/bridge/OpalineManager.h"
@@ -63,6 +64,20 @@ TEST_F(LevelCompletePopup, TallyOfALevelFinishedWithThirtySevenSecondsLeft) {
     Game().ChangeState(GameState::LEVELCOMPLETE);
     EXPECT_TRUE(Popup().ActiveSelf());
     EXPECT_EQ(UserPrefs::totalCoins, 1000 + 800 + 250 + 287);
+}
+
+// The ring course of the pass carries nobody: no rider fare, and the achievements are what the
+// course paid (the controller's 250), not a fare taken off it.
+TEST_F(LevelCompletePopup, ASideModeTallyHasNoRiderFare) {
+    content::SetCurrentLevelKind(content::RingsLevelKind());
+    OpenLevel(1, 4);
+    MenuManager::BK_COINS_AT_LEVEL_START = 1000;
+    UserPrefs::totalCoins = 1000 + 250;
+    UserPrefs::remainingtTimeForCurrentLevel = "20";
+    Finish(5);
+    EXPECT_EQ(Popup().FindInChildren("RiderFare"), nullptr);
+    EXPECT_EQ(Value("Achievements").text, "250");
+    EXPECT_EQ(Value("Total").text, "520");
 }
 
 // The tenth level of an episode opens the next; the eleventh and twelfth end the episode with

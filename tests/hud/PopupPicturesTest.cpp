@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HudTestSupport.h"
+#include "LayoutChecks.h"
 #include "content/screens/LevelPopups.h"
 #include "core/AssetFolder.h"
 #include "core/Constants.h"
@@ -36,18 +37,8 @@ struct Shown {
     const char* tap = nullptr;  // a page further in
 };
 
-bool Overlap(Vec4 a, Vec4 b) {
-    constexpr float kSlack = 0.5f;
-    return a.x + a.z - kSlack > b.x && b.x + b.z - kSlack > a.x && a.y + a.w - kSlack > b.y &&
-           b.y + b.w - kSlack > a.y;
-}
-
-bool Inside(Vec4 inner, Vec4 outer) {
-    constexpr float kSlack = 0.5f;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-           inner.x + inner.z <= outer.x + outer.z + kSlack &&
-           inner.y + inner.w <= outer.y + outer.w + kSlack;
-}
+using layout_checks::Inside;
+using layout_checks::Overlap;
 
 class PopupPictures : public HudTest, public ::testing::WithParamInterface<Screen> {
 protected:
@@ -110,13 +101,7 @@ TEST_P(PopupPictures, EachPopupFitsTheScreenWithItsButtonsApart) {
             buttons.push_back(rect);
         }
         EXPECT_GE(buttons.size(), 1u);
-        for (engine::Label* label : World::Get().FindAllOfType<engine::Label>()) {
-            Object* p = &label->GetObject();
-            while (p && p != popup) p = p->Parent();
-            if (!p || label->text.empty()) continue;
-            EXPECT_GE(label->ShownFontSize(), std::min(label->fontSize, 18.0f) - 0.01f)
-                << "shrunk: " << label->text;
-        }
+        layout_checks::ExpectTextsUnshrunk(*popup);
 
         engine::DrawList2D overlay;
         ui.BuildDrawList(overlay);

@@ -1,6 +1,6 @@
 // The front detector: a car waits behind the player's vehicle, behind another car and at a red
 // light, and drives on once the way is clear; only its own wheels stop meanwhile. Before an
-// obstacle it waits until it can go back to the pool unseen.
+// obstacle it waits until it can go back to the pool unseen, and so does the queue behind it.
 
 #include <vector>
 
@@ -149,11 +149,16 @@ TEST_F(Waiting, BeforeAnObstacleUntilItCanLeaveUnseen) {
     const float at = StopsAt(car, 30);
     EXPECT_LT(at, kObstacleZ - 2.5f) << "pushed against it";
     for (float spin : Spins(car)) EXPECT_EQ(spin, 0);
+    // A second car queues behind it, held up by the obstacle as well.
+    Vehicle_Control& queued = Start(false);
+    EXPECT_LT(StopsAt(queued, 30), at - 4) << "ran into the car ahead";
     Seconds(10);
     EXPECT_FALSE(car.isFreeNow) << "vanished in the player's sight";
+    EXPECT_FALSE(queued.isFreeNow) << "the queue vanished in the player's sight";
     player.GetTransform().SetPosition({kLane + 8, 0, kObstacleZ - 200});
     Seconds(Vehicle_Control::kRecycleSeconds + 1);
     EXPECT_TRUE(car.isFreeNow) << "still waiting where nobody sees it";
+    EXPECT_TRUE(queued.isFreeNow) << "the queue behind it waits on for ever";
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ type_into 480 312 14
 type_into 616 312 3
 type_into 776 312 1990
 xdotool mousemove --window "$window" 640 512 click 1
-sleep 0.5
+for _ in $(seq 50); do grep -q "Loading Opaline Config" "$work/data/velmontra.log" && break; sleep 0.1; done
 grep -q "Loading Opaline Config" "$work/data/velmontra.log" || { echo "the age gate did not pass"; cat "$work/game.log"; exit 1; }
 # The services' consent dialog comes up in the middle; Accept is its right button.
 xdotool mousemove --window "$window" 752 438 click 1

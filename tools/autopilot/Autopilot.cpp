@@ -26,6 +26,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "hud/HudMenuListenerNew.h"
+#include "traffic/AI_Vehicle.h"
 #include "traffic/Semaphore.h"
 #include "traffic/SemiUnit.h"
 #include "traffic/Vehicle_Control.h"
@@ -83,6 +84,16 @@ constexpr float kKerbMargin = 0.5f;  // nearer the kerb than this, the vehicle i
 constexpr float kPassingGap = 1;
 constexpr float kSwerveBefore = 40;
 constexpr float kSwerveAfter = 4;
+// An obstacle that takes the vehicle into the oncoming lane: it swings out this far behind the
+// obstacle (counted from its rear axle), once no oncoming car would meet it there before it is
+// back in its lane, with this much road to spare. The AI cars gather speed this fast.
+constexpr float kPassSight = 70;  // metres before the obstacle that the driver plans for it
+constexpr float kPullOutRoom = 16;
+constexpr float kPullOutSeconds = 2;  // from standing to under way
+constexpr float kOncomingMargin = 15;
+constexpr float kAiGain = 3.75f;  // m/s per second
+constexpr float kNoLimit = std::numeric_limits<float>::max();
+constexpr float kLaneKept = 0.3f;      // metres: an obstacle that moves the lane less is not passed
 constexpr float kGoalRange = 400;      // goals further along than this are not yet looked at
 constexpr float kGoalBehind = 3;       // a goal this far behind the vehicle's middle is passed
 constexpr float kStandMargin = 0.75f;  // inside an inspection area by at least this
@@ -101,6 +112,10 @@ constexpr float kTrafficRange = 70;
 constexpr float kSameLane = 2.2f;  // metres across within which a car is in the lane
 constexpr float kMeetingSpeed = 7;
 constexpr float kMeetingTurn = 0.01f;  // radians per metre: a bend worth slowing for
+// The AI cars hold a line a metre right of the centre and see only what is straight ahead of
+// their middle: a vehicle further right than this is not seen by one coming up behind, which
+// would drive into its side.
+constexpr float kSeenFromBehind = 2.3f;
 
 // Prompts are read before they are tapped away, and not tapped at again at once.
 constexpr float kReadSeconds = 0.6f;
@@ -391,39 +406,112 @@ bool Autopilot::Unstick(const Vehicle& v, float steering) {
     return true;
 }
 
-bool Autopilot::PassObstacles(const Vehicle& v, float& lane) const {
-    // An obstacle on the paved road is passed on its other side, from some way before it until
-    // the vehicle is past; the rails along the kerb are left where they are.
-    float clearance = AxleHalfTrack(*v.controller) + kPassingGap;
-    float tail = AxlesOf(*v.controller).Base();  // a long vehicle swings back in later
-    float limit = road->halfWidth - kKerbClearance;
-    // Of several close together, the nearest not yet passed sets the lane.
-    float nearest = std::numeric_limits<float>::max();
-    bool passing = false;
-    for (engine::Object* o : engine::World::Get().FindAllWithTag(content::kObstacleTag)) {
-        engine::Bounds b = BoundsOf(*o);
-        if (glm::length(b.Size()) > kObstacleLongest) continue;  // an edge along the road
-        auto at = road->Project(b.Center());
-        if (std::abs(at.offset) >= road->halfWidth) continue;
-        float half = 0.5f * std::max(b.Size().x, b.Size().z);
-        if (v.along < at.distance - kSwerveBefore ||
-            v.along > at.distance + half + tail + kSwerveAfter)
-            continue;
-        if (at.distance >= nearest) continue;
-        nearest = at.distance;
-        float side = at.offset > 0 ? -1.0f : 1.0f;
-        lane = std::clamp(at.offset + side * (half + clearance), -limit, limit);
-        passing = true;
+std::optional<Autopilot::Pass> Autopilot::NextPass(const Vehicle& v, float lane) const {
+    // An obstacle on the paved road is passed on its other side; the rails along the kerb are
+    // left where they are. An AI car held up by one stands there while the player is near (it
+    // leaves only unseen), so it is passed with it.
+    engine::World& world = engine::World::Get();
+    // Where each stands, and its size along the world's x and z, or a car's along its own.
+    struct Thing {
+        Vec3 centre, size, right{1, 0, 0}, forward{0, 0, 1};
+    };
+    std::vector<Thing> things;
+    for (engine::Object* o : world.FindAllWithTag(content::kObstacleTag)) {
+        const engine::Bounds b = BoundsOf(*o);
+        things.push_back({b.Center(), b.Size()});
     }
-    return passing;
+    for (AI_Vehicle* car : world.FindAllOfType<AI_Vehicle>()) {
+        auto* box = car->GetObject().Get<engine::BoxCollider>();
+        if (car->isFreeNow || car->Blocked_Time <= 0 || !box) continue;
+        const engine::Transform& t = car->GetTransform();
+        things.push_back({t.TransformPoint(box->center), box->size, t.Right(), t.Forward()});
+    }
+    const float clearance = AxleHalfTrack(*v.controller) + kPassingGap;
+    const float tail = AxlesOf(*v.controller).Base();  // a long vehicle swings back in later
+    std::vector<Pass> each;
+    for (const Thing& thing : things) {
+        if (glm::length(thing.size) > kObstacleLongest) continue;  // an edge along the road
+        const auto at = road->Project(thing.centre);
+        if (std::abs(at.offset) >= road->halfWidth) continue;
+        // Its reach along the road and across it.
+        const content::RoadSample s = road->At(at.distance);
+        auto reach = [&](Vec3 axis) {
+            return 0.5f * (thing.size.x * std::abs(glm::dot(thing.right, axis)) +
+                           thing.size.z * std::abs(glm::dot(thing.forward, axis)));
+        };
+        const float along = reach(s.forward), across = reach(s.right);
+        // The vehicle keeps its lane where that clears it already.
+        const float clear =
+            at.offset > 0 ? at.offset - across - clearance : at.offset + across + clearance;
+        Pass p{at.distance - along, at.distance + along + tail + kSwerveAfter,
+               std::clamp(at.offset > 0 ? std::min(lane, clear) : std::max(lane, clear),
+                          kKerbClearance - road->halfWidth, KerbLane())};
+        if (p.to >= v.along && std::abs(p.lane - lane) > kLaneKept) each.push_back(p);
+    }
+    std::sort(each.begin(), each.end(),
+              [](const Pass& a, const Pass& b) { return a.from < b.from; });
+    // The nearest not yet passed, once it is in sight, and those after it on the same side that
+    // come too soon to swing back in between.
+    std::optional<Pass> pass;
+    for (const Pass& p : each) {
+        if (!pass) {
+            if (v.along < p.from - kPassSight) break;
+            pass = p;
+        } else if (p.from - pass->to < kSwerveBefore && (p.lane < 0) == (pass->lane < 0)) {
+            pass->to = std::max(pass->to, p.to);
+            pass->lane =
+                pass->lane < 0 ? std::min(pass->lane, p.lane) : std::max(pass->lane, p.lane);
+        } else {
+            break;
+        }
+    }
+    return pass;
 }
 
-float Autopilot::TrafficSpeed(const Vehicle& v, float& lane) const {
+bool Autopilot::PullsOut(const Vehicle& v, const Pass& pass) const {
+    return pass.lane < AxleHalfTrack(*v.controller) + kPassingGap;
+}
+
+bool Autopilot::OncomingLaneClear(const Vehicle& v, const Pass& pass) const {
+    // Seconds until the vehicle is back in its own lane, from a standing start at worst.
+    const float time = std::max(0.0f, pass.to - v.along) / kPassingSpeed + kPullOutSeconds;
+    for (engine::Object* o : engine::World::Get().FindAllWithTag(Vehicle_Control::kTag)) {
+        const auto* car = o->Get<Vehicle_Control>();
+        if (!car || car->isFreeNow) continue;
+        const auto at = road->Project(o->GetTransform().Position());
+        if (at.distance < v.along - kNose || std::abs(at.offset) > road->halfWidth) continue;
+        Vec3 heading = o->GetTransform().Forward(), forward = road->At(at.distance).forward;
+        heading.y = forward.y = 0;
+        if (glm::dot(heading, forward) > 0) continue;  // going the vehicle's way
+        // How far it comes meanwhile, gathering speed up to its limit.
+        const float top = std::min(car->Max_Aceleration, car->Aceleration + kAiGain * time);
+        const float comes = 0.5f * (std::max(car->Aceleration, 0.0f) + top) * time;
+        if (at.distance - comes < pass.to + kOncomingMargin) return false;
+    }
+    return true;
+}
+
+float Autopilot::KerbLane() const {
+    return std::min(road->halfWidth - kKerbClearance, kSeenFromBehind);
+}
+
+float Autopilot::PullOutAt(const Vehicle& v, const Pass& pass) const {
+    return pass.from - AxlesOf(*v.controller).Base() - kPullOutRoom;
+}
+
+float Autopilot::WaitShortOf(const Vehicle& v, const Pass& pass) const {
+    const float room = std::max(0.0f, PullOutAt(v, pass) - v.along);
+    return std::sqrt(2 * kBraking * room);
+}
+
+float Autopilot::TrafficSpeed(const Vehicle& v, float& lane, bool passing) const {
     float speed = std::numeric_limits<float>::max();
     const float reaction = std::max(v.speed, 0.0f) * kReaction;
     for (engine::Object* o : engine::World::Get().FindAllWithTag(Vehicle_Control::kTag)) {
         const auto* car = o->Get<Vehicle_Control>();
         if (!car || car->isFreeNow) continue;
+        // One held up by an obstacle is passed with it.
+        if (const auto* ai = o->Get<AI_Vehicle>(); ai && ai->Blocked_Time > 0) continue;
         const Vec3 p = o->GetTransform().Position();
         auto at = road->Project(p);
         const float ahead = at.distance - v.along;
@@ -431,10 +519,13 @@ float Autopilot::TrafficSpeed(const Vehicle& v, float& lane) const {
         Vec3 heading = o->GetTransform().Forward(), forward = road->At(at.distance).forward;
         heading.y = forward.y = 0;
         const bool sameWay = glm::dot(heading, forward) > 0;
-        if (sameWay && std::abs(at.offset - lane) < kSameLane) {
+        const bool inLane = std::abs(at.offset - lane) < kSameLane;
+        if (inLane) {
+            // Followed with room to stop behind it; one coming the other way in this lane (the
+            // vehicle is out passing) is stood short of: it waits for the vehicle to get by.
             const float room = std::max(0.0f, ahead - kFollowGap - reaction);
-            speed = std::min(speed, std::max(car->Aceleration, 0.0f) * (room > 0) +
-                                        std::sqrt(2 * kBraking * room));
+            const float gaining = sameWay ? std::max(car->Aceleration, 0.0f) * (room > 0) : 0;
+            speed = std::min(speed, gaining + std::sqrt(2 * kBraking * room));
         } else if (!sameWay) {
             // In a bend an oncoming car may swing wide: keep to the kerb and meet it slowly.
             Vec3 before = road->At(v.along).forward, after = road->At(at.distance).forward;
@@ -443,11 +534,36 @@ float Autopilot::TrafficSpeed(const Vehicle& v, float& lane) const {
             const float turn = std::acos(std::clamp(cosine, -1.0f, 1.0f)) / std::max(ahead, 1.0f);
             if (turn > kMeetingTurn) {
                 speed = std::min(speed, kMeetingSpeed);
-                lane = std::max(lane, road->halfWidth - kKerbClearance);
+                if (!passing) lane = std::max(lane, KerbLane());
             }
         }
     }
     return speed;
+}
+
+float Autopilot::Passing(const Vehicle& v, float& lane) {
+    const std::optional<Pass> pass = NextPass(v, lane);
+    if (!pass) return kNoLimit;
+    // Up to where it would pull out, in its own lane, slowing to the passing speed there.
+    const float pullOut = PullOutAt(v, *pass);
+    const float room = std::max(0.0f, pullOut - v.along);
+    const float approach = std::sqrt(kPassingSpeed * kPassingSpeed + 2 * kBraking * room);
+    if (v.along < pullOut) {
+        doing = "coming up to an obstacle";
+        return approach;
+    }
+    // Once it has pulled out it goes on: a car that comes into sight now has room to wait
+    // for it, and one standing half out in the oncoming lane would hold that car up for good.
+    // One on the other side is passed nearer the kerb, in the vehicle's own lane.
+    const bool pulledOut = v.along < passingUntil;
+    if (!PullsOut(v, *pass) || pulledOut || OncomingLaneClear(v, *pass)) {
+        lane = pass->lane;
+        doing = "passing an obstacle";
+        if (PullsOut(v, *pass)) passingUntil = std::max(passingUntil, pass->to);
+        return kPassingSpeed;
+    }
+    doing = "waiting for the oncoming lane to clear";
+    return WaitShortOf(v, *pass);
 }
 
 void Autopilot::Cruise(const Vehicle& v) {
@@ -464,24 +580,24 @@ void Autopilot::Cruise(const Vehicle& v) {
         std::clamp(kLookAheadMin + kLookAheadPerSpeed * now, kLookAheadMin, kLookAheadMax);
     float lane = road->halfWidth * kLaneShare;
     if (target && target->from - v.along < kGoalRange / 4) {
-        float limit = toBay ? std::abs(target->offset) : road->halfWidth - kKerbClearance;
+        float limit = toBay ? std::abs(target->offset) : KerbLane();
         lane = std::clamp(target->offset, -limit, limit);
     }
-    bool passing = PassObstacles(v, lane);
-    const float traffic = passing ? std::numeric_limits<float>::max() : TrafficSpeed(v, lane);
+    const float ownLane = lane;
+    const float passing = Passing(v, lane);
+    const float traffic = TrafficSpeed(v, lane, lane != ownLane);
     content::RoadSample s = road->At(v.along + reach);
     float steering = SteerTowards(v, s.position + s.right * lane);
     if (Unstick(v, steering)) return;
     bool inside = target && target->standStill && v.along >= target->from + kStandMargin &&
                   v.along <= target->to - kStandMargin;
-    float wanted = inside ? 0.0f : SpeedFor(v, target);
-    if (passing) wanted = std::min(wanted, kPassingSpeed);
-    wanted = std::min(wanted, traffic);
-    doing = !target              ? "following the road"
-            : target->redLight   ? "stopping at the red light"
-            : target->standStill ? (inside ? "standing in the inspection or the bay"
-                                           : "heading for an inspection or a bay")
-                                 : "heading for the stop";
+    float wanted = std::min({inside ? 0.0f : SpeedFor(v, target), traffic, passing});
+    if (passing == kNoLimit)
+        doing = !target              ? "following the road"
+                : target->redLight   ? "stopping at the red light"
+                : target->standStill ? (inside ? "standing in the inspection or the bay"
+                                               : "heading for an inspection or a bay")
+                                     : "heading for the stop";
     hands.Steer(steering);
     Pedals(v, wanted, inside && std::abs(v.speed) < kStandingStill);
     Report(v, wanted, steering);
@@ -558,6 +674,7 @@ void Autopilot::Charge(const Vehicle& v) {
 }
 
 bool Autopilot::ChooseObstacle() {
+    if (older.ChooseObstacle()) return true;
     if (!road) {
         if (engine::Object* r = engine::World::Get().Find(content::kRoadObject))
             road = r->Get<content::RoadNetwork>();
@@ -631,6 +748,7 @@ void Autopilot::Act() {
         return;
     }
     promptSince = -1;
+    if (older.Act()) return;
     Vehicle v;
     if (!See(v)) {
         doing = "waiting for the vehicle";
@@ -713,6 +831,14 @@ std::optional<Autopilot::Goal> Autopilot::ModeGoal(const Vehicle& v) const {
             if (ahead <= 0 ||
                 std::abs(glm::dot(to, v.object->GetTransform().Right())) > kObstacleAcross)
                 continue;
+            // Only what stands on the road is shot at: not the boulders on the verge, nor the edges
+            // along the road.
+            if (road) {
+                const engine::Bounds b = BoundsOf(*o);
+                if (glm::length(b.Size()) > kObstacleLongest ||
+                    std::abs(road->Project(b.Center()).offset) >= road->halfWidth)
+                    continue;
+            }
             if (ahead < best) best = ahead, nearest = o;
         }
         if (nearest && best < kObstacleSight) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "autopilot/Hands.h"
+#include "autopilot/OlderParking.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
 
@@ -46,7 +47,7 @@ public:
     /// The vehicle's nose went over a stop line while its light was red.
     bool RanARedLight() const { return redsRun > 0; }
     /// What the driver aims for now, for a failure report.
-    const char* Doing() const { return doing; }
+    const char* Doing() const { return older.Doing()[0] ? older.Doing() : doing; }
 
 private:
     /// What the driver sees of its vehicle this frame.
@@ -89,13 +90,35 @@ private:
     void Pedals(const Vehicle& v, float wanted, bool hold);
     /// True while the gear is being changed to the one wanted.
     bool Gear(bool reverse);
-    /// Moves the lane to the free side of an obstacle on the road near the vehicle; true while
-    /// one is being passed.
-    bool PassObstacles(const Vehicle& v, float& lane) const;
+    /// A stretch of road taken up by obstacles on one side, and the lane that clears it.
+    struct Pass {
+        float from, to;  // along the road, the first obstacle's near end to the last one's far end
+        float lane;      // metres right of the centre line
+    };
+    /// The obstacles on the paved road near the vehicle that it has yet to get by, with the AI
+    /// cars that they hold up, which take the vehicle out of `lane`: those close together make
+    /// one stretch, passed in one lane.
+    std::optional<Pass> NextPass(const Vehicle& v, float lane) const;
+    /// Whether passing takes the vehicle over the centre line, into the oncoming lane.
+    bool PullsOut(const Vehicle& v, const Pass& pass) const;
+    /// Whether the oncoming lane stays free of cars until the vehicle is past and back in its
+    /// own lane, at the passing speed, from where it is now.
+    bool OncomingLaneClear(const Vehicle& v, const Pass& pass) const;
+    /// The lane nearest the kerb that the vehicle keeps to on the road, in metres right of the
+    /// centre line.
+    float KerbLane() const;
+    /// Where the vehicle's middle is when it swings out to pass: far enough back to get round
+    /// the first obstacle, and where it waits while the oncoming lane is not clear.
+    float PullOutAt(const Vehicle& v, const Pass& pass) const;
+    /// The speed that stops the vehicle in its own lane where it would pull out.
+    float WaitShortOf(const Vehicle& v, const Pass& pass) const;
     /// The highest speed that keeps clear of the AI cars: it follows one ahead in its lane with
     /// room to stop behind it, and takes bends slowly, close to the kerb, while one comes the
-    /// other way; `lane` moves towards the kerb then.
-    float TrafficSpeed(const Vehicle& v, float& lane) const;
+    /// other way; `lane` moves towards the kerb then, unless the vehicle is out passing.
+    float TrafficSpeed(const Vehicle& v, float& lane, bool passing) const;
+    /// The lane and the highest speed for getting by the obstacles ahead, if there are any
+    /// near: it keeps to its own lane until the oncoming lane is clear; `doing` says which.
+    float Passing(const Vehicle& v, float& lane);
     void Cruise(const Vehicle& v);
     /// On open ground: through the course's gates in turn, at the arrow's target; false when
     /// there is none.
@@ -110,6 +133,7 @@ private:
 
     app::Game& game;
     Hands hands;
+    OlderParking older{hands};  // the older levels' vehicles
     const content::RoadNetwork* road = nullptr;
     engine::Ref<engine::Object> obstacle;
     bool crashing = false;
@@ -117,6 +141,7 @@ private:
     long promptSince = -1, lastTap = -1000, lastGearTap = -1000;
     long stuckSince = -1, backingUntil = -1, lastFire = -1000;
     int offRoadFrames = 0;
+    float passingUntil = 0;  // along the road: out in the oncoming lane to pass until there
     int redsRun = 0;
     float lastNose = std::numeric_limits<float>::max();  // none yet: no line is crossed
     const char* doing = "starting";

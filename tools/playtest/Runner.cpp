@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "autopilot/Autopilot.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/DevScreens.h"
+#include "content/screens/OlderScreens.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/MenuManager.h"
@@ -75,7 +77,19 @@ bool MeshDrawnAtOrBelow(engine::Object& object) {
 }  // namespace
 
 Runner::Runner(app::Game& g, uint64_t seed, bool windowed)
-    : game(g), window(windowed), monkeyRandom(seed) {}
+    : game(g), window(windowed), monkeyRandom(seed) {
+    OpalineSdk::Events::AddListener(OpalineSdk::SystemEvents::CONSOLE_COMMAND_DeepLinkFromURL,
+                                    OpalineListener::Bind<&Runner::HeardDeepLink>(this));
+}
+
+Runner::~Runner() {
+    OpalineSdk::Events::RemoveListener(OpalineSdk::SystemEvents::CONSOLE_COMMAND_DeepLinkFromURL,
+                                       OpalineListener::Bind<&Runner::HeardDeepLink>(this));
+}
+
+void Runner::HeardDeepLink(const std::string&, const std::string& url) {
+    deepLinks.push_back(url);
+}
 
 bool Runner::Fail(std::string why) {
     if (failure.empty()) failure = std::move(why);
@@ -120,6 +134,8 @@ bool Runner::Holds(const Condition& c) const {
             return false;
         case K::Notifications:
             return std::to_string(LocalNotifications::PendingNotifications().size()) == c.value;
+        case K::DeepLink:
+            return std::find(deepLinks.begin(), deepLinks.end(), c.value) != deepLinks.end();
     }
     return false;
 }
@@ -197,7 +213,11 @@ bool Runner::StartLevel(int episode, int level, int vehicle) {
     UserPrefs::currentVehicle = vehicle;
     // Through the menu manager, as the episode menu's play button steps on to the loading screen.
     MenuManager& menus = MenuManager::Instance();
-    menus.currentMenu = kLoadingMenu - 1;
+    // The loading template's place in the list of the menus in use.
+    int loading = kLoadingMenu;
+    for (size_t i = 0; i < menus.MenusArray.size(); ++i)
+        if (MenuManager::TemplateName(menus.MenusArray[i]) == "Loading") loading = int(i);
+    menus.currentMenu = loading - 1;
     menus.SwitchNextMenu();
     const char* scenes[] = {Constants::SCENE_EPISODE1, Constants::SCENE_EPISODE2,
                             Constants::SCENE_EPISODE3};
@@ -386,6 +406,11 @@ bool Runner::Execute(const Command& c) {
         world.Instantiate(path);
         return Frames(kFramesAfterAction);
     }
+    if (c.verb == "screen") {
+        if (!need(1)) return false;
+        if (!content::OpenUnopenedScreen(a[0])) return Fail("no screen " + a[0]);
+        return Frames(kFramesAfterAction);
+    }
     if (c.verb == "shot") {
         if (!need(1)) return false;
         game.Draw();
@@ -462,6 +487,7 @@ std::string Runner::Status() const {
     s["notifications"] = nlohmann::json::array();
     for (const auto& pending : LocalNotifications::PendingNotifications())
         s["notifications"].push_back(pending.id);
+    s["deepLinks"] = deepLinks;
     s["behaviours"] = world.CreatedTypeNames();
     return s.dump();
 }

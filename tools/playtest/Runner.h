@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "playtest/Script.h"
@@ -14,6 +15,9 @@ namespace playtest {
 class Runner {
 public:
     Runner(app::Game& game, uint64_t seed, bool window);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
 
     /// Runs every command; false on the first that fails (see Failure()).
     bool Run(const std::vector<Command>& commands);
@@ -39,6 +43,8 @@ private:
     bool Drive(float seconds, bool timed);
     /// The autopilot drives into an obstacle; returns on the hit.
     bool Crash();
+    /// The services report each deep link they handled, the launch link among them.
+    void HeardDeepLink(const std::string& event, const std::string& url);
 
     app::Game& game;
     bool window;
@@ -46,6 +52,7 @@ private:
     std::map<std::string, int> heldFingers;
     int nextFinger = 1;
     std::string failure;
+    std::vector<std::string> deepLinks;  // as the services reported them, oldest first
     bool quit = false;
 };
 

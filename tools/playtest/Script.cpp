@@ -82,6 +82,8 @@ size_t ParseCondition(const std::vector<std::string>& args, size_t first, Condit
         out.kind = K::Text;
     else if (kind == "notifications")
         out.kind = K::Notifications;
+    else if (kind == "deeplink")
+        out.kind = K::DeepLink;
     else
         return 0;
     out.value = args[first + 1];

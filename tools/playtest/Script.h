@@ -16,7 +16,7 @@ struct Command {
 
 /// A condition of `expect` and `until`.
 struct Condition {
-    enum class Kind { State, Scene, Visible, Hidden, Text, Notifications } kind;
+    enum class Kind { State, Scene, Visible, Hidden, Text, Notifications, DeepLink } kind;
     std::string value;
 };
 

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     bool window = false;
     app::AddGameOptions(parser, options, size, menus);
     parser.add_flag("--window", window, "Open a window and draw every frame, unpaced");
+    parser.add_option("--launch-url", options.launchUrl,
+                      "The URL the game is started with (the game's one argument)");
     parser.add_option("script", scriptPath, "The script; - reads standard input")->required();
     try {
         parser.parse(argc, argv);

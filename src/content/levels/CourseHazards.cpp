@@ -22,6 +22,7 @@ using engine::Vec4;
 
 constexpr float kPointLift = 0.6f;  // a respawned vehicle drops onto its wheels from here
 constexpr float kBarrierWidth = 3, kBarrierHeight = 1.1f;
+constexpr float kBarrierAside = 0.8f;  // metres left of the line between the first two gates
 constexpr float kPondRadius = 6, kPondDepth = 1.5f, kPondAside = 14;
 const Vec4 kRed{0.86f, 0.16f, 0.14f, 1};
 const Vec4 kWhite{0.95f, 0.95f, 0.93f, 1};
@@ -85,10 +86,12 @@ void BuildCourseHazards(LevelBuilder& builder, Object& root, const std::vector<C
         trigger.size = {kGateWidth, 3, 2};
     }
     if (gates.size() >= 2) {
-        // Half way from the first gate to the second, off the line between them.
+        // Half way from the first gate to the second, a little left of the line between them: on
+        // a road it stands over the centre line and into the oncoming lane, whose cars wait
+        // beyond it, and the vehicle passes it in its own lane.
         const CourseGate& a = gates[0];
         const CourseGate& b = gates[1];
-        Barrier(builder, root, (a.at + b.at) / 2, (a.offset + b.offset) / 2 + kBarrierWidth);
+        Barrier(builder, root, (a.at + b.at) / 2, (a.offset + b.offset) / 2 - kBarrierAside);
         Pond(builder, root, (a.at + b.at) / 2, std::max(a.offset, b.offset) + kPondAside);
     }
 }

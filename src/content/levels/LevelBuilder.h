@@ -46,11 +46,12 @@ public:
     /// The arrow that floats over a place to drive to, its head pointing down at it.
     static void DownArrow(engine::Object& o, engine::Vec4 color);
     void Obstacle(engine::Object& parent, const RideObstacle& obstacle);
+    /// A teaching prompt's trigger across the road.
+    void Prompt(engine::Object& parent, const RidePrompt& prompt);
 
 private:
     engine::Object& Stop(engine::Object& parent, int index, float along);
     void Inspection(engine::Object& parent, int index, float along);
-    void Prompt(engine::Object& parent, const RidePrompt& prompt);
     // The scenery a ride adds (RideEffects.cpp).
     void NameTag(engine::Object& person, bool male, bool raised);
     void StopDecorations(engine::Object& stop, float along, int index, bool last);

@@ -8,8 +8,10 @@
 #include "content/levels/RideDesign.h"
 #include "content/modes/ChasePoliceKinds.h"
 #include "content/modes/ModeKinds.h"
+#include "driving/level/StandInVehicle.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
+#include "engine/scene/World.h"
 
 namespace content {
 namespace {
@@ -98,6 +100,13 @@ LevelSet ParseLevels(std::string_view text, std::string source, LevelRules rules
             head.intro.height = intro["height"].AsFloat();
             if (!(head.intro.height > 0)) Reject(intro["height"], "must be a number above zero");
         }
+        if (entry.Has("vehicle")) {
+            head.vehicle = entry["vehicle"].AsInt();
+            if (head.vehicle < 1 || head.vehicle > rules.vehicles)
+                Reject(entry["vehicle"], "must be a vehicle of the catalogue, 1 to " +
+                                             std::to_string(rules.vehicles));
+        }
+        if (entry.Has("rain")) head.rain = entry["rain"].AsBool();
         std::unique_ptr<LevelPlan> plan = head.kind->read(entry, head, rules);
         static_cast<LevelHead&>(*plan) = head;
         set.levels.push_back(std::move(plan));
@@ -119,9 +128,19 @@ void SetCurrentLevelKind(const LevelKind& kind) {
     current = &kind;
 }
 
+void StartLevel(engine::World& world, const LevelPlan* plan) {
+    SetCurrentLevelKind(plan ? *plan->kind : RideKind());
+    if (plan && plan->vehicle != 0)
+        world.CreateObject("StandInVehicle").Add<StandInVehicle>().StandIn(plan->vehicle);
+}
+
 bool CurrentLevelUses(std::string_view hudControl) {
     const auto& controls = CurrentLevelKind().hudControls;
     return std::find(controls.begin(), controls.end(), hudControl) != controls.end();
+}
+
+bool CurrentLevelCarriesRiders() {
+    return CurrentLevelKind().control == VehicleControl::Ride;
 }
 
 }  // namespace content

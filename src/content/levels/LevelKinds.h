@@ -7,15 +7,20 @@
 ///
 ///     {"seats": 3,
 ///      "levels": [{"level": 1, "start": 80, "stops": [...], ...},          // a ride
-///                 {"level": 7, "kind": "parking", "start": 3080, ...}, ...]}
+///                 {"level": 7, "kind": "parking", "start": 3080, ...},
+///                 {"level": 10, "vehicle": 5, "start": 4580, ...}, ...]}  // a ride in the coach
 ///
-/// "kind" absent is a ride. An unknown kind, like any bad value, is an error naming the file and
-/// the key. Distances are metres along the scene's road (on flat ground, a straight line).
+/// A level may also name "vehicle" (the catalogue's number of the vehicle it is driven in) and
+/// "rain" (true: it rains). "kind" absent is a ride. An unknown kind, like any bad value, is an
+/// error naming the file and the key. Distances are metres along the scene's road (on flat ground,
+/// a straight line).
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "content/models/Vehicles.h"
 
 namespace engine {
 class Json;
@@ -34,7 +39,8 @@ enum class VehicleControl { Ride, Generic };
 struct LevelRules {
     float roadLength = 0;
     float roadHalfWidth = 0;
-    int seats = 3;  // riders that a vehicle of every kind can seat
+    int seats = 3;                 // riders that a vehicle of every kind can seat
+    int vehicles = kVehicleCount;  // in the catalogue
 };
 
 /// Where a level is built: the scene's world and the road its distances run along.
@@ -57,6 +63,10 @@ struct LevelHead {
     int level = 1;
     float start = 0;
     LevelIntro intro;
+    /// The catalogue's number of a vehicle that the level stands in for the garage's (a bus
+    /// ride's coach); 0 drives the garage's.
+    int vehicle = 0;
+    bool rain = false;  // it rains through the level
 };
 
 /// One level as read: the head, and in the kind's own class the rest.
@@ -109,7 +119,12 @@ LevelSet LoadLevels(const std::string& path, LevelRules rules, bool everyLevel =
 /// and the vehicle are made. A ride until a scene says otherwise.
 const LevelKind& CurrentLevelKind();
 void SetCurrentLevelKind(const LevelKind& kind);
+/// The same for the level that the episode scene builds (none: a ride), which also stands the
+/// level's own vehicle, if it names one, in for the garage's until the scene goes.
+void StartLevel(engine::World& world, const LevelPlan* plan);
 /// Shorthand for the vehicle and the HUD.
 bool CurrentLevelUses(std::string_view hudControl);
+/// Whether the level being played is a ride, with riders to carry and fares to pay.
+bool CurrentLevelCarriesRiders();
 
 }  // namespace content

@@ -83,7 +83,8 @@ std::shared_ptr<engine::Texture> ChevronTexture() {
 }
 
 /// The chevrons on the lane that run into a bay, from `length` metres before its near end.
-void Approach(engine::World& world, Object& bay, const RoadPath& road, const ParkingBay& spot) {
+void Approach(engine::World& world, Object& bay, const RoadPath& road, const ParkingBay& spot,
+              float bayLength) {
     constexpr float kLength = 10, kWidth = 1.1f, kLift = 0.06f;
     constexpr float kTiles = kLength / 1.4f;
     Object& o = world.CreateObject("DirectionArrows", &bay);
@@ -92,7 +93,7 @@ void Approach(engine::World& world, Object& bay, const RoadPath& road, const Par
         return frame.InverseTransformPoint(road.Surface(along, spot.offset + across) +
                                            engine::kUp * kLift);
     };
-    const float from = spot.at - kBayLength / 2 - kLength, to = spot.at - kBayLength / 2;
+    const float from = spot.at - bayLength / 2 - kLength, to = spot.at - bayLength / 2;
     MeshBuilder b;
     const Vec3 nearLeft = at(from, -kWidth / 2), farLeft = at(to, -kWidth / 2),
                farRight = at(to, kWidth / 2), nearRight = at(from, kWidth / 2);
@@ -133,46 +134,49 @@ const LevelKind& ParkingLevelKind() {
     return kind;
 }
 
-void ParkingPlan::Build(const LevelSite& site, Object& root) const {
+Object& BuildBay(const LevelSite& site, LevelBuilder& builder, Object& root,
+                 const std::string& name, const ParkingBay& spot, const BaySize& size) {
     engine::World& world = site.world;
-    LevelBuilder builder(world, site.road, site.halfWidth);
-    auto& order = world.CreateObject("CheckPoints", &root).Add<CheckPoints>();
-    for (size_t i = 0; i < bays.size(); ++i) {
-        const ParkingBay& spot = bays[i];
-        Object& bay = builder.Place("Bay" + std::to_string(i + 1), root, spot.at, spot.offset);
-        bay.AddTag("ParkingLot");
-        auto& effects = bay.Add<ParkingLotEffects>();
+    Object& bay = builder.Place(name, root, spot.at, spot.offset);
+    bay.AddTag("ParkingLot");
+    auto& effects = bay.Add<ParkingLotEffects>();
 
-        Object& area = world.CreateObject("parkingCollider", &bay);
-        auto& trigger = area.Add<engine::BoxCollider>();
-        trigger.isTrigger = true;
-        trigger.size = {kBayWidth, kTriggerHeight, kBayLength};
-        trigger.center = {0, kTriggerHeight / 2, 0};
-        builder.RoadBox(area, spot.at, spot.offset, kBayLength, kBayWidth, kBayLine, false);
+    Object& area = world.CreateObject(size.trigger, &bay);
+    auto& trigger = area.Add<engine::BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {size.width, kTriggerHeight, size.length};
+    trigger.center = {0, kTriggerHeight / 2, 0};
+    builder.RoadBox(area, spot.at, spot.offset, size.length, size.width, kBayLine, false);
 
-        auto colour = std::make_shared<engine::Material>();
-        colour->color = palette::kStopRed;
-        for (float x : {-1.0f, 1.0f})
-            for (float z : {-1.0f, 1.0f}) {
-                Vec3 corner = site.road.Surface(spot.at + z * kBayLength / 2,
-                                                spot.offset + x * (kBayWidth / 2 + 0.3f));
-                Bollard(world, bay, bay.GetTransform().InverseTransformPoint(corner), colour,
-                        effects);
-            }
+    auto colour = std::make_shared<engine::Material>();
+    colour->color = palette::kStopRed;
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f}) {
+            Vec3 corner = site.road.Surface(spot.at + z * size.length / 2,
+                                            spot.offset + x * (size.width / 2 + 0.3f));
+            Bollard(world, bay, bay.GetTransform().InverseTransformPoint(corner), colour, effects);
+        }
 
-        Approach(world, bay, site.road, spot);
-        Object& arrow = world.CreateObject("BayArrow", &bay);
-        LevelBuilder::DownArrow(arrow, palette::kTaxiYellow);
-        effects.arrow = &arrow;
-        // The near end is the way in; the U-turn hint measures to both.
-        Object& back = world.CreateObject("Back", &bay);
-        back.GetTransform().SetLocalPosition({0, 0, -kBayLength / 2});
-        Object& front = world.CreateObject("Front", &bay);
-        front.GetTransform().SetLocalPosition({0, 0, kBayLength / 2});
-        effects.back = &back;
-        effects.front = &front;
-        order.checkPoint.emplace_back(&bay);
-    }
+    Approach(world, bay, site.road, spot, size.length);
+    Object& arrow = world.CreateObject("BayArrow", &bay);
+    LevelBuilder::DownArrow(arrow, palette::kTaxiYellow);
+    effects.arrow = &arrow;
+    // The near end is the way in; the U-turn hint measures to both.
+    Object& back = world.CreateObject("Back", &bay);
+    back.GetTransform().SetLocalPosition({0, 0, -size.length / 2});
+    Object& front = world.CreateObject("Front", &bay);
+    front.GetTransform().SetLocalPosition({0, 0, size.length / 2});
+    effects.back = &back;
+    effects.front = &front;
+    return bay;
+}
+
+void ParkingPlan::Build(const LevelSite& site, Object& root) const {
+    LevelBuilder builder(site.world, site.road, site.halfWidth);
+    auto& order = site.world.CreateObject("CheckPoints", &root).Add<CheckPoints>();
+    for (size_t i = 0; i < bays.size(); ++i)
+        order.checkPoint.emplace_back(
+            &BuildBay(site, builder, root, "Bay" + std::to_string(i + 1), bays[i], BaySize{}));
     for (const RideObstacle& obstacle : obstacles) builder.Obstacle(root, obstacle);
 }
 

@@ -13,6 +13,7 @@
 /// a hint arrow over it and the "Front" and "Back" markers at its ends; the level's CheckPoints
 /// list them in order.
 
+#include <string>
 #include <vector>
 
 #include "content/levels/LevelKinds.h"
@@ -39,5 +40,19 @@ inline constexpr float kBayLength = 9, kBayWidth = 2.8f;
 inline constexpr float kBayShoulder = 1.3f;
 
 const LevelKind& ParkingLevelKind();
+
+class LevelBuilder;
+
+/// A bay's size and the name of its trigger.
+struct BaySize {
+    float length = kBayLength;
+    float width = kBayWidth;
+    const char* trigger = "parkingCollider";
+};
+/// One bay at `spot`, named `name` under `root`: its trigger, outline, corner bollards, the
+/// chevrons that lead in, the arrow over it and its "Front" and "Back" markers. Both generations'
+/// parking levels lay their bays so.
+engine::Object& BuildBay(const LevelSite& site, LevelBuilder& builder, engine::Object& root,
+                         const std::string& name, const ParkingBay& spot, const BaySize& size);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelJson.h"
+#include "content/models/Vehicles.h"
 
 namespace content {
 namespace {
@@ -15,8 +16,10 @@ using namespace levels_json;
 constexpr int kFewestStops = 3;
 constexpr float kStopSpacing = 60;  // metres: the least from the start to a stop and between stops
 constexpr float kRoadEndMargin = 40;  // metres kept short of the road's end
-constexpr std::array<const char*, 5> kPromptNames{"BusStop", "TicketChecker", "TraficSignal",
-                                                  "LastStopPoint", "FirstTraficSignal"};
+// The ride's prompts, then the missile lesson's.
+constexpr std::array<const char*, 8> kPromptNames{
+    "BusStop",           "TicketChecker", "TraficSignal", "LastStopPoint",
+    "FirstTraficSignal", "FireButton",    "ShootBarrier", "MissilesOut"};
 
 /// True when `at` lies within `margin` metres of a stop or of an inspection area.
 bool NearStopOrInspection(const Ride& r, float at, float margin) {
@@ -71,13 +74,7 @@ std::unique_ptr<LevelPlan> ReadRide(const Json& json, const LevelHead& head,
             Reject(inspection["at"], "is too near a stop or another inspection");
         r.inspections.push_back(at);
     });
-    EachOf(json, "prompts", [&](const Json& prompt) {
-        RidePrompt p{prompt["name"].AsString(), Along(prompt["at"], r.start, r.End())};
-        bool known = false;
-        for (const char* name : kPromptNames) known = known || p.name == name;
-        if (!known) Reject(prompt["name"], "is not a prompt (\"" + p.name + "\")");
-        r.prompts.push_back(p);
-    });
+    r.prompts = ReadPrompts(json, r.start, r.End());
     EachOf(json, "obstacles", [&](const Json& obstacle) {
         RideObstacle o = ReadObstacle(obstacle, r.start + kStopSpacing, r.End(), halfWidth);
         if (NearStopOrInspection(r, o.at, kClearOfStops))
@@ -108,6 +105,18 @@ RideObstacle ReadObstacle(const Json& obstacle, float from, float to, float half
     o.at = Along(obstacle["at"], from, to);
     o.offset = Offset(obstacle["offset"], halfWidth);
     return o;
+}
+
+std::vector<RidePrompt> ReadPrompts(const Json& entry, float from, float to) {
+    std::vector<RidePrompt> prompts;
+    EachOf(entry, "prompts", [&](const Json& prompt) {
+        RidePrompt p{prompt["name"].AsString(), Along(prompt["at"], from, to)};
+        bool known = false;
+        for (const char* name : kPromptNames) known = known || p.name == name;
+        if (!known) Reject(prompt["name"], "is not a prompt (\"" + p.name + "\")");
+        prompts.push_back(p);
+    });
+    return prompts;
 }
 
 int Ride::AboardAfter(int stop) const {

@@ -71,6 +71,10 @@ inline constexpr float kClearOfStops = 25;
 /// engine::JsonError naming the key.
 RideObstacle ReadObstacle(const engine::Json& obstacle, float from, float to, float halfWidth);
 
+/// The teaching prompts of a level's entry ("prompts"), between `from` and `to` along the road.
+/// Throws engine::JsonError naming the key.
+std::vector<RidePrompt> ReadPrompts(const engine::Json& entry, float from, float to);
+
 /// The kind of level that rides are.
 const LevelKind& RideLevelKind();
 /// The rides among a level file's levels, in order.

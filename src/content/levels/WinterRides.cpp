@@ -4,6 +4,7 @@
 #include "content/worlds/FoothillTown.h"
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/RoadPath.h"
+#include "content/worlds/SummerValley.h"
 #include "core/AssetFolder.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
@@ -14,20 +15,20 @@ LevelSet LoadWinterLevels(float roadLength, float roadHalfWidth) {
     return LoadLevels(AssetFolder::File(kWinterRides), {roadLength, roadHalfWidth});
 }
 
-LevelSet LoadTownLevels(float roadLength, float roadHalfWidth) {
-    return LoadLevels(AssetFolder::File(kTownLevels), {roadLength, roadHalfWidth});
+LevelSet LoadSummerLevels(float roadLength, float roadHalfWidth) {
+    return LoadLevels(AssetFolder::File(kSummerLevels), {roadLength, roadHalfWidth});
 }
 
-LevelSet LoadSummerLevels() {
-    return LoadLevels(AssetFolder::File(kSummerLevels), {kFlatEnd - kFlatStart, kFlatHalfWidth},
-                      false);
+LevelSet LoadTownLevels(float roadLength, float roadHalfWidth) {
+    return LoadLevels(AssetFolder::File(kTownLevels), {roadLength, roadHalfWidth});
 }
 
 bool WinterLevelsReadable() {
     try {
         RoadDesign design = LoadRoadDesign(AssetFolder::File(kAlpineRoad));
         LoadWinterLevels(RoadPath(design.points).Length(), design.roadWidth / 2);
-        LoadSummerLevels();
+        RoadDesign summer = LoadRoadDesign(AssetFolder::File(kSummerRoad));
+        LoadSummerLevels(RoadPath(summer.points).Length(), summer.roadWidth / 2);
         RoadDesign town = LoadRoadDesign(AssetFolder::File(kTownRoad));
         LoadTownLevels(RoadPath(town.points).Length(), town.roadWidth / 2);
         return true;

@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "content/levels/LevelKinds.h"
+#include "content/levels/OlderLevels.h"
 #include "content/models/CarModel.h"
+#include "content/models/OlderVehicles.h"
 #include "content/models/PersonModel.h"
 #include "content/models/Vehicles.h"
 #include "content/models/WheelDesigns.h"
 #include "content/sprites/Palette.h"
+#include "core/UserPrefs.h"
 #include "core/VehicleDatabase.h"
 #include "driving/cameras/CamControllerLocalize.h"
 #include "driving/cameras/CarRayCast.h"
@@ -309,6 +312,17 @@ void AddHazardFittings(engine::World& world, Object& vehicle) {
 }
 
 engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
+    // The older levels drive their episode's own vehicle, whichever is chosen.
+    if (OlderLevelsOn()) {
+        engine::Object& older =
+            BuildOlderVehicle(world, OlderVehicleOfEpisode(UserPrefs::currentEpisode));
+        CarShape outline;
+        if (Object* body = older.Child("Truck Body"))
+            if (auto* box = body->Get<engine::BoxCollider>())
+                outline.length = box->size.z, outline.width = box->size.x;
+        AddCameraSensors(world, older, outline);
+        return older;
+    }
     engine::Vec4 paint = kTaxiYellow;
     int wheel = 0;
     VehicleClass::Vehicle* record = nullptr;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelJson.h"
+#include "content/levels/RideDesign.h"
 #include "content/modes/ModeModels.h"
 #include "content/screens/Kit.h"
 #include "content/worlds/RoadPath.h"
@@ -52,8 +54,11 @@ class MissilesPlan : public LevelPlan {
 public:
     std::vector<float> barriers;
     float finish = 0;
+    std::vector<RidePrompt> prompts;  // the lesson's
 
     void Build(const LevelSite& site, Object& root) const override {
+        LevelBuilder builder(site.world, site.road, site.halfWidth);
+        for (const RidePrompt& prompt : prompts) builder.Prompt(root, prompt);
         for (float d : barriers) {
             RoadSample s = site.road.At(d);
             BuildBarrier(site.world, root, s.position, engine::YawTowards(s.forward),
@@ -90,6 +95,7 @@ std::unique_ptr<LevelPlan> ReadMissiles(const Json& entry, const LevelHead& head
     auto plan = std::make_unique<MissilesPlan>();
     plan->barriers = Row(entry, "barriers", head, rules, kBarrierGap);
     plan->finish = Along(entry["finish"], plan->barriers.back() + kBarrierGap, rules.roadLength);
+    plan->prompts = ReadPrompts(entry, head.start, plan->finish);
     return plan;
 }
 
@@ -102,11 +108,8 @@ const LevelKind& RingsLevelKind() {
 
 const LevelKind& MissilesLevelKind() {
     // The barriers close the road both ways, so no traffic drives there.
-    static const LevelKind kind = [] {
-        LevelKind k{"missiles", VehicleControl::Generic, {"btnFire"}, ReadMissiles};
-        k.traffic = false;
-        return k;
-    }();
+    static const LevelKind kind{
+        "missiles", VehicleControl::Generic, {"btnFire"}, ReadMissiles, false};
     return kind;
 }
 

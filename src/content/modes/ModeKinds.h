@@ -1,8 +1,8 @@
 #pragma once
 /// The side modes as kinds of level on a road: "rings", a row of rings at distances along the
 /// right lane ({"rings": [d, ...]}), and "missiles", barriers across the road that missiles clear
-/// before a finish ring ({"barriers": [d, ...], "finish": d}). Both drive with the generic
-/// controller; the missiles show the HUD's fire button.
+/// before a finish ring ({"barriers": [d, ...], "finish": d}, and for a lesson "prompts" as a ride
+/// has them). Both drive with the generic controller; the missiles show the HUD's fire button.
 
 #include <utility>
 #include <vector>

@@ -2,6 +2,7 @@
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
 #include "content/levels/LevelKinds.h"
+#include "content/levels/OlderLevels.h"
 #include "content/levels/WinterRides.h"
 #include "content/models/HazardEffects.h"
 #include "content/models/VehicleTemplates.h"
@@ -17,7 +18,9 @@
 #include "content/screens/Kit.h"
 #include "content/screens/LevelPopups.h"
 #include "content/screens/MiniMap.h"
+#include "content/screens/OlderLevelScreens.h"
 #include "content/screens/OlderMenus.h"
+#include "content/screens/OlderScreens.h"
 #include "content/screens/SettingsScreens.h"
 #include "content/sprites/Palette.h"
 #include "content/worlds/AlpinePass.h"
@@ -26,6 +29,7 @@
 #include "content/worlds/Rain.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/RoadPath.h"
+#include "content/worlds/SummerValley.h"
 #include "content/worlds/TestTrack.h"
 #include "content/worlds/TrafficRoads.h"
 #include "content/worlds/WorldBuilder.h"
@@ -103,9 +107,12 @@ void BuildLevelRoots(World& world, Start start) {
 }
 
 // The HUD and the vehicle are made for the kind of the level being played.
-void UseLevelKindOf(const LevelSet& plans) {
+void UseLevelKindOf(World& world, const LevelSet& plans) {
     const LevelPlan* plan = plans.Level(UserPrefs::currentLevel);
-    SetCurrentLevelKind(plan ? *plan->kind : RideKind());
+    if (OlderLevelsOn())
+        SetCurrentLevelKind(OlderParkingKind());
+    else
+        StartLevel(world, plan);
 }
 
 // What every episode scene adds to its world: the chase camera on the scene's main camera, with
@@ -122,7 +129,7 @@ void BuildLevelCommon(World& world, Object* weather) {
     // The limits come in when something hides the vehicle and go back out when it is clear.
     camera->Add<CamCollisonWithRay>().origin = camera;
     world.CreateObject("CarRespawn").Add<CarRespawn>();
-    world.Instantiate(kHudTemplate);
+    world.Instantiate(OlderLevelsOn() ? kOlderHudTemplate : kHudTemplate);
     // The steering wheel keeps its place on the HUD in every view.
     auto& poses = camera->Add<CameraCollision>();
     if (Object* wheel = world.Find("Steer")) {
@@ -142,11 +149,14 @@ void BuildLevelCommon(World& world, Object* weather) {
     AddFireButtonIfUsed(world);
 }
 
-// An episode whose levels start one after another along the scene's road, each with its intro
-// flight; the scene's world is built already.
-void BuildRoadLevels(World& world, const LevelSet& plans) {
+// A road's episode: the levels start one after another along the scene's road, each with its
+// intro flight. A level driven in a vehicle of its own stands it in for the garage's first, so
+// that the vehicle, the intro flight and the HUD are the level's.
+void BuildRoadEpisode(World& world, const LevelSet& plans) {
     constexpr float kAboveRoad = 0.6f;
     const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
+    // Before anything asks which vehicle drives: a level may bring its own.
+    UseLevelKindOf(world, plans);
     // A level starts in the middle of the right-hand lane.
     auto lane = [road](const RoadSample& s) {
         return s.position + s.right * (road->halfWidth / 2) + engine::Vec3(0, kAboveRoad, 0);
@@ -175,7 +185,7 @@ void BuildRoadLevels(World& world, const LevelSet& plans) {
     const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
     for (int level = 1; level <= int(roots.size()); ++level) {
         const LevelPlan& plan = *plans.Level(level);
-        plan.Build(site, *roots[level - 1]);
+        if (!OlderLevelsOn()) plan.Build(site, *roots[level - 1]);
         Object& intro = world.CreateObject("IntroCamera", roots[level - 1].Get());
         intro.Add<engine::Camera>().farClip = kIntroFarClip;
         sweep.ahead = plan.intro.ahead;
@@ -185,63 +195,38 @@ void BuildRoadLevels(World& world, const LevelSet& plans) {
                     CameraControlPPnew::height * viewScale);
         intro.Add<LevelCameraControl>();
     }
-    UseLevelKindOf(plans);
+    if (OlderLevelsOn()) BuildOlderLevels(site, roots);
     if (CurrentLevelKind().traffic) PlaceTraffic(world);
 }
 
-// The winter pass, in falling snow on some levels.
+// The winter pass, in falling snow now and then.
 void BuildWinterEpisode(World& world) {
     BuildAlpinePass(world);
     const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
-    BuildRoadLevels(world, LoadWinterLevels(road->Length(), road->halfWidth));
+    BuildRoadEpisode(world, LoadWinterLevels(road->Length(), road->halfWidth));
     BuildLevelCommon(world, world.Find("Snowfall"));
+}
+
+// The summer valley, where it rains through some levels and now and then through others.
+void BuildSummerEpisode(World& world) {
+    BuildSummerValley(world);
+    const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
+    LevelSet plans = LoadSummerLevels(road->Length(), road->halfWidth);
+    BuildRoadEpisode(world, plans);
+    BuildLevelCommon(world, nullptr);
+    Object* camera = world.Find("Main Camera");
+    Object& rain = BuildRain(world, *camera);
+    camera->Get<SmoothFollow>()->rain = &rain;
+    if (const LevelPlan* plan = plans.Level(UserPrefs::currentLevel); plan && plan->rain)
+        rain.SetActive(true);
 }
 
 // The foothill town at dusk and the highway out of it.
 void BuildTownEpisode(World& world) {
     BuildFoothillTown(world);
     const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
-    BuildRoadLevels(world, LoadTownLevels(road->Length(), road->halfWidth));
+    BuildRoadEpisode(world, LoadTownLevels(road->Length(), road->halfWidth));
     BuildLevelCommon(world, nullptr);
-}
-
-// The other episodes until their worlds are built: the mountain backdrop, on firm ground. The
-// levels of the episode's file, if it has one, are laid out along the ground's middle line.
-void BuildBackdropEpisode(World& world, bool summer) {
-    BuildMountainBackdrop(world);
-    // Ground in tiles: very large boxes make the wheels' rays imprecise.
-    constexpr float kTile = 50;
-    for (int i = 0; i < 6; ++i) {
-        Object& tile = world.CreateObject("Ground");
-        tile.AddTag(kGroundTag);
-        auto& ground = tile.Add<engine::BoxCollider>();
-        ground.center = {0, -0.5f, -25 + kTile * float(i)};
-        ground.size = {kTile, 1, kTile};
-    }
-    LevelSet plans = summer ? LoadSummerLevels() : LevelSet{};
-    const RoadPath line({{0, 0, kFlatStart}, {0, 0, kFlatEnd}});
-    BuildLevelRoots(world, [&plans, &line](int level) {
-        const LevelPlan* plan = plans.Level(level);
-        float along = plan ? plan->start : 10 + 15 * float(level - 1) - kFlatStart;
-        return std::pair(line.Surface(along, 0) + engine::Vec3(0, 0.6f, 0), 0.0f);
-    });
-    const LevelSite site{world, line, kFlatHalfWidth};
-    const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
-    for (const auto& plan : plans.levels) plan->Build(site, *roots[plan->level - 1]);
-    UseLevelKindOf(plans);
-    // The traffic runs beside the levels' starts and across the ground near its far end.
-    constexpr float kTrafficX = 9, kCrossZ = 220, kGroundStart = -45, kGroundEnd = 270;
-    constexpr float kGroundHalf = 24, kLaneOffset = 2;
-    LayTrafficNetwork(world,
-                      {{{kTrafficX, 0, kGroundStart}, {kTrafficX, 0, kGroundEnd}},
-                       {{-kGroundHalf, 0, kCrossZ}, {kGroundHalf, 0, kCrossZ}}},
-                      kLaneOffset);
-    PlaceTraffic(world);
-    Object* camera = world.Find("Main Camera");
-    Object& snow = world.CreateObject("Snow", camera);
-    snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
-    BuildLevelCommon(world, &snow);
-    camera->Get<SmoothFollow>()->rain = &BuildRain(world, *camera);
 }
 
 // A menu template: a titled screen tagged with its template's name, so the menu manager can
@@ -281,8 +266,7 @@ void RegisterAll() {
     RegisterDashboard();
     World::RegisterScene(Constants::SCENE_MENU, BuildMenusScene);
     World::RegisterScene(Constants::SCENE_EPISODE1, BuildWinterEpisode);
-    World::RegisterScene(Constants::SCENE_EPISODE2,
-                         [](World& world) { BuildBackdropEpisode(world, true); });
+    World::RegisterScene(Constants::SCENE_EPISODE2, BuildSummerEpisode);
     World::RegisterScene(Constants::SCENE_EPISODE3, BuildTownEpisode);
     RegisterVehicleTemplates();
     RegisterModeTemplates();
@@ -294,9 +278,11 @@ void RegisterAll() {
     RegisterEpisodeMenu();
     RegisterSettingsScreens();
     RegisterOlderMenus();
+    RegisterOlderScreens();
     RegisterLoadingTemplate("MenusNew/Loading");
     RegisterLoadingTemplate("Menus/Loading");
     RegisterHud();
+    RegisterOlderLevelScreens();
     RegisterDevScreens();
 }
 

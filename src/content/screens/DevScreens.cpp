@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "hud/DeveloperScreens.h"
 #include "hud/UiAnimations.h"
+#include "services/bridge/NotificationTest.h"
 
 namespace content {
 namespace {
@@ -95,6 +96,13 @@ Object& BuildDemo(engine::World& world) {
     return root;
 }
 
+// The notification plug-in's buttons, over the whole screen.
+Object& BuildNotificationTest(engine::World& world) {
+    Object& root = world.CreateObject("NotificationTest");
+    root.Add<NotificationTest>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterDevScreens() {
@@ -103,6 +111,8 @@ void RegisterDevScreens() {
     engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "TestGamePlayScript",
                                     BuildTestGamePlay);
     engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "DemoScript", BuildDemo);
+    engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "NotificationTest",
+                                    BuildNotificationTest);
 }
 
 }  // namespace content

@@ -20,6 +20,7 @@
 #include "driving/vehicles/Wheels4Control.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
 #include "hud/FuelTimer.h"
@@ -59,6 +60,8 @@ constexpr float kMapCorner = 2 * kGrid;
 // The top bar: fuel and coins in pills.
 constexpr float kPillHeight = 8 * kGrid;
 constexpr float kFuelPillWidth = 22 * kGrid;
+constexpr float kZonePillWidth = 16 * kGrid;
+constexpr float kSignWidth = 40 * kGrid;
 constexpr float kCoinPillWidth = 19 * kGrid;
 constexpr float kLifeHeart = 9 * kGrid;
 constexpr float kLifeBox = 120;  // the lives label's box, as the vehicle's controller sets it
@@ -258,9 +261,10 @@ struct Hud {
         return *listener.GetObject().Children().front()->Get<Sprite>();
     }
     /// A pill-shaped sign with a text, hidden until a level object shows it.
-    Object& Sign(const char* name, const char* text, Vec2 at, Color color = kit::kWhite) {
-        Ref<Sprite> sign = kit::Panel(panels, name, Vec2(40 * kGrid, 7 * kGrid), kPanel);
-        Place(*sign, Anchor::Top, at, sign->size);
+    Object& Sign(const char* name, const char* text, Vec2 at, Color color = kit::kWhite,
+                 Anchor anchor = Anchor::Top) {
+        Ref<Sprite> sign = kit::Panel(panels, name, Vec2(kSignWidth, 7 * kGrid), kPanel);
+        Place(*sign, anchor, at, sign->size);
         sign->raycastTarget = false;
         Text(sign->GetObject(), "Text", text, kSignTextSize, color).SetAnchor(Anchor::Stretch);
         sign->GetObject().SetActive(false);
@@ -309,12 +313,13 @@ void Hud::TopBar() {
     time.GetObject().Add<FuelTimer>();
     // The level's coin counter writes it.
     Pill("CoinsPanel", kCoinPillWidth, coinX, "monetization_on", "CoinsText", "0", kit::kGreen);
-    // The lives of the kinds that count them, beside the coins: a heart with the number on it.
+    // The lives of the kinds that count them, beside the fuel (clear of the top right buttons on
+    // a 4:3 screen): a heart with the number on it.
     Sprite& heart = Make<Sprite>(panels, "Life2");
     heart.sprite = kit::Icon("favorite");
     heart.color = kit::kRed;
     heart.raycastTarget = false;
-    Place(heart, Anchor::Top, Vec2(coinX + (kCoinPillWidth + kLifeHeart) / 2 + kGap, -kMargin),
+    Place(heart, Anchor::Top, Vec2(fuelX - (kFuelPillWidth + kLifeHeart) / 2 - kGap, -kMargin),
           Vec2(kLifeHeart));
     Label& lives = Text(heart.GetObject(), "Life", "3", kTopTextSize, kit::kWhite);
     Place(lives, Anchor::Center, Vec2(0, kGrid / 2), Vec2(kLifeBox));
@@ -351,9 +356,15 @@ void Hud::TopRight() {
     HudMenuListenerNew& respawn = Button("btnRespawn", "replay", Anchor::TopLeft,
                                          Vec2(kMargin, -(kMargin + kMinimap + kGap)));
     labels.respawnBtn = &respawn.GetObject();
-    Label& zone = Text(panels, "zoneText", "", kSignTextSize, kit::kWhite);
-    Place(zone, Anchor::TopLeft, Vec2(kMargin + kSmallButton + kGap, -(kMargin + kMinimap + kGap)),
-          Vec2(kMinimap, kSmallButton));
+    // The "k/n" count of bays or gates, on a pill of its own that keeps it legible over snow.
+    Ref<Sprite> zonePill =
+        kit::Panel(panels, "zoneText", Vec2(kZonePillWidth, kSmallButton), kPanel);
+    Place(*zonePill, Anchor::TopLeft,
+          Vec2(kMargin + kSmallButton + kGap, -(kMargin + kMinimap + kGap)), zonePill->size);
+    zonePill->raycastTarget = false;
+    Label& zone = Text(zonePill->GetObject(), "ZoneCount", "", kSignTextSize, kit::kWhite);
+    zone.SetAnchor(Anchor::Stretch);
+    zone.size = Vec2(-2 * kGap, 0);
     labels.zoneText = &zone;
     // Beside the minimap, the flat arrow that turns towards the bay to park in.
     Sprite& bayArrow = Make<Sprite>(panels, "ParkingArrow");
@@ -367,7 +378,7 @@ void Hud::TopRight() {
     bayArrow.SetPosition(bayArrow.Position() + Vec2(kSmallButton / 2, -kSmallButton / 2));
     bayArrow.GetObject().Add<NextParkingLotIndicator>();
 
-    if (CurrentLevelKind().control == VehicleControl::Ride) Riders();
+    if (CurrentLevelCarriesRiders()) Riders();
 }
 
 void Hud::Riders() {
@@ -584,19 +595,27 @@ void Hud::RightCluster() {
 }
 
 void Hud::Prompts() {
-    float first = -(kMargin + kPillHeight + 5 * kGrid);
+    // The bay's signs keep off the middle of the view, where the road ahead and the bay's floating
+    // arrow are: top right, left of the lights.
+    float first = -(kMargin + kSmallButton + kGap);
     float second = first - 8 * kGrid;
-    labels.outOfBoundsSprite = &Sign("outOfBounds", "Out of the bay", Vec2(0, first), kit::kRed);
-    labels.waitingSprite = &Sign("waiting", "Hold still...", Vec2(0, first), kit::kYellow);
-    labels.parkCompleteSprite = &Sign("parkComplete", "Parked!", Vec2(0, first), kit::kGreen);
-    labels.nextSpotSprite = &Sign("nextSpot", "Drive to the next bay", Vec2(0, first));
-    labels.NextText = &Sign("NextText", "Follow the arrow", Vec2(0, second), kit::kMuted);
-    Object& uturn = Sign("Uturn", "Make a U-turn", Vec2(0, second - 8 * kGrid), kit::kYellow);
+    const float x = -(kMargin + kSmallButton + 2 * kGap);
+    auto sign = [&](const char* name, const char* text, float y, Color color) -> Object& {
+        return Sign(name, text, Vec2(x, y), color, Anchor::TopRight);
+    };
+    labels.outOfBoundsSprite = &sign("outOfBounds", "Out of the bay", first, kit::kRed);
+    labels.waitingSprite = &sign("waiting", "Hold still...", first, kit::kYellow);
+    labels.parkCompleteSprite = &sign("parkComplete", "Parked!", first, kit::kGreen);
+    labels.nextSpotSprite = &sign("nextSpot", "Drive to the next bay", first, kit::kWhite);
+    labels.NextText = &sign("NextText", "Follow the arrow", second, kit::kMuted);
+    // The U-turn hint shows while the way on is behind, so it may stand in the middle.
+    const float middle = -(kMargin + kPillHeight + 5 * kGrid);
+    Object& uturn = Sign("Uturn", "Make a U-turn", Vec2(0, middle - 16 * kGrid), kit::kYellow);
     uturn.Add<waitSound>();
     labels.Uturn = &uturn;
 
     Label& parked = Text(panels, "parkingCounterLabel", "", kSignTextSize, kit::kWhite);
-    Place(parked, Anchor::Top, Vec2(0, second - 16 * kGrid), Vec2(40 * kGrid, 5 * kGrid));
+    Place(parked, Anchor::Top, Vec2(0, middle - 24 * kGrid), Vec2(kSignWidth, 5 * kGrid));
     parked.GetObject().SetActive(false);
     labels.parkingCounterLabel = &parked;
 
@@ -670,7 +689,8 @@ void Hud::TutorialPrompt() {
     Ref<Sprite> band =
         kit::Panel(card->GetObject(), "Band", Vec2(kTutorialSize.x, kTutorialBand), kit::kYellow);
     Place(*band, Anchor::Top, Vec2(0), band->size);
-    Label& title = Text(band->GetObject(), "Title", "HOW TO PLAY", kTopTextSize, kit::kNavy);
+    Label& title =
+        Text(band->GetObject(), "Title", engine::Text("TutorialTitle"), kTopTextSize, kit::kNavy);
     title.SetAnchor(Anchor::Stretch);
     Label& prompt = Text(card->GetObject(), "Text", "", kPromptTextSize, kit::kWhite);
     prompt.font = kBodyFont;
@@ -678,7 +698,8 @@ void Hud::TutorialPrompt() {
     prompt.wrap = true;
     Place(prompt, Anchor::Center, Vec2(0, -kGrid),
           Vec2(kTutorialSize.x - 6 * kGrid, kTutorialSize.y - kTutorialBand - 10 * kGrid));
-    Label& hint = Text(card->GetObject(), "Hint", "Tap to continue", kit::kMinText, kit::kMuted);
+    Label& hint =
+        Text(card->GetObject(), "Hint", engine::Text("TutorialHint"), kit::kMinText, kit::kMuted);
     hint.font = kBodyFont;
     hint.weight = FontWeight::Regular;
     Place(hint, Anchor::Bottom, Vec2(0, 2 * kGrid), Vec2(kTutorialSize.x, 3 * kGrid));

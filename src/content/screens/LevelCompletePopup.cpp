@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/levels/LevelKinds.h"
 #include "content/screens/Kit.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/Audio.h"
@@ -149,7 +150,9 @@ Ref<Object> BuildLevelCompletePopup(Canvas& canvas) {
     float rewardHeight = Section(dialog, reward.GetObject(), [&] {
         tally.levelCompleteCash = CoinRow(dialog, "LevelBonus", "LevelBonus");
         tally.earnedCash = CoinRow(dialog, "FuelLeft", "FuelLeft");
-        tally.riderFare = CoinRow(dialog, "RiderFare", "RiderFare");
+        // A side mode carries nobody: no fare to show, and its achievements are its own.
+        if (CurrentLevelCarriesRiders())
+            tally.riderFare = CoinRow(dialog, "RiderFare", "RiderFare");
         tally.achievementsCash = CoinRow(dialog, "Achievements", "Achievements");
         dialog.Separator();
         tally.totalCash = CoinRow(dialog, "Total", "Total", true);

@@ -6,6 +6,7 @@
 #include "content/screens/EpisodeMenu.h"
 #include "content/screens/FailPopups.h"
 #include "content/screens/Kit.h"
+#include "content/screens/OlderKit.h"
 #include "content/screens/SettingsScreens.h"
 #include "core/Constants.h"
 #include "core/MenuManager.h"
@@ -27,95 +28,7 @@ using kit::kGrid;
 
 namespace {
 
-constexpr float kMargin = 2 * kGrid;
-constexpr float kTopY = -kMargin;
-constexpr Vec2 kCoinPill{24 * kGrid, 8 * kGrid};
-// The main buttons sit just above the banner strip, on a canvas 720 units high.
-constexpr float kBottomY = -360 + kit::kBannerStrip + 2 * kGrid + kit::kButtonSize.y / 2;
-constexpr int kPopupOrder = 20;  // the older popups draw over the screens
-
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
-
-/// A listener of its own on the button, which takes the button's taps.
-template <class Listener>
-Listener& Listen(const kit::ButtonParts& button) {
-    auto& listener = button.root->Add<Listener>();
-    button.button->onClick.Add(
-        [to = Ref<Listener>(&listener)](Object& clicked) { to->OnClick(clicked); });
-    return listener;
-}
-
-void Place(const kit::ButtonParts& b, Anchor anchor, Vec2 at) {
-    Widget& w = *Widget::Of(*b.root);
-    w.SetAnchor(anchor);
-    w.SetPosition(at);
-}
-
-/// A screen's root: a canvas tagged with its template's name.
-Object& Screen(World& world, const char* path) {
-    kit::DefineSprites();
-    const std::string name = MenuManager::TemplateName(path);
-    Object& root = world.CreateObject(name);
-    root.Add<Canvas>();
-    root.AddTag(name);
-    return root;
-}
-
-Label& Title(Object& root, const std::string& text, float y = kTopY, float size = 56) {
-    Label& title =
-        kit::MakeLabel(root, "Title", text, size, kit::kWhite, kTitleFont, FontWeight::Bold);
-    title.SetAnchor(Anchor::Top);
-    // Narrow enough to stay clear of the balance on a 4:3 screen; a long name shrinks.
-    title.size = Vec2(40 * kGrid, kit::kIconButtonSize);
-    title.SetPosition(Vec2(0, y));
-    title.align = TextAlign::Center;
-    return title;
-}
-
-/// The balance in a pill at the top right, named `name`; returns its label.
-Label& CoinPill(Object& root, const char* name, float rightOffset) {
-    Ref<Sprite> pill = kit::Panel(root, name, kCoinPill, Color(Vec3(kit::kNavy), 0.9f));
-    pill->SetAnchor(Anchor::TopRight);
-    pill->SetPosition(
-        Vec2(-(kMargin + rightOffset), kTopY - (kit::kIconButtonSize - kCoinPill.y) / 2));
-    Sprite& coin = Make<Sprite>(pill->GetObject(), "Coin");
-    coin.sprite = kit::Icon("monetization_on");
-    coin.color = kit::kYellow;
-    coin.raycastTarget = false;
-    coin.SetAnchor(Anchor::Left);
-    coin.size = Vec2(5 * kGrid);
-    coin.SetPosition(Vec2(kGrid + 2.5f * kGrid, 0));
-    Label& coins =
-        kit::MakeLabel(pill->GetObject(), "Balance", std::to_string(UserPrefs::totalCoins), 30,
-                       kit::kYellow, kBodyFont, FontWeight::Bold);
-    coins.SetAnchor(Anchor::Stretch);
-    coins.size = Vec2(-7 * kGrid, 0);
-    coins.SetPosition(Vec2(3 * kGrid, 0));
-    coins.align = TextAlign::Center;
-    return coins;
-}
-
-/// The store's coin label, tagged "storeLabel", in a pill at the top right.
-Label& StoreLabel(Object& root, const char* name, float rightOffset) {
-    Label& label = CoinPill(root, name, rightOffset);
-    label.GetObject().AddTag("storeLabel");
-    return label;
-}
-
-constexpr float kIconStep = kit::kIconButtonSize + kGrid;
-
-/// The top row of a screen: "btnBack" on the left, the balance and "btnStore" on the right.
-std::array<kit::ButtonParts, 2> BackAndStore(Object& root) {
-    kit::ButtonParts back = kit::IconButton(root, "btnBack", "arrow_back");
-    Place(back, Anchor::TopLeft, Vec2(kMargin, kTopY));
-    StoreLabel(root, "Coins", kIconStep);
-    kit::ButtonParts store = kit::IconButton(root, "btnStore", "shopping_cart");
-    Place(store, Anchor::TopRight, Vec2(-kMargin, kTopY));
-    return {back, store};
-}
+using namespace older_kit;
 
 // The main menu and its top bar.
 
@@ -135,21 +48,7 @@ Object& BuildMainMenu(World& world) {
     auto& menu = root.Add<MainMenuLocalize>();
 
     // The top bar: back (off in the main menu), the balance, the shop and the settings.
-    Object& bar = world.CreateObject("TopBar", &root);
-    bar.Add<Widget>().SetAnchor(Anchor::Stretch);
-    bar.AddTag("TopBar");
-    auto& barState = bar.Add<MainMenuLocalize>();
-    kit::ButtonParts back = kit::IconButton(bar, "backBtn", "arrow_back");
-    Place(back, Anchor::TopLeft, Vec2(kMargin, kTopY));
-    Listen<MainMenuListener>(back);
-    barState.btnBack = back.root;
-    barState.TotalCoinsLbl = &CoinPill(bar, "Coins", 2 * kIconStep);
-    kit::ButtonParts shop = kit::IconButton(bar, "Shop", "shopping_cart");
-    Place(shop, Anchor::TopRight, Vec2(-kMargin, kTopY));
-    Listen<MainMenuListener>(shop);
-    kit::ButtonParts settings = kit::IconButton(bar, "settingsBtn", "settings");
-    Place(settings, Anchor::TopRight, Vec2(-(kMargin + kIconStep), kTopY));
-    Listen<MainMenuListener>(settings);
+    MainMenuLocalize& barState = TopBar(world, root, "Shop", true);
 
     Label& name = Title(root, "VELMONTRA", 8 * kGrid, 96);
     name.SetAnchor(Anchor::Center);
@@ -218,8 +117,6 @@ Object& BuildMainMenu(World& world) {
 
 // The vertical vehicle selector.
 
-constexpr std::array<const char*, 3> kVehicleGlyphs{"directions_bus", "local_shipping",
-                                                    "airport_shuttle"};
 constexpr Vec2 kVehicleCard{44 * kGrid, 40 * kGrid};
 
 Object& BuildVehicleSelector(World& world) {
@@ -401,8 +298,9 @@ Object& BuildLevelGrid(World& world) {
         padlock.raycastTarget = false;
         Listen<LevelSelectionMenuListener>(b).lockedSprite = &lock->GetObject();
     }
-    kit::ButtonParts all =
-        kit::Button(root, "btnUnlockAllLevels", Text("OlderUnlockAllLevels"), kit::Secondary);
+    kit::ButtonParts all = kit::Button(root, "btnUnlockAllLevels", Text("OlderUnlockAllLevels"),
+                                       kit::Secondary, Vec2(46 * kGrid, kit::kButtonSize.y));
+    CoinSign(all);
     Widget::Of(*all.root)->SetPosition(Vec2(0, kBottomY));
     Listen<LevelSelectionMenuListener>(all);
     return root;
@@ -469,7 +367,8 @@ Object& BuildNewerStore(World& world) {
     balance->GetObject().AddTag("lblStoreNew");
     labels.coinslbl = balance;
     constexpr Vec2 kPackSize{30 * kGrid, kit::kTouchTarget};
-    Widget& packs = d.Block("Packs", 3 * (kPackSize.y + kGrid) + kGrid);
+    constexpr float kPackGap = 2 * kGrid;  // room for a pressed pack's lip
+    Widget& packs = d.Block("Packs", 3 * (kPackSize.y + kPackGap) + kGrid);
     for (int pack = 0; pack < 5; ++pack) {
         const std::string button = "CoinsPackage" + std::to_string(pack + 1) + "Btn";
         const int coins = StoreMenuListenerNew::CoinsOf(StoreMenuListenerNew::ProductOf(button));
@@ -478,7 +377,7 @@ Object& BuildNewerStore(World& world) {
                                          kit::Primary, kPackSize);
         Place(b, Anchor::Top,
               Vec2(pack == 4 ? 0 : (pack % 2 ? 15.5f : -15.5f) * kGrid,
-                   -(float(pack / 2) * (kPackSize.y + kGrid) + kPackSize.y / 2)));
+                   -(float(pack / 2) * (kPackSize.y + kPackGap) + kPackSize.y / 2)));
         Listen<StoreMenuListenerNew>(b);
     }
     Listen<StoreMenuListenerNew>(d.AddButton("settingsBtn", Text("OlderSettings")));
@@ -488,14 +387,6 @@ Object& BuildNewerStore(World& world) {
 }
 
 // The popups.
-
-Object& PopupHolder(World& world, const char* tag) {
-    kit::DefineSprites();
-    Object& holder = world.CreateObject(std::string(tag) + "Popup");
-    holder.Add<Canvas>().sortOrder = kPopupOrder;
-    holder.AddTag(tag);
-    return holder;
-}
 
 /// A popup with a line of text and one button.
 template <class Listener>
@@ -519,7 +410,7 @@ Object& BuildBuyPopup(World& world, const char* tag, const char* title, const st
     Object& holder = PopupHolder(world, tag);
     kit::DialogParts d = kit::Dialog(*holder.Get<Canvas>(), tag, Text(title));
     d.Text("Question", text);
-    d.Row("Price", Text("OlderBalance"), std::to_string(UserPrefs::totalCoins));
+    d.Row("Price", Text("OlderBalance"), menus::GroupedCoins(UserPrefs::totalCoins));
     Listen<Listener>(d.AddButton("btnCancel", Text("OlderCancel"), kit::Secondary));
     Listen<Listener>(d.AddButton("btnOk", Text("OlderBuy"), kit::Primary));
     d.Fit();

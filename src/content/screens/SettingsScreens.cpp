@@ -139,6 +139,13 @@ void DefineSettingsSprites() {
     DefineMode("steering-select", Mode::Wheel, true);
     DefineMode("tilt", Mode::Tilt, false);
     DefineMode("tilt-select", Mode::Tilt, true);
+    // The older pause menu's names for the same tiles.
+    DefineMode("touch-active", Mode::Buttons, true);
+    DefineMode("touch-deactive", Mode::Buttons, false);
+    DefineMode("steering-active", Mode::Wheel, true);
+    DefineMode("steering-deactivr", Mode::Wheel, false);
+    DefineMode("tilt-active", Mode::Tilt, true);
+    DefineMode("tilt-deactive", Mode::Tilt, false);
 }
 
 namespace {

@@ -15,6 +15,7 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
+constexpr float kFarClip = 600;  // the horizon's peaks stand just inside it
 constexpr float kSnowAbove = 5;  // metres from the camera up to the middle of the falling snow
 constexpr float kSnowDepth = 14;
 
@@ -48,7 +49,7 @@ void BuildAlpinePassFrom(engine::World& world, const std::string& roadFile) {
     light.intensity = 0.62f;
 
     WorldBuilder builder(world, LoadRoadDesign(roadFile));
-    BuildRoadWorld(world, builder);
+    BuildRoadWorld(world, builder, kFarClip);
 
     Object& snow = world.CreateObject("Snowfall");
     snow.GetTransform().SetEulerAngles({180, 0, 0});  // the emitter's up points down

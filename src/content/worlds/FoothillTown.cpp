@@ -36,6 +36,8 @@ const Vec4 kShopRoof{0.30f, 0.24f, 0.24f, 1};
 const Vec4 kShopBase{0.42f, 0.40f, 0.40f, 1};
 const Vec4 kAwning[] = {
     {0.70f, 0.20f, 0.18f, 1}, {0.18f, 0.42f, 0.36f, 1}, {0.80f, 0.56f, 0.16f, 1}};
+constexpr float kFarClip = 600;  // the horizon's peaks stand just inside it
+
 const Vec4 kLitPane{1.0f, 0.78f, 0.42f, 1};
 const Vec4 kShopPane{1.0f, 0.88f, 0.60f, 1};
 
@@ -61,19 +63,20 @@ void Air() {
 WorldLook Dusk() {
     WorldLook look;
     look.ground = {0.46f, 0.50f, 0.28f, 1};
-    look.groundVariation = 0.12f;
+    look.groundJitter = 0.12f;
     look.verge = {0.40f, 0.44f, 0.26f, 1};
     look.rock = {0.46f, 0.40f, 0.34f, 1};
     look.darkRock = {0.36f, 0.31f, 0.27f, 1};
     look.pine = {0.14f, 0.28f, 0.18f, 1};
-    look.pineCap = {0.20f, 0.34f, 0.20f, 1};
-    look.farPine = {0.18f, 0.30f, 0.22f, 1};
+    look.pineTop = {0.20f, 0.34f, 0.20f, 1};
+    look.farTree = {0.18f, 0.30f, 0.22f, 1};
     look.roof = {0.58f, 0.26f, 0.20f, 1};
     look.window = kLitPane;
     look.litWindows = true;
     look.water = {0.36f, 0.40f, 0.56f, 1};
-    look.peak = {0.34f, 0.32f, 0.42f, 1};
-    look.peakCap = {0.52f, 0.46f, 0.52f, 1};
+    // Grass on the boulders and over the tunnel; the far peaks' tops are lost in the haze.
+    look.cap = look.ground;
+    look.peakRock = {0.34f, 0.32f, 0.42f, 1};
     return look;
 }
 
@@ -172,9 +175,8 @@ void BuildFoothillTownFrom(engine::World& world, const std::string& roadFile) {
     light.intensity = 0.5f;
 
     RoadDesign design = LoadRoadDesign(roadFile);
-    design.look = Dusk();
-    WorldBuilder builder(world, design);
-    BuildRoadWorld(world, builder);
+    WorldBuilder builder(world, design, Dusk());
+    BuildRoadWorld(world, builder, kFarClip);
     BuildShops(world, builder, design);
 }
 

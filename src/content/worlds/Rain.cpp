@@ -19,9 +19,10 @@ engine::Object& BuildRain(engine::World& world, engine::Object& camera) {
     drops.settings.speed = 14;
     drops.settings.coneAngle = 4;
     drops.settings.lifetime = 0.8f;
-    drops.settings.startSize = drops.settings.endSize = 0.13f;
-    drops.settings.startColor = {0.62f, 0.70f, 0.84f, 0.85f};
-    drops.settings.endColor = {0.72f, 0.78f, 0.88f, 0.4f};
+    // Small, grey-blue and see-through, so that drops never read as snowflakes.
+    drops.settings.startSize = drops.settings.endSize = 0.07f;
+    drops.settings.startColor = {0.50f, 0.58f, 0.70f, 0.55f};
+    drops.settings.endColor = {0.60f, 0.66f, 0.76f, 0.25f};
     drops.settings.gravity = {0.5f, -6, 0};
     drops.settings.emitRate = 1500;
     drops.settings.maxParticles = 1600;

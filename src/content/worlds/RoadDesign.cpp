@@ -87,6 +87,14 @@ RoadDesign ParseRoadDesign(std::string_view text, std::string source) {
             Reject(places["sideRoad"]["at"],
                    "is past the end of the road (" + std::to_string(int(length)) + " m)");
     }
+    for (Named n :
+         {Named{"farms", &d.farms}, Named{"waterfall", &d.waterfall}, Named{"forest", &d.forest}}) {
+        if (!places.Has(n.name)) continue;
+        *n.place = Place(places, n.name);
+        if (n.place->End() > length)
+            Reject(places[n.name],
+                   "runs past the end of the road (" + std::to_string(int(length)) + " m)");
+    }
     if (places.Has("crossStreets")) {
         Json streets = places["crossStreets"];
         if (!streets.IsArray()) Reject(streets, "must be a list");

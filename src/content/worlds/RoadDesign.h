@@ -6,6 +6,7 @@
 ///     {"name": "...", "seed": 7, "roadWidth": 8, "mountain": {"uphill": [0, 1], "slope": 0.3},
 ///      "places": {"village": {"at": 480, "length": 280}, "bridge": ..., "lake": ...,
 ///                 "tunnel": ..., "sideRoad": {"at": 640, "length": 120},
+///                 "farms": ..., "waterfall": ..., "forest": ...,
 ///                 "crossStreets": [{"at": 350, "length": 120}, ...]},
 ///      "points": [[x, y, z], ...]}
 
@@ -29,22 +30,6 @@ struct RoadPlace {
     }
 };
 
-/// The colours a world's scenery is painted in, and whether its windows are lit. The defaults are
-/// the winter pass's: snow on the ground, the trees, the roofs and the peaks.
-struct WorldLook {
-    engine::Vec4 ground{0.94f, 0.96f, 0.99f, 1};  // open, gentle ground
-    float groundVariation = 0.03f;                // share by which facets of ground differ
-    engine::Vec4 verge{0.90f, 0.93f, 0.97f, 1};   // the banks beside the shoulders
-    engine::Vec4 rock{0.47f, 0.49f, 0.55f, 1}, darkRock{0.38f, 0.39f, 0.45f, 1};
-    engine::Vec4 pine{0.12f, 0.35f, 0.25f, 1}, farPine{0.16f, 0.36f, 0.29f, 1};
-    engine::Vec4 pineCap{0.94f, 0.96f, 0.99f, 1};  // the upper half of each tier
-    engine::Vec4 roof{0.95f, 0.97f, 1.0f, 1};
-    engine::Vec4 window{0.20f, 0.27f, 0.40f, 1};
-    bool litWindows = false;  // windows glow, unshaded, as at dusk
-    engine::Vec4 water{0.52f, 0.70f, 0.84f, 1};
-    engine::Vec4 peak{0.44f, 0.48f, 0.58f, 1}, peakCap{0.94f, 0.96f, 0.99f, 1};
-};
-
 struct RoadDesign {
     std::string name;
     uint32_t seed = 0;
@@ -58,8 +43,9 @@ struct RoadDesign {
     RoadPlace sideRoad;
     /// More such streets across the road, as a town has them ("crossStreets": [{"at", "length"}]).
     std::vector<RoadPlace> crossStreets;
-    /// Set by the world that builds the road, not read from the file.
-    WorldLook look;
+    /// Optional: farmsteads and their fields beside a stretch, a waterfall beside the road (on
+    /// the uphill side), and a stretch through dense woods. No length: none.
+    RoadPlace farms, waterfall, forest;
 };
 
 /// Reads a design; `source` names it in errors. Throws engine::JsonError.

@@ -3,6 +3,7 @@
 /// with the distance along it and a level frame at every sample. The world builder lays the
 /// road, rails and verges along it; the level builder and the autopilot measure along it.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -40,7 +41,23 @@ public:
     engine::Vec3 Surface(float distance, float offset) const;
 
 private:
+    /// The pieces between samples, filed by the squares of a level grid that they cross, so that
+    /// a projection looks at the pieces near the point rather than at the whole road.
+    struct Grid {
+        float cell = 0;
+        engine::Vec2 origin{0};
+        int columns = 0, rows = 0;
+        std::vector<uint32_t> first;   // per square, where its pieces start in `pieces`
+        std::vector<uint32_t> pieces;  // piece i runs from sample i to sample i + 1
+    };
+    void BuildGrid();
+    /// Measures piece `i` against `p` and keeps it in `best` if it is nearer (the lower piece
+    /// wins a tie, as a walk along the road would find it).
+    void Consider(size_t i, engine::Vec3 p, Projection& best, float& bestFlat,
+                  size_t& bestPiece) const;
+
     std::vector<RoadSample> samples;
+    Grid grid;
 };
 
 }  // namespace content

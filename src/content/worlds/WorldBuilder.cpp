@@ -49,6 +49,11 @@ constexpr float kColliderReach = 70;  // the terrain collider covers this far fr
 constexpr float kGridMargin = 520;
 constexpr float kRockSlope = 0.85f;  // steeper than this, snow does not lie
 constexpr float kNearTrees = 60, kFarTrees = 260;
+// Patches of crops: the noise's scale in metres, the share above which a facet is a field, and
+// the steepest ground they grow on.
+constexpr float kFieldPatch = 70, kFieldShare = 0.3f, kFieldSlope = 0.3f;
+constexpr float kForestDensity = 0.85f;  // the share of places in a forest that hold a tree
+constexpr float kTunnelRockReach = 22;   // metres: the rock over the tunnel spreads this far
 // The side road: level where it crosses, then climbing or falling with the mountain.
 constexpr float kSideLevel = 9, kSideGrade = 0.08f, kSidePointSpacing = 5;
 
@@ -64,11 +69,11 @@ float Scatter01(uint32_t i) {
     return float(h & 0xffffff) / float(0x1000000);
 }
 
-Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder) {
-    constexpr float kFarClip = 600;  // the horizon's peaks stand just inside it
+Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder, float farClip) {
     constexpr float kCameraBehind = 9, kCameraAbove = 4;
     Object& road = builder.Build();
     const RoadNetwork& network = *road.Get<RoadNetwork>();
+    // The traffic's network: the road, then the side road and the cross streets across it.
     std::vector<std::vector<Vec3>> roads{ProjectorPlaces(builder.Path())};
     if (auto side = builder.SidePath()) roads.push_back(ProjectorPlaces(*side));
     for (const auto& street : builder.CrossStreets()) roads.push_back(ProjectorPlaces(*street));
@@ -80,7 +85,7 @@ Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder) {
     camera.GetTransform().SetPosition(start.position - start.forward * kCameraBehind +
                                       Vec3(0, kCameraAbove, 0));
     camera.GetTransform().LookAt(builder.Path().At(25).position + Vec3(0, 1, 0));
-    camera.Add<engine::Camera>().farClip = kFarClip;
+    camera.Add<engine::Camera>().farClip = farClip;
     return road;
 }
 
@@ -88,8 +93,8 @@ MeshBuilder& WorldBuilder::Tiles::At(Vec3 where) {
     return squares[{int(std::floor(where.x / kTile)), int(std::floor(where.z / kTile))}];
 }
 
-WorldBuilder::WorldBuilder(engine::World& w, RoadDesign d)
-    : world(w), design(std::move(d)), halfWidth(design.roadWidth / 2) {
+WorldBuilder::WorldBuilder(engine::World& w, RoadDesign d, WorldLook l)
+    : world(w), design(std::move(d)), look(l), halfWidth(design.roadWidth / 2) {
     path = std::make_shared<RoadPath>(design.points);
     auto across = [this](const RoadPlace& place) {
         Vec3 crossing = path->At(place.at).position;
@@ -175,6 +180,8 @@ Object& WorldBuilder::Build() {
     BuildLake();
     BuildRoadside(road);
     BuildHairpinSigns();
+    BuildFarms();
+    BuildWaterfall();
     BuildTrees();
     BuildHorizon();
     Finish();
@@ -243,7 +250,7 @@ void WorldBuilder::Pave(const Section& a, const Section& b, engine::MeshCollider
         strip(-shoulder, -kerb, -0.04f, 0);
         strip(kerb, shoulder, 0, -0.04f);
         if (verges) {
-            m.color = design.look.verge;
+            m.color = look.verge;
             strip(-shoulder - kVergeWidth, -shoulder, -kVergeDrop, -0.04f);
             strip(shoulder, shoulder + kVergeWidth, -0.04f, -kVergeDrop);
         }
@@ -412,11 +419,14 @@ void WorldBuilder::BuildTerrain() {
                 Vec3 n = glm::normalize(glm::cross(p[y] - p[x], p[z] - p[x]));
                 float steep = std::sqrt(1 - n.y * n.y) / std::max(n.y, 1e-3f);
                 uint32_t cell = uint32_t(j * across + i) * 2 + uint32_t(x + y + z);
-                const WorldLook& look = design.look;
-                m.color = steep > kRockSlope
-                              ? (Scatter01(cell) < 0.5f ? look.rock : look.darkRock)
-                              : look.ground * (1 - look.groundVariation +
-                                               look.groundVariation * Scatter01(cell));
+                Vec4 level = look.ground;
+                if (look.fields.w > 0 && steep < kFieldSlope &&
+                    glm::perlin(Vec2(p[x].x, p[x].z) / kFieldPatch) > kFieldShare)
+                    level = look.fields;
+                m.color =
+                    steep > kRockSlope
+                        ? (Scatter01(cell) < 0.5f ? look.rock : look.darkRock)
+                        : level * (1 - look.groundJitter + look.groundJitter * Scatter01(cell));
                 m.color.w = 1;
                 m.Triangle(p[x], p[y], p[z]);
             }
@@ -443,11 +453,22 @@ void WorldBuilder::Pine(MeshBuilder& b, Vec3 base, float height) {
         float tall = height * (0.92f - step * float(tiers - 1));  // the top reaches 1.1 H
         Vec3 foot = base + Vec3(0, y, 0);
         // Green below, snow lying on the upper half of each tier.
-        b.color = design.look.pine;
+        b.color = look.pine;
         b.Cone(foot, radius, tall * 0.5f, kSides, radius * 0.5f);
-        b.color = design.look.pineCap;
+        b.color = look.pineTop;
         b.Cone(foot + Vec3(0, tall * 0.5f, 0), radius * 0.5f, tall * 0.5f, kSides);
     }
+}
+
+void WorldBuilder::RoundTree(MeshBuilder& b, Vec3 base, float height) {
+    // A leafy crown of two lumps on a trunk, for the broadleaf woods and the meadows.
+    b.color = kTrunk;
+    b.Cylinder(base - Vec3(0, 0.3f, 0), 0.07f * height, 0.55f * height, 5, false);
+    const float r = height * 0.3f;
+    b.color = look.farTree;
+    b.Sphere(base + Vec3(0, height * 0.62f, 0), r, 2, 6);
+    b.color = look.pineTop;
+    b.Sphere(base + Vec3(r * 0.3f, height * 0.82f, -r * 0.2f), r * 0.7f, 2, 6);
 }
 
 bool WorldBuilder::Busy(Vec3 p, float along, float fromRoad) const {
@@ -478,11 +499,14 @@ void WorldBuilder::BuildTrees() {
                 ++n;
                 Vec2 p =
                     Vec2(x, z) + (Vec2(Scatter01(n * 3), Scatter01(n * 3 + 1)) - 0.5f) * spacing;
-                // Woods in patches, with clearings between them.
-                float patch = glm::perlin((p + forest) / 110.0f);
-                if (patch < -0.1f || Scatter01(n * 3 + 2) > 0.55f + patch) continue;
+                // Woods in patches, with clearings between them; dense through a forest.
                 Terrain::Near road = terrain->Nearest(p);
                 float d = road.distance;
+                float patch = glm::perlin((p + forest) / 110.0f);
+                bool woods = d < kNearTrees && design.forest.Contains(road.along);
+                if (woods ? Scatter01(n * 3 + 2) > kForestDensity
+                          : patch < -0.1f || Scatter01(n * 3 + 2) > 0.55f + patch)
+                    continue;
                 if (d < halfWidth + kShoulderWidth + kVergeWidth + 3) continue;
                 // Beyond the terrain's reach of the road every tree is a far one.
                 if (near ? d > kNearTrees : d <= kNearTrees) continue;
@@ -491,14 +515,21 @@ void WorldBuilder::BuildTrees() {
                 float dz = terrain->Height(p + Vec2(0, 2)) - base.y;
                 if (std::sqrt(dx * dx + dz * dz) / 2 > kRockSlope) continue;
                 if (Busy(base, road.along, d) || terrain->InTunnelRock(p)) continue;
+                if (!woods && look.fields.w > 0 && glm::perlin(p / kFieldPatch) > kFieldShare)
+                    continue;
                 if (design.bridge.Contains(road.along, 20) && d < 40) continue;
+                // Nor on the rock over the tunnel, which stands above the ground.
+                if (design.tunnel.Contains(road.along, kTunnelRockReach) && d < kTunnelRockReach)
+                    continue;
                 float height = 6 + 6 * Scatter01(n * 7);
                 MeshBuilder& b = lit.At(base);
-                if (near) {
+                if (near && Scatter01(n * 11) < look.broadleaf) {
+                    RoundTree(b, base, height * 0.8f);
+                } else if (near) {
                     Pine(b, base, height);
                 } else {
                     // One cone for a far tree.
-                    b.color = design.look.farPine;
+                    b.color = look.farTree;
                     Vec3 top = base + Vec3(0, height * 1.1f, 0);
                     constexpr int kSides = 4;
                     for (int k = 0; k < kSides; ++k) {

@@ -43,9 +43,31 @@ inline constexpr const char* kRailTag = "Rail";
 /// The layer of the ledge below the valley side, so that casts looking for the ground pass it.
 inline constexpr int kEdgeCatchLayer = 30;
 
+/// The colours and the trees that make a world's look, and whether its windows are lit. The
+/// defaults are the winter pass's: snow on the ground, the verges, the pines and the roofs, ice on
+/// the lake.
+struct WorldLook {
+    engine::Vec4 ground{0.94f, 0.96f, 0.99f, 1};  // level ground
+    float groundJitter = 0.03f;                   // how much one facet of it differs from the next
+    /// Crops or hay in patches over the level ground; none while its alpha is 0.
+    engine::Vec4 fields{0, 0, 0, 0};
+    engine::Vec4 verge{0.90f, 0.93f, 0.97f, 1};  // the banks beside the shoulders
+    engine::Vec4 rock{0.47f, 0.49f, 0.55f, 1}, darkRock{0.38f, 0.39f, 0.45f, 1};
+    engine::Vec4 pine{0.12f, 0.35f, 0.25f, 1};     // the lower half of each tier of a pine
+    engine::Vec4 pineTop{0.94f, 0.96f, 0.99f, 1};  // the upper half of each tier of a pine
+    engine::Vec4 farTree{0.16f, 0.36f, 0.29f, 1};
+    float broadleaf = 0;  // the share of near trees that are round-crowned ones
+    engine::Vec4 roof{0.95f, 0.97f, 1.0f, 1};  // on houses, huts and the shelter
+    engine::Vec4 window{0.20f, 0.27f, 0.40f, 1};
+    bool litWindows = false;  // windows glow, unshaded, as at dusk
+    engine::Vec4 water{0.52f, 0.70f, 0.84f, 1};
+    engine::Vec4 cap{0.94f, 0.96f, 0.99f, 1};  // on boulders, the rock over the tunnel and peaks
+    engine::Vec4 peakRock{0.44f, 0.48f, 0.58f, 1};
+};
+
 class WorldBuilder {
 public:
-    WorldBuilder(engine::World& world, RoadDesign design);
+    WorldBuilder(engine::World& world, RoadDesign design, WorldLook look = {});
     /// Builds the whole world and returns the "Road" object.
     engine::Object& Build();
 
@@ -97,16 +119,25 @@ private:
     void BuildRoadside(engine::Object& parent);
     void BuildHairpinSigns();
     void BuildHorizon();
+    void BuildFarms();
+    void BuildWaterfall();
     void Finish();
 
     void Chalet(engine::Vec3 base, float yaw, float scale, uint32_t seed);
     void Lamp(engine::Vec3 base, engine::Vec3 towardsRoad);
     void Pine(engine::MeshBuilder& b, engine::Vec3 base, float height);
+    void RoundTree(engine::MeshBuilder& b, engine::Vec3 base, float height);
+    void Barn(engine::Vec3 base, float yaw, uint32_t seed);
+    /// Lifts `base` onto the ground under a building's lowest corner, lays a stone plinth down to
+    /// the ground everywhere (its top `top` over the base) and puts `b` in the building's frame.
+    void StandOnPlinth(engine::MeshBuilder& b, engine::Vec3& base, float yaw, float width,
+                       float depth, float lift, float top);
     void Boulder(engine::Object& parent, engine::Vec3 at, float radius, uint32_t seed);
     bool Busy(engine::Vec3 p, float along, float fromRoad) const;  // kept free of trees
 
     engine::World& world;
     RoadDesign design;
+    WorldLook look;
     float halfWidth;
     std::shared_ptr<RoadPath> path;
     std::shared_ptr<RoadPath> side;
@@ -119,9 +150,9 @@ private:
 };
 
 /// Builds the world of `builder`, lays the traffic's network on it (the road, then its side road
-/// across it) and puts a camera at the road's start until a level brings its own vehicle and
-/// camera. Returns the "Road" object.
-engine::Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder);
+/// and cross streets across it) and stands the "Main Camera" (seeing as far as `farClip`) at the
+/// road's start, until the level puts its own vehicle there. Returns the "Road" object.
+engine::Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder, float farClip);
 
 /// A fixed pseudo-random number in [0, 1) for scenery: the same world at every launch, and the
 /// game's random source untouched.

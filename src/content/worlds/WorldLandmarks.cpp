@@ -33,6 +33,14 @@ const Vec4 kLampLight{1.0f, 0.92f, 0.70f, 1};
 const Vec4 kSignRed{0.85f, 0.16f, 0.14f, 1};
 const Vec4 kSignWhite{0.96f, 0.96f, 0.96f, 1};
 const Vec4 kSignYellow{1.0f, 0.78f, 0.10f, 1};
+const Vec4 kBarnRed{0.62f, 0.20f, 0.16f, 1};
+const Vec4 kSlate{0.34f, 0.35f, 0.38f, 1};
+const Vec4 kFence{0.78f, 0.72f, 0.60f, 1};
+const Vec4 kHay{0.88f, 0.74f, 0.36f, 1};
+const Vec4 kFoam{0.90f, 0.95f, 0.98f, 1};
+const Vec4 kFalling{0.66f, 0.82f, 0.92f, 1};
+const Vec4 kCliff{0.46f, 0.45f, 0.43f, 1};
+const Vec4 kMoss{0.30f, 0.44f, 0.22f, 1};
 
 constexpr float kHouseSetback = 15;    // metres from the kerb to a house's front
 constexpr float kVillageSpacing = 38;  // between houses along the road
@@ -52,22 +60,27 @@ Mat4 Frame(Vec3 base, float yaw) {
 
 }  // namespace
 
-void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
-    MeshBuilder& b = lit.At(base);
-    const float w = 7 * scale, depth = 8 * scale, wall = 3.2f * scale;
-    const float pitch = 0.62f, overhang = 0.9f;
+void WorldBuilder::StandOnPlinth(MeshBuilder& b, Vec3& base, float yaw, float width, float depth,
+                                 float lift, float top) {
     // Stand on the lowest corner, on a stone base that reaches the ground everywhere.
     float low = base.y;
-    for (float dx : {-w / 2, w / 2})
+    for (float dx : {-width / 2, width / 2})
         for (float dz : {-depth / 2, depth / 2}) {
             Vec3 corner = Vec3(Frame(base, yaw) * engine::Vec4(dx, 0, dz, 1));
             low = std::min(low, GroundAt(corner));
         }
-    base.y = std::max(base.y, low) + 0.5f;
+    base.y = std::max(base.y, low) + lift;
     b.transform = Frame(base, yaw);
     float plinth = base.y - low + 0.3f;
     b.color = kStone;
-    b.Box({0, -plinth / 2 + 0.3f, 0}, {w + 0.3f, plinth, depth + 0.3f});
+    b.Box({0, -plinth / 2 + top, 0}, {width + top, plinth, depth + top});
+}
+
+void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
+    MeshBuilder& b = lit.At(base);
+    const float w = 7 * scale, depth = 8 * scale, wall = 3.2f * scale;
+    const float pitch = 0.62f, overhang = 0.9f;
+    StandOnPlinth(b, base, yaw, w, depth, 0.5f, 0.3f);
     b.color = kWood;
     b.Box({0, 0.3f + wall / 2, 0}, {w, wall, depth});
     // Gables, roof planes with their snow, a chimney.
@@ -85,7 +98,7 @@ void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
         b.color = kDarkWood;
         Face(b, eave + Vec3(0, 0, -zf), top + Vec3(0, 0, -zf), top + Vec3(0, 0, zf),
              eave + Vec3(0, 0, zf), {side, -1, 0});
-        b.color = design.look.roof;
+        b.color = look.roof;
         Face(b, eave + up + Vec3(0, 0, -zf), top + up + Vec3(0, 0, -zf), top + up + Vec3(0, 0, zf),
              eave + up + Vec3(0, 0, zf), {side, 1, 0});
         for (float z : {-zf, zf})
@@ -99,17 +112,17 @@ void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
         for (float z : {-depth * 0.25f, depth * 0.25f}) {
             b.color = kFrame;
             b.Box({side * w / 2, 0.3f + wall * 0.55f, z}, {0.12f, 1.3f, 1.3f});
-            MeshBuilder& pane = design.look.litWindows ? glow.At(base) : b;
+            MeshBuilder& pane = look.litWindows ? glow.At(base) : b;
             pane.transform = b.transform;
-            pane.color = design.look.window;
+            pane.color = look.window;
             pane.Box({side * (w / 2 + 0.02f), 0.3f + wall * 0.55f, z}, {0.12f, 1.0f, 1.0f});
         }
     for (float x : {-w * 0.25f, w * 0.25f}) {
         b.color = kFrame;
         b.Box({x, 0.3f + wall * 0.55f, -depth / 2}, {1.3f, 1.3f, 0.12f});
-        MeshBuilder& pane = design.look.litWindows ? glow.At(base) : b;
+        MeshBuilder& pane = look.litWindows ? glow.At(base) : b;
         pane.transform = b.transform;
-        pane.color = design.look.window;
+        pane.color = look.window;
         pane.Box({x, 0.3f + wall * 0.55f, -depth / 2 - 0.02f}, {1.0f, 1.0f, 0.12f});
     }
     glow.At(base).transform = Mat4(1);
@@ -142,9 +155,9 @@ void WorldBuilder::Boulder(Object& parent, Vec3 at, float radius, uint32_t seed)
     b.transform = glm::rotate(glm::translate(Mat4(1), at), Scatter01(seed) * 6.28f,
                               glm::normalize(Vec3(0.3f, 1, 0.2f)));
     b.transform = glm::scale(b.transform, Vec3(1.2f, 0.8f, 1.0f));
-    b.color = design.look.rock;
+    b.color = look.rock;
     b.Sphere({0, 0, 0}, radius, 3, 6);
-    b.color = design.look.pineCap;
+    b.color = look.cap;
     b.Sphere({0, radius * 0.55f, 0}, radius * 0.62f, 2, 6);
     b.transform = Mat4(1);
     Object& o = world.CreateObject("Boulder", &parent);
@@ -191,7 +204,7 @@ void WorldBuilder::BuildVillage() {
     for (float z : {-1.9f, 1.9f}) b.Box({0, 1.5f, z}, {1.9f, 2.4f, 0.12f});
     b.color = kWood;
     b.Box({0, 2.8f, 0}, {2.6f, 0.2f, 4.6f});
-    b.color = design.look.roof;
+    b.color = look.roof;
     b.Box({0, 2.95f, 0}, {2.6f, 0.12f, 4.6f});
     b.color = kDarkWood;
     b.Box({side * 0.7f, 0.8f, 0}, {0.5f, 0.12f, 3});
@@ -279,7 +292,7 @@ void WorldBuilder::BuildTunnel(Object& road) {
                  -(a.right * mid.x + Vec3(0, mid.y - 3, 0)));
             Vec2 rmid = (rock[k] + rock[k + 1]) * 0.5f;
             Vec3 outward = a.right * rmid.x + Vec3(0, rmid.y, 0);
-            b.color = glm::normalize(outward).y > 0.6f ? design.look.ground : design.look.rock;
+            b.color = glm::normalize(outward).y > 0.6f ? look.cap : look.rock;
             Face(b, at(a, rock[k]), at(c, rock[k]), at(c, rock[k + 1]), at(a, rock[k + 1]),
                  outward);
         }
@@ -300,7 +313,7 @@ void WorldBuilder::BuildTunnel(Object& road) {
             Vec2 inner0 = bore[k], inner1 = bore[k + 1];
             Vec2 frame0 = inner0 * 1.25f, frame1 = inner1 * 1.25f;
             Face(b, at(inner0), at(frame0), at(frame1), at(inner1), out);
-            b.color = design.look.rock;
+            b.color = look.rock;
             Face(b, at(frame0), at(rock[k]), at(rock[k + 1]), at(frame1), out);
         }
         for (float sign : {-1.0f, 1.0f})
@@ -331,8 +344,7 @@ void WorldBuilder::BuildLake() {
             auto p = [&](float r, float a) {
                 return c + Vec3(std::cos(a) * r, 0, std::sin(a) * r);
             };
-            b.color =
-                design.look.water * (0.96f + 0.06f * Scatter01(uint32_t(ring * kSegments + k)));
+            b.color = look.water * (0.96f + 0.06f * Scatter01(uint32_t(ring * kSegments + k)));
             b.color.w = 1;
             if (ring == 0)
                 Facing(b, c, p(r1, a0), p(r1, a1), engine::kUp);
@@ -405,7 +417,7 @@ void WorldBuilder::BuildRoadside(Object& road) {
             b.transform = Frame(hut, engine::YawTowards(sec.forward));
             b.color = kDarkWood;
             b.Box({0, 0.6f, 0}, {2.5f, 2.4f, 3.5f});
-            b.color = design.look.roof;
+            b.color = look.roof;
             b.Box({0, 1.9f, 0}, {3.0f, 0.25f, 4.0f});
             b.transform = Mat4(1);
         }
@@ -458,6 +470,144 @@ void WorldBuilder::BuildHairpinSigns() {
     }
 }
 
+void WorldBuilder::Barn(Vec3 base, float yaw, uint32_t seed) {
+    MeshBuilder& b = lit.At(base);
+    const float w = 9, depth = 14, wall = 4.5f, pitch = 0.75f;
+    StandOnPlinth(b, base, yaw, w, depth, 0.2f, 0.2f);
+    b.color = kBarnRed;
+    b.Box({0, 0.2f + wall / 2, 0}, {w, wall, depth});
+    float ridge = 0.2f + wall + (w / 2) * pitch;
+    for (float z : {-depth / 2, depth / 2})
+        Facing(b, {-w / 2, 0.2f + wall, z}, {0, ridge, z}, {w / 2, 0.2f + wall, z},
+               {0, 0, z < 0 ? -1.0f : 1.0f});
+    b.color = kSlate;
+    for (float side : {-1.0f, 1.0f}) {
+        Vec3 eave(side * (w / 2 + 0.6f), 0.2f + wall - 0.6f * pitch, 0);
+        Vec3 top(0, ridge + 0.05f, 0);
+        float zf = depth / 2 + 0.5f;
+        Face(b, eave + Vec3(0, 0, -zf), top + Vec3(0, 0, -zf), top + Vec3(0, 0, zf),
+             eave + Vec3(0, 0, zf), {side, 1, 0});
+    }
+    // The big doors on the gable that faces the road, with their white cross braces.
+    b.color = kFrame;
+    b.Box({0, 0.2f + wall * 0.42f, -depth / 2 - 0.04f}, {3.8f, wall * 0.84f, 0.1f});
+    b.color = kBarnRed * 0.8f;
+    b.color.w = 1;
+    b.Box({0, 0.2f + wall * 0.42f, -depth / 2 - 0.08f}, {3.4f, wall * 0.78f, 0.1f});
+    // Hay bales stacked beside it.
+    b.transform = b.transform * glm::rotate(Mat4(1), engine::kPi / 2, engine::kForward);
+    b.color = kHay;
+    int bales = 2 + int(Scatter01(seed) * 3);
+    for (int i = 0; i < bales; ++i)
+        b.Cylinder({-0.9f, -w / 2 - 2.2f, -depth / 2 + 2 + 2.1f * float(i)}, 0.9f, 1.4f, 8);
+    b.transform = Mat4(1);
+    occupied.push_back(base);
+}
+
+void WorldBuilder::BuildFarms() {
+    // Farmsteads along the stretch: a barn and a farmhouse well back from the road on whichever
+    // side is level, fields round them, and a fence between the fields and the road.
+    const RoadPlace& f = design.farms;
+    if (f.length <= 0) return;
+    constexpr float kFarmSpacing = 90, kFenceSpacing = 4;
+    uint32_t n = design.seed * 53;
+    for (float s = f.at + 20; s < f.End() - 10; s += kFarmSpacing) {
+        ++n;
+        RoadSample r = path->At(s);
+        for (float sign : {1.0f, -1.0f}) {
+            if (sign < 0 && Scatter01(n + 3) < 0.5f) continue;
+            Vec3 out = r.right * sign;
+            Vec3 barn = r.position + out * (halfWidth + 24 + 6 * Scatter01(n));
+            barn.y = GroundAt(barn);
+            if (std::abs(barn.y - r.position.y) > 5 ||
+                terrain->Nearest({barn.x, barn.z}).distance < halfWidth + 18)
+                continue;
+            Barn(barn, engine::YawTowards(-out), n);
+            Vec3 house = barn + r.forward * 16.0f + out * 4.0f;
+            house.y = GroundAt(house);
+            if (terrain->Nearest({house.x, house.z}).distance > halfWidth + 16)
+                Chalet(house, engine::YawTowards(-out), 0.85f, n + 1);
+        }
+    }
+    constexpr float kFenceBeyondKerb = 6.8f;  // metres: beyond the shoulder and the verge
+    const float fence = halfWidth + kFenceBeyondKerb;
+    for (float s = f.at; s < f.End(); s += kFenceSpacing) {
+        if (AtCrossing(s, kClearOfSideRoad)) continue;
+        size_t i = SectionIndex(s);
+        for (int side = 0; side < 2; ++side) {
+            if (rails[side][i]) continue;
+            float sign = side ? 1.0f : -1.0f;
+            RoadSample r = path->At(s), next = path->At(s + kFenceSpacing);
+            Vec3 a = r.position + r.right * sign * fence,
+                 c = next.position + next.right * sign * fence;
+            a.y = GroundAt(a);
+            c.y = GroundAt(c);
+            if (std::abs(a.y - r.position.y) > 3) continue;
+            MeshBuilder& b = lit.At(a);
+            b.color = kFence;
+            b.Box(a + Vec3(0, 0.5f, 0), {0.14f, 1.2f, 0.14f});
+            for (float y : {0.55f, 0.95f}) {
+                Vec3 along = c - a;
+                Vec3 skin = glm::normalize(glm::cross(engine::kUp, along)) * 0.05f;
+                Vec3 up(0, 0.07f, 0);
+                Vec3 p0 = a + Vec3(0, y, 0), p1 = c + Vec3(0, y, 0);
+                Face(b, p0 - skin - up, p1 - skin - up, p1 - skin + up, p0 - skin + up, -skin);
+                Face(b, p0 + skin - up, p1 + skin - up, p1 + skin + up, p0 + skin + up, skin);
+            }
+        }
+    }
+}
+
+void WorldBuilder::BuildWaterfall() {
+    // A fall off a cliff on the uphill side of the road, into a pool beside the verge.
+    const RoadPlace& w = design.waterfall;
+    if (w.length <= 0) return;
+    constexpr float kSetback = 24, kHeight = 17, kFace = 22, kSheet = 6;
+    RoadSample r = path->At(w.Middle());
+    float sign = GroundAt(r.position + r.right * 40.0f) > GroundAt(r.position - r.right * 40.0f)
+                     ? 1.0f
+                     : -1.0f;
+    Vec3 out = r.right * sign;
+    Vec3 foot = r.position + out * kSetback;
+    foot.y = std::min(GroundAt(foot), r.position.y);
+    MeshBuilder& b = lit.At(foot);
+    b.transform = Frame(foot, engine::YawTowards(-out));
+    // The cliff behind the pool (the frame's +z faces the road): blocks of rock, the outer ones
+    // stepped back as they rise, their tops mossy; the middle ones hold the fall's face.
+    uint32_t n = design.seed * 71;
+    constexpr float kFaceAt = -3, kBlockDepth = 7;
+    for (int row = 0; row < 4; ++row)
+        for (int col = -3; col <= 3; ++col) {
+            ++n;
+            float x = float(col) * kFace / 7 + (col == 0 ? 0 : Scatter01(n) - 0.5f);
+            float y = float(row) * kHeight / 4;
+            float back = std::abs(col) <= 1 ? 0 : float(row) * 1.2f + 1.2f * Scatter01(n + 1);
+            Vec3 size(kFace / 7 + 1.2f, kHeight / 4 + 1.5f * Scatter01(n + 2), kBlockDepth);
+            b.color = Scatter01(n + 3) < 0.5f ? kCliff : look.rock;
+            b.Box({x, y + size.y / 2 - 1.5f, kFaceAt - back - size.z / 2}, size);
+            b.color = kMoss;
+            b.Box({x, y + size.y - 1.45f, kFaceAt - back - size.z / 2},
+                  {size.x * 0.9f, 0.12f, size.z * 0.9f});
+        }
+    // The falling sheet over the middle blocks' face, in bands, and the foam where it lands.
+    for (int k = 0; k < 6; ++k) {
+        b.color = k % 2 ? kFalling : kFoam * 0.96f;
+        b.color.w = 1;
+        float x = -kSheet / 2 + kSheet * (float(k) + 0.5f) / 6;
+        b.Box({x, kHeight / 2 - 0.5f, kFaceAt + 0.2f + 0.08f * float(k % 3)},
+              {kSheet / 6 + 0.02f, kHeight + 1, 0.3f});
+    }
+    b.color = look.water;
+    b.Cylinder({0, -0.35f, kFaceAt + 5}, 6, 0.4f, 16);
+    b.color = kFoam;
+    for (int k = 0; k < 5; ++k)
+        b.Sphere({float(k - 2) * 1.0f, 0.15f, kFaceAt + 1.2f + 0.4f * float(k % 2)}, 0.9f, 2, 6);
+    b.transform = Mat4(1);
+    for (float x : {-kFace / 2, 0.0f, kFace / 2})
+        occupied.push_back(foot + out * 6.0f + glm::cross(engine::kUp, out) * x);
+    occupied.push_back(foot);
+}
+
 void WorldBuilder::BuildHorizon() {
     // Peaks in a ring round the camera: far enough never to come nearer, within its far clip.
     MeshBuilder b;
@@ -482,11 +632,11 @@ void WorldBuilder::BuildHorizon() {
             // A jag in the snow line, so that the caps are not rings.
             Vec3 jag = glm::mix(glm::mix(b0, b1, 0.5f), top, kSnowLine - 0.12f);
             Vec3 out = (b0 + b1) * 0.5f - foot;
-            b.color = design.look.peak;
+            b.color = look.peakRock;
             Facing(b, b0, s0, jag, out);
             Facing(b, b0, jag, b1, out);
             Facing(b, b1, jag, s1, out);
-            b.color = design.look.peakCap;
+            b.color = look.cap;
             Facing(b, s0, top, s1, out);
             Facing(b, s0, s1, jag, out);
         }

@@ -93,6 +93,15 @@ void Tutorial::OnTriggerEnter(engine::Collider& other) {
           Prompt{"TraficSignal", &Tutorial::TraficSignal},
           Prompt{"LastStopPoint", &Tutorial::LastStopPoint}})
         if (Name() == p.name) (this->*p.write)();
+    // The missile lesson's prompts only have a text of their own.
+    struct Lesson {
+        const char* name;
+        const char* key;
+    };
+    for (Lesson l : {Lesson{"FireButton", "TutorialFireButton"},
+                     Lesson{"ShootBarrier", "TutorialShootBarrier"},
+                     Lesson{"MissilesOut", "TutorialMissilesOut"}})
+        if (Name() == l.name && textLabel) textLabel->text = engine::Text(l.key);
 }
 
 void Tutorial::OnFrame() {

@@ -18,7 +18,8 @@ public:
 };
 
 /// A prompt trigger; its object's name picks the prompt ("BusStop", "TicketChecker",
-/// "TraficSignal", "LastStopPoint", "FirstTraficSignal").
+/// "TraficSignal", "LastStopPoint", "FirstTraficSignal"; the missile lesson's "FireButton",
+/// "ShootBarrier", "MissilesOut").
 class Tutorial : public engine::Behaviour {
 public:
     engine::Ref<engine::Object> TutorialPanel;

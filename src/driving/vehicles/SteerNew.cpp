@@ -8,6 +8,7 @@
 #include "core/UserPrefs.h"
 #include "core/VehicleDatabase.h"
 #include "driving/cameras/CameraControlPPnew.h"
+#include "driving/vehicles/WheelDrag.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Log.h"
@@ -152,7 +153,8 @@ void SteerNew::setCameraControls() {
 }
 
 void SteerNew::OnPhysicsStep() {
-    if (!m_vehicle) SetVehicle();
+    // While a vehicle is away (a respawn) the controls wait quietly for the next one.
+    if (!m_vehicle && GameManager::Instance().CurrentPlayer()) SetVehicle();
     if (role != Role::Brake || !brakeSlider || !m_vehicle) return;
     const engine::Transform& t = m_vehicle->GetTransform();
     Vec2 planar{0};
@@ -293,52 +295,14 @@ void SteerNew::Wheel() {
 void SteerNew::WheelTouches() {
     const Vec2 c = steeringScreenPoint;
     const float half = float(steeringColliderConstant);
-    for (const engine::Touch& touch : engine::Input::Instance().Touches()) {
-        const Vec2 p = touch.position;
-        if (std::abs(p.x - c.x) >= half || std::abs(p.y - c.y) >= half) {
-            if (isSteerClick == -1 || isSteerClick == touch.finger) {
-                isSteerClick = -1;
-                isRotatingBack = true;
-            }
-            continue;
-        }
-        isSteerClick = touch.finger;
-        isRotatingBack = false;
-        switch (touch.phase) {
-            case engine::TouchPhase::Began:
-                click = isStreeringMoving = true;
-                preXY = postXY = ignoreMovement = p;
-                break;
-            case engine::TouchPhase::Ended:
-                click = isStreeringMoving = false;
-                isSteerClick = -1;
-                isRotatingBack = true;
-                break;
-            default: break;
-        }
-        if (touch.phase != engine::TouchPhase::Moved) {
-            ignoreMovement = postXY;
-            continue;
-        }
-        if (!click) continue;
-        preXY = postXY;
-        postXY = p;
-        if (std::abs(postXY.x - ignoreMovement.x) <= kDeadZone &&
-            std::abs(postXY.y - ignoreMovement.y) <= kDeadZone)
-            continue;
-        // A drag anticlockwise round the wheel turns it left, clockwise right. Below the centre
-        // a move to the right goes anticlockwise, above it one to the left; right of the centre
-        // a move up does, left of it one down. Level with the centre no quadrant matches.
-        const float dx = p.x - c.x, dy = p.y - c.y;
-        if (dx == 0 || dy == 0) continue;
-        const float sx = dy < 0 ? 1.0f : -1.0f;
-        const float sy = dx > 0 ? 1.0f : -1.0f;
-        const Vec2 m = postXY - preXY;
-        const bool left = m.x * sx > 0 || m.y * sy > 0;
-        const bool right = m.x * sx < 0 || m.y * sy < 0;
-        if (left && timer > -maxMovementTimer) TurnWheel(-1);
-        if (right && timer < maxMovementTimer) TurnWheel(1);
-    }
+    auto inside = [&](Vec2 p) { return std::abs(p.x - c.x) < half && std::abs(p.y - c.y) < half; };
+    ReadWheelFingers(
+        engine::Input::Instance().Touches(), c, kDeadZone, inside,
+        {isSteerClick, isRotatingBack, click, isStreeringMoving, preXY, postXY, ignoreMovement},
+        [this](float direction) {
+            if (direction < 0 ? timer > -maxMovementTimer : timer < maxMovementTimer)
+                TurnWheel(direction);
+        });
 }
 
 void SteerNew::TurnWheel(float direction) {

@@ -230,20 +230,28 @@ bool Input::Apply(const Pending& e) {
         }
         case Pending::KeyEvent:
             if (e.down) {
-                if (held.contains(e.name)) return true;
+                if (held.contains(e.name) || swallowed.contains(e.name)) return true;
                 if (keysUp.contains(e.name)) return false;
+                if (keysHeldBack) {
+                    swallowed.insert(e.name);
+                    return true;
+                }
                 held.insert(e.name);
                 keysDown.insert(e.name);
             } else {
+                if (swallowed.erase(e.name)) return true;
                 if (!held.contains(e.name)) return true;
                 if (keysDown.contains(e.name)) return false;
                 held.erase(held.find(e.name));
                 keysUp.insert(e.name);
             }
             return true;
-        case Pending::TextEvent: text += e.name; return true;
+        case Pending::TextEvent:
+            if (!keysHeldBack) text += e.name;
+            return true;
         case Pending::FocusLost:
             focusLost = true;
+            swallowed.clear();
             for (const std::string& key : held) keysUp.insert(key);
             held.clear();
             for (Touch& t : touches) t.phase = TouchPhase::Cancelled;

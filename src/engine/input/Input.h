@@ -68,6 +68,11 @@ public:
     void SetTilt(float x);
     /// Focus lost: every held key and finger lets go.
     void InjectFocusLost();
+    /// While keys are held back (a card over the game takes the player's attention), a key that
+    /// goes down reaches nothing until it has been let go, and typed text is dropped. Keys that
+    /// were down already stay down and are seen going up.
+    void HoldKeys(bool hold) { keysHeldBack = hold; }
+    bool KeysHeldBack() const { return keysHeldBack; }
 
     void BeginFrame() override;
 
@@ -125,6 +130,7 @@ private:
     std::deque<Pending> pending;
     std::vector<Touch> touches;
     std::set<std::string, std::less<>> held, keysDown, keysUp;
+    std::set<std::string, std::less<>> swallowed;  // went down while held back, not yet up
     std::map<std::string, float, std::less<>> smoothedAxes;
     std::string text;
     Vec2 mousePosition{0};
@@ -137,6 +143,7 @@ private:
     bool tiltFixed = false;
     bool releasedThisFrame = false;
     bool focusLost = false;
+    bool keysHeldBack = false;
 };
 
 }  // namespace engine

@@ -21,7 +21,12 @@ constexpr int kStencilBits = 8;
 
 Display::Display(const DisplaySettings& settings) : headless(settings.headless) {
     if (current) throw DisplayError("a display is open already");
-    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Nothing polls a headless display's events, so a termination signal that SDL turned
+        // into a quit event would never be seen: let it end the process as it normally does.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail(headless ? "no offscreen video driver" : "no display to open a window on");
     // Without a display SDL falls back on drivers that show nothing; a window there is no use.

@@ -3,6 +3,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <string>
 
 #include "engine/ui/Canvas.h"
@@ -187,6 +189,23 @@ void Immediate::Text(std::string_view text) {
 
 bool Immediate::Button(std::string_view label) {
     return ImGui::Button(Str(label).c_str());
+}
+
+bool Immediate::Button(std::string_view label, Vec2 size, bool enabled) {
+    const float ppu = Instance().fontScale;
+    ImGui::BeginDisabled(!enabled);
+    bool pressed = ImGui::Button(Str(label).c_str(),
+                                 ImVec2(size.x > 0 ? size.x * ppu : -FLT_MIN, size.y * ppu));
+    ImGui::EndDisabled();
+    return pressed && enabled;
+}
+
+float Immediate::RowHeight(int rows) {
+    const float ppu = Instance().fontScale;
+    if (rows < 1 || ppu <= 0) return 0;
+    const float gaps = ImGui::GetStyle().ItemSpacing.y * static_cast<float>(rows - 1);
+    return std::max(0.0f, (ImGui::GetContentRegionAvail().y - gaps) / static_cast<float>(rows)) /
+           ppu;
 }
 
 bool Immediate::Slider(std::string_view label, float& value, float min, float max) {

@@ -46,6 +46,12 @@ public:
     static void End();
     static void Text(std::string_view text);
     static bool Button(std::string_view label);
+    /// A button of that size in canvas units (a width of 0 fills the window's width); a
+    /// disabled one is greyed and never pressed.
+    static bool Button(std::string_view label, Vec2 size, bool enabled = true);
+    /// The height, in canvas units, of each of `rows` equal rows that fill what is left of the
+    /// current window.
+    static float RowHeight(int rows);
     static bool Slider(std::string_view label, float& value, float min, float max);
     static bool Checkbox(std::string_view label, bool& value);
 

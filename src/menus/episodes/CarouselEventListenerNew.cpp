@@ -42,7 +42,7 @@ engine::Object* CarouselEventListenerNew::Card(int card) const {
 
 void CarouselEventListenerNew::SlideLeft() {
     i = (i + 1) % kSlots;
-    if (mirrorsFront) UserPrefs::currentFontEpisode = i;
+    if (front) *front = i;
     Move();
     SetDepths();
     engine::log::Info("carousel at {}", i);
@@ -50,7 +50,7 @@ void CarouselEventListenerNew::SlideLeft() {
 
 void CarouselEventListenerNew::SlideRight() {
     i = (i + 2) % kSlots;
-    if (mirrorsFront) UserPrefs::currentFontEpisode = i;
+    if (front) *front = i;
     Move();
     SetDepths();
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "core/UserPrefs.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 
@@ -52,8 +53,8 @@ protected:
     int SlotOf(int card) const { return (i + card) % kSlots; }
     engine::Object* Card(int card) const;
     static void HideUnlockAll();
-    /// Whether the slides keep currentFontEpisode in step with i.
-    bool mirrorsFront = true;
+    /// The rotation code the slides keep in step with i (none for a carousel that keeps none).
+    int* front = &UserPrefs::currentFontEpisode;
 
 private:
     /// Starts the chosen level, through the first-time control popup until a mode is chosen.

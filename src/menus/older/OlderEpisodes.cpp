@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "core/GameManager.h"
@@ -59,6 +60,8 @@ void EpisodeMenuListener::OnClick(engine::Object& clicked) {
     } else if (name == "btnStore") {
         older::DestroyScreen("EpisodeMenu");
         older::SwitchWithClick(GameState::STORE);
+    } else if (name.starts_with("Episode") && CarouselEventListener::Swiped()) {
+        // A swipe that ends on a card turns the carousel; it does not choose the card.
     } else if (carousel && name == "Episode1") {
         carousel->ChecktThePositionSprite1();
     } else if (carousel && name == "Episode2") {
@@ -81,7 +84,7 @@ void EpisodeMenuListener::PurchaseEpisode() {
 // The carousel.
 
 void CarouselEventListener::OnStart() {
-    mirrorsFront = false;
+    front = nullptr;
     engine::log::Info("called. {}", UserPrefs::episodeUnlockArray[1]);
     CheckUnlockEpisodes();
     RecordSlots();
@@ -89,27 +92,41 @@ void CarouselEventListener::OnStart() {
     i = 0;
     updateOverlay();
     Invoke(0.5f, [this] { SetDepths(); });
-    ShowCurrentEpisode();
+    if (UserPrefs::currentEpisode == 2) engine::log::Info("case 2 opened. ");
+    ShowInFront(UserPrefs::currentEpisode);
 }
 
-void CarouselEventListener::ShowCurrentEpisode() {
-    // The rotation that brings each episode's card to the front.
+void CarouselEventListener::ShowInFront(int number) {
+    // The rotation that brings each card to the front.
     constexpr int kFront[] = {0, 2, 1};
-    const int episode = UserPrefs::currentEpisode;
-    if (episode < 1 || episode > kSlots) return;
-    if (episode == 2) engine::log::Info("case 2 opened. ");
-    i = kFront[episode - 1];
+    if (number < 1 || number > kSlots) return;
+    i = kFront[number - 1];
+    if (front) *front = i;
     for (int card = 0; card < kSlots; ++card)
         if (engine::Object* o = Card(card))
             o->GetTransform().SetLocalPosition(array[size_t(SlotOf(card))]);
 }
 
-void CarouselEventListener::OnFrame() {
-    if (!engine::Input::Exists()) return;
+namespace {
+
+/// How far along x the finger let go this frame travelled from where it went down; 0 if none did.
+float SwipeTravel() {
+    if (!engine::Input::Exists()) return 0;
     const engine::Input& input = engine::Input::Instance();
-    if (!input.ReleasedThisFrame()) return;
-    startPos = input.PressPosition().x;
-    const float dx = input.ReleasePosition().x - startPos;
+    if (!input.ReleasedThisFrame()) return 0;
+    return input.ReleasePosition().x - input.PressPosition().x;
+}
+
+}  // namespace
+
+bool CarouselEventListener::Swiped() {
+    return std::abs(SwipeTravel()) > kSwipe;
+}
+
+void CarouselEventListener::OnFrame() {
+    if (!engine::Input::Exists() || !engine::Input::Instance().ReleasedThisFrame()) return;
+    startPos = engine::Input::Instance().PressPosition().x;
+    const float dx = SwipeTravel();
     if (dx > kSwipe)
         SlideLeft();
     else if (dx < -kSwipe)

@@ -25,13 +25,16 @@ public:
     float startPos = 0;
 
     void UnlockEpisdoe(int episode);
+    /// Whether the finger let go this frame after a swipe: its release on a card is no tap.
+    static bool Swiped();
 
-private:
+protected:
     void OnStart() override;
+    /// A swipe of more than kSwipe pixels anywhere turns the cards.
     void OnFrame() override;
     void Check(int card) override;
-    /// Puts the card of the current episode in front at once.
-    void ShowCurrentEpisode();
+    /// Puts the card of number 1 to 3 in front at once, without a move; other numbers do nothing.
+    void ShowInFront(int number);
 };
 
 class LevelSelectionMenuListener : public engine::Behaviour {

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "hud/SubMenusNew.h"
+#include "menus/CoinText.h"
 
 namespace older {
 
@@ -39,7 +40,7 @@ int EpisodePrice(int episode) {
 void RefreshStoreLabel() {
     if (engine::Object* o = engine::FindWithTag("storeLabel"))
         if (auto* label = o->Get<engine::Label>())
-            label->text = std::to_string(UserPrefs::totalCoins);
+            label->text = menus::GroupedCoins(UserPrefs::totalCoins);
 }
 
 bool CloseTagged(std::string_view tag) {

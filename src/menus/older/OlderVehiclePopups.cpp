@@ -52,7 +52,7 @@ void BuyHummer::Unlock() {
 
 void UpdateCoins::OnStart() {
     if (auto* label = GetObject().Get<engine::Label>())
-        label->text = std::to_string(UserPrefs::totalCoins);
+        label->text = menus::GroupedCoins(UserPrefs::totalCoins);
 }
 
 void UpgradeMenuListener::OnClick(engine::Object& clicked) {

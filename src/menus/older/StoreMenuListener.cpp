@@ -161,7 +161,7 @@ void StoreMenuListenerNew::UpdateCoins(int coins) {
     GameManager::Instance().AddCoins(coins);
     if (engine::Object* o = engine::FindWithTag("lblStoreNew"))
         if (auto* label = o->Get<engine::Label>())
-            label->text = std::to_string(UserPrefs::totalCoins);
+            label->text = menus::GroupedCoins(UserPrefs::totalCoins);
     engine::log::Info("enter in purchase updated ");
 }
 

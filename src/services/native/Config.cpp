@@ -1,5 +1,7 @@
 #include "services/native/Config.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 namespace opaline {
@@ -12,125 +14,103 @@ struct Bad : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-const json* Member(const json& object, const char* key, json::value_t type, const std::string& at) {
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    bool ok =
-        it->type() == type || (type == json::value_t::number_integer && it->is_number_integer());
-    if (!ok) {
-        static constexpr const char* kTypeNames[] = {
-            "null",          "an object",      "a list",         "a text",
-            "true or false", "a whole number", "a whole number", "a number"};
-        auto index = static_cast<size_t>(type);
-        throw Bad(at + key + " must be " +
-                  (index < std::size(kTypeNames) ? kTypeNames[index] : "something else"));
+std::string Item(const std::string& list, size_t i) {
+    return list + "[" + std::to_string(i) + "]";
+}
+
+/// What the record model leaves open and the library needs: every mediator, unit, trigger,
+/// action and text has its name.
+void CheckNames(const OpalineConfig& doc) {
+    const auto& mediators = doc.ads.ad_mediators;
+    for (size_t m = 0; m < mediators.size(); ++m) {
+        const std::string at = Item("ads.ad_mediators", m);
+        if (!mediators[m].name) throw Bad(at + ".name is missing");
+        auto units = [&](const auto& list, const char* key) {
+            for (size_t i = 0; i < list.size(); ++i)
+                if (!list[i].name) throw Bad(Item(at + "." + key, i) + ".name is missing");
+        };
+        units(mediators[m].banners, "banners");
+        units(mediators[m].interstitials, "interstitials");
+        units(mediators[m].rewarded_videos, "rewarded_videos");
     }
+    const auto& triggers = doc.events.triggers;
+    for (size_t t = 0; t < triggers.size(); ++t) {
+        const std::string at = Item("events.triggers", t);
+        if (!triggers[t].event) throw Bad(at + ".event is missing");
+        for (size_t a = 0; a < triggers[t].actions.size(); ++a)
+            if (!triggers[t].actions[a].action)
+                throw Bad(Item(at + ".actions", a) + ".action is missing");
+    }
+    const auto& texts = doc.localizations.texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (!texts[i].key) throw Bad(Item("localizations.texts", i) + ".key is missing");
+}
+
+/// The object under `key`, if the document has one there; anything else there is wrong.
+const json* Section(const json& doc, const char* key) {
+    auto it = doc.find(key);
+    if (it == doc.end() || it->is_null()) return nullptr;
+    if (!it->is_object()) throw Bad(std::string(key) + " must be an object");
     return &*it;
 }
 
-void CheckTexts(const json& list, const std::string& at) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (!list[i].is_string()) throw Bad(at + "[" + std::to_string(i) + "] must be a text");
-}
-
-void CheckUnits(const json& mediator, const char* key, bool banner, const std::string& at) {
-    const json* units = Member(mediator, key, json::value_t::array, at);
-    if (!units) return;
-    for (size_t i = 0; i < units->size(); ++i) {
-        std::string here = at + key + "[" + std::to_string(i) + "].";
-        const json& unit = (*units)[i];
-        if (!unit.is_object()) throw Bad(here.substr(0, here.size() - 1) + " must be an object");
-        if (!Member(unit, "name", json::value_t::string, here)) throw Bad(here + "name is missing");
-        if (const json* groups = Member(unit, "groups", json::value_t::array, here))
-            CheckTexts(*groups, here + "groups");
-        Member(unit, "adunit_id", json::value_t::string, here);
-        if (banner) {
-            for (const char* number : {"width", "height", "offset_x", "offset_y"})
-                Member(unit, number, json::value_t::number_integer, here);
-            Member(unit, "anchor", json::value_t::string, here);
-        }
-    }
-}
-
-void Check(const json& doc) {
-    if (!doc.is_object()) throw Bad("the document must be a JSON object");
-    Member(doc, "version", json::value_t::string, "");
-    if (const json* ads = Member(doc, "ads", json::value_t::object, "")) {
-        if (const json* mediators = Member(*ads, "ad_mediators", json::value_t::array, "ads.")) {
-            for (size_t i = 0; i < mediators->size(); ++i) {
-                std::string here = "ads.ad_mediators[" + std::to_string(i) + "].";
-                const json& m = (*mediators)[i];
-                if (!m.is_object()) throw Bad(here + " must be an object");
-                if (!Member(m, "name", json::value_t::string, here))
-                    throw Bad(here + "name is missing");
-                CheckUnits(m, "banners", true, here);
-                CheckUnits(m, "interstitials", false, here);
-                CheckUnits(m, "rewarded_videos", false, here);
-            }
-        }
-    }
-    if (const json* events = Member(doc, "events", json::value_t::object, "")) {
-        if (const json* triggers = Member(*events, "triggers", json::value_t::array, "events.")) {
-            for (size_t i = 0; i < triggers->size(); ++i) {
-                std::string here = "events.triggers[" + std::to_string(i) + "].";
-                const json& t = (*triggers)[i];
-                if (!t.is_object() || !Member(t, "event", json::value_t::string, here))
-                    throw Bad(here + "event is missing");
-                Member(t, "wait", json::value_t::boolean, here);
-                if (const json* actions = Member(t, "actions", json::value_t::array, here))
-                    for (size_t a = 0; a < actions->size(); ++a)
-                        if (!(*actions)[a].is_object() ||
-                            !Member((*actions)[a], "action", json::value_t::string,
-                                    here + "actions[" + std::to_string(a) + "]."))
-                            throw Bad(here + "actions[" + std::to_string(a) +
-                                      "].action is missing");
-            }
-        }
-    }
-    if (const json* loc = Member(doc, "localizations", json::value_t::object, "")) {
-        if (const json* texts = Member(*loc, "texts", json::value_t::array, "localizations.")) {
-            for (size_t i = 0; i < texts->size(); ++i) {
-                std::string here = "localizations.texts[" + std::to_string(i) + "].";
-                if (!(*texts)[i].is_object() ||
-                    !Member((*texts)[i], "key", json::value_t::string, here))
-                    throw Bad(here + "key is missing");
-            }
-        }
-    }
-    if (const json* servers = Member(doc, "servers", json::value_t::object, ""))
-        for (const auto& [name, value] : servers->items())
+/// The library's own keys: the servers, the limits of downloads and the debug keywords.
+void ReadOwnKeys(const json& doc, std::map<std::string, std::string>& servers, HttpLimits& limits,
+                 std::vector<std::string>& keywords) {
+    if (const json* list = Section(doc, "servers"))
+        for (const auto& [name, value] : list->items()) {
             if (!value.is_string()) throw Bad("servers." + name + " must be a text");
-    if (const json* http = Member(doc, "http", json::value_t::object, "")) {
-        for (const char* limit : {"connect_timeout_ms", "timeout_ms", "max_bytes"})
-            if (const json* v = Member(*http, limit, json::value_t::number_integer, "http."))
-                if (v->get<int64_t>() <= 0)
-                    throw Bad(std::string("http.") + limit + " must be above 0");
+            servers[name] = value.get<std::string>();
+        }
+    if (const json* http = Section(doc, "http")) {
+        auto take = [&](const char* key, int64_t& into) {
+            auto it = http->find(key);
+            if (it == http->end() || it->is_null()) return;
+            if (!it->is_number_integer())
+                throw Bad(std::string("http.") + key + " must be a whole number");
+            if (it->get<int64_t>() <= 0) throw Bad(std::string("http.") + key + " must be above 0");
+            into = it->get<int64_t>();
+        };
+        take("connect_timeout_ms", limits.connectTimeoutMs);
+        take("timeout_ms", limits.timeoutMs);
+        take("max_bytes", limits.maxBytes);
     }
-    if (const json* debug = Member(doc, "debug", json::value_t::object, ""))
-        if (const json* words = Member(*debug, "keywords", json::value_t::array, "debug."))
-            CheckTexts(*words, "debug.keywords");
-}
-
-std::string TextOr(const json& object, const char* key, std::string fallback = {}) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-int IntOr(const json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-
-const json& Path(const json& doc, std::initializer_list<const char*> keys) {
-    static const json kNone;
-    const json* at = &doc;
-    for (const char* key : keys) {
-        if (!at->is_object()) return kNone;
-        auto it = at->find(key);
-        if (it == at->end()) return kNone;
-        at = &*it;
+    if (const json* debug = Section(doc, "debug")) {
+        auto it = debug->find("keywords");
+        if (it == debug->end() || it->is_null()) return;
+        if (!it->is_array()) throw Bad("debug.keywords must be a list");
+        for (size_t i = 0; i < it->size(); ++i) {
+            if (!(*it)[i].is_string()) throw Bad(Item("debug.keywords", i) + " must be a text");
+            keywords.push_back((*it)[i].get<std::string>());
+        }
     }
-    return *at;
+}
+
+template <class Unit>
+void AddUnits(const std::string& mediator, const std::vector<Unit>& list,
+              std::vector<AdUnit>& into) {
+    for (const Unit& u : list) {
+        AdUnit unit{.mediator = mediator, .name = u.name.value_or(""), .groups = u.groups};
+        if constexpr (std::is_same_v<Unit, OpalineConfig::AdBanner>) {
+            unit.width = u.width;
+            unit.height = u.height;
+            unit.anchor = u.anchor.value_or("");
+            unit.offsetX = u.offset_x;
+            unit.offsetY = u.offset_y;
+        }
+        into.push_back(std::move(unit));
+    }
+}
+
+/// The text of a localisation in a language of the document, if it has one.
+const std::optional<std::string>* InLanguage(const OpalineConfig::Localization& l,
+                                             const std::string& language) {
+    const std::pair<const char*, const std::optional<std::string>*> kLanguages[] = {
+        {"en", &l.en}, {"fr", &l.fr}, {"de", &l.de}, {"es", &l.es}, {"it", &l.it},
+        {"ru", &l.ru}, {"pt", &l.pt}, {"ko", &l.ko}, {"zh", &l.zh}, {"ja", &l.ja}};
+    for (const auto& [code, text] : kLanguages)
+        if (language == code) return text;
+    return nullptr;
 }
 
 }  // namespace
@@ -141,14 +121,23 @@ bool Config::Load(const std::string& text, std::string& error) {
         error = "the document is not JSON";
         return false;
     }
+    OpalineConfig parsed;
+    std::map<std::string, std::string> newServers;
+    HttpLimits newLimits;
+    std::vector<std::string> newKeywords;
     try {
-        Check(doc);
-    } catch (const Bad& bad) {
+        parsed = OpalineConfig::Load(text);
+        CheckNames(parsed);
+        ReadOwnKeys(doc, newServers, newLimits, newKeywords);
+    } catch (const std::exception& bad) {  // nothing may cross the library's boundary
         error = bad.what();
         return false;
     }
     std::lock_guard guard(lock);
-    document = std::move(doc);
+    document = std::move(parsed);
+    servers = std::move(newServers);
+    limits = newLimits;
+    keywords = std::move(newKeywords);
     loaded = true;
     return true;
 }
@@ -161,31 +150,19 @@ bool Config::Loaded() const {
 std::vector<std::string> Config::Mediators() const {
     std::lock_guard guard(lock);
     std::vector<std::string> names;
-    const json& mediators = Path(document, {"ads", "ad_mediators"});
-    if (mediators.is_array())
-        for (const json& m : mediators) names.push_back(TextOr(m, "name"));
+    for (const auto& m : document.ads.ad_mediators) names.push_back(m.name.value_or(""));
     return names;
 }
 
 std::vector<AdUnit> Config::Units(AdKind kind) const {
-    static constexpr const char* kKeys[] = {"banners", "interstitials", "rewarded_videos"};
     std::lock_guard guard(lock);
     std::vector<AdUnit> units;
-    const json& mediators = Path(document, {"ads", "ad_mediators"});
-    if (!mediators.is_array()) return units;
-    for (const json& m : mediators) {
-        const json& list = Path(m, {kKeys[static_cast<int>(kind)]});
-        if (!list.is_array()) continue;
-        for (const json& u : list) {
-            AdUnit unit{.mediator = TextOr(m, "name"), .name = TextOr(u, "name")};
-            if (auto g = u.find("groups"); g != u.end() && g->is_array())
-                for (const json& group : *g) unit.groups.push_back(group.get<std::string>());
-            unit.width = IntOr(u, "width");
-            unit.height = IntOr(u, "height");
-            unit.anchor = TextOr(u, "anchor");
-            unit.offsetX = IntOr(u, "offset_x");
-            unit.offsetY = IntOr(u, "offset_y");
-            units.push_back(std::move(unit));
+    for (const auto& m : document.ads.ad_mediators) {
+        const std::string mediator = m.name.value_or("");
+        switch (kind) {
+            case AdKind::Banner: AddUnits(mediator, m.banners, units); break;
+            case AdKind::Interstitial: AddUnits(mediator, m.interstitials, units); break;
+            case AdKind::RewardedVideo: AddUnits(mediator, m.rewarded_videos, units); break;
         }
     }
     return units;
@@ -194,13 +171,9 @@ std::vector<AdUnit> Config::Units(AdKind kind) const {
 std::vector<Trigger> Config::Triggers() const {
     std::lock_guard guard(lock);
     std::vector<Trigger> triggers;
-    const json& list = Path(document, {"events", "triggers"});
-    if (!list.is_array()) return triggers;
-    for (const json& t : list) {
-        Trigger trigger{.event = TextOr(t, "event")};
-        if (auto a = t.find("actions"); a != t.end() && a->is_array())
-            for (const json& action : *a) trigger.actions.push_back(TextOr(action, "action"));
-        if (auto w = t.find("wait"); w != t.end() && w->is_boolean()) trigger.wait = w->get<bool>();
+    for (const auto& t : document.events.triggers) {
+        Trigger trigger{.event = t.event.value_or(""), .wait = t.wait};
+        for (const auto& action : t.actions) trigger.actions.push_back(action.action.value_or(""));
         triggers.push_back(std::move(trigger));
     }
     return triggers;
@@ -208,12 +181,11 @@ std::vector<Trigger> Config::Triggers() const {
 
 std::optional<std::string> Config::Text(const std::string& key, const std::string& language) const {
     std::lock_guard guard(lock);
-    const json& texts = Path(document, {"localizations", "texts"});
-    if (!texts.is_array()) return std::nullopt;
-    for (const json& t : texts) {
-        if (TextOr(t, "key") != key) continue;
-        std::string text = TextOr(t, language.c_str());
-        return text.empty() ? TextOr(t, "en") : text;
+    for (const auto& t : document.localizations.texts) {
+        if (t.key != key) continue;
+        const std::optional<std::string>* text = InLanguage(t, language);
+        if (text && *text && !(*text)->empty()) return **text;
+        return t.en.value_or("");
     }
     return std::nullopt;
 }
@@ -221,40 +193,25 @@ std::optional<std::string> Config::Text(const std::string& key, const std::strin
 std::vector<std::string> Config::KeysWithPrefix(const std::string& prefix) const {
     std::lock_guard guard(lock);
     std::vector<std::string> keys;
-    const json& texts = Path(document, {"localizations", "texts"});
-    if (texts.is_array())
-        for (const json& t : texts)
-            if (std::string key = TextOr(t, "key"); key.starts_with(prefix)) keys.push_back(key);
+    for (const auto& t : document.localizations.texts)
+        if (t.key && t.key->starts_with(prefix)) keys.push_back(*t.key);
     return keys;
 }
 
 std::string Config::Server(const std::string& name) const {
     std::lock_guard guard(lock);
-    return TextOr(Path(document, {"servers"}), name.c_str());
+    auto it = servers.find(name);
+    return it == servers.end() ? std::string() : it->second;
 }
 
 HttpLimits Config::Limits() const {
     std::lock_guard guard(lock);
-    HttpLimits limits;
-    const json& http = Path(document, {"http"});
-    auto take = [&](const char* key, int64_t& into) {
-        if (http.is_object())
-            if (auto it = http.find(key); it != http.end() && it->is_number_integer())
-                into = it->get<int64_t>();
-    };
-    take("connect_timeout_ms", limits.connectTimeoutMs);
-    take("timeout_ms", limits.timeoutMs);
-    take("max_bytes", limits.maxBytes);
     return limits;
 }
 
 std::vector<std::string> Config::DebugKeywords() const {
     std::lock_guard guard(lock);
-    std::vector<std::string> words;
-    const json& list = Path(document, {"debug", "keywords"});
-    if (list.is_array())
-        for (const json& w : list) words.push_back(w.get<std::string>());
-    return words;
+    return keywords;
 }
 
 }  // namespace opaline

@@ -1,15 +1,18 @@
 #pragma once
 /// The configuration document as the library reads it: ad units by kind and group, event
-/// triggers, localised texts, the servers (none by default) and the limits of downloads. A
-/// document is checked whole before it replaces the previous one. Thread-safe.
+/// triggers, localised texts, the servers (none by default) and the limits of downloads. Its
+/// shared part is read into the wrapper's own record model, so that both read it alike; the
+/// library then asks for the names it needs and reads its own keys. A document is checked whole
+/// before it replaces the previous one. Thread-safe.
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "services/sdk/OpalineConfig.h"
 
 namespace opaline {
 
@@ -58,7 +61,10 @@ public:
 
 private:
     mutable std::mutex lock;
-    nlohmann::json document;
+    OpalineConfig document;
+    std::map<std::string, std::string> servers;
+    HttpLimits limits;
+    std::vector<std::string> keywords;
     bool loaded = false;
 };
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "services/native/HttpFetch.h"
 #include "services/native/Library.h"
 #include "services/native/NativeLog.h"

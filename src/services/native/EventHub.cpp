@@ -3,11 +3,35 @@
 #include <algorithm>
 
 namespace opaline {
+namespace {
+
+constexpr size_t kMostUnheard = 16;  // the oldest goes first
+
+}  // namespace
 
 void EventHub::Add(Listener listener) {
+    std::vector<std::string> waiting;
+    {
+        std::lock_guard guard(lock);
+        listener.id = nextId++;
+        for (auto it = unheard.begin(); it != unheard.end();)
+            if (it->first == listener.event) {
+                waiting.push_back(std::move(it->second));
+                it = unheard.erase(it);
+            } else {
+                ++it;
+            }
+        const std::string event = listener.event;
+        listeners.push_back(std::move(listener));
+        // Posted under the lock, so that they go before anything emitted after this returns.
+        for (std::string& data : waiting)
+            worker.Post([this, event, data = std::move(data)] { Deliver(event, data); });
+    }
+}
+
+void EventHub::KeepUnheard(std::string event) {
     std::lock_guard guard(lock);
-    listener.id = nextId++;
-    listeners.push_back(std::move(listener));
+    kept.push_back(std::move(event));
 }
 
 void EventHub::AddContextListener(std::string event, intptr_t context, ContextCallback callback,
@@ -61,6 +85,10 @@ void EventHub::Deliver(const std::string& event, const std::string& data) {
         for (const Listener& l : listeners)
             if (l.event == event) ids.push_back(l.id);
         watch = observer;
+        if (ids.empty() && std::find(kept.begin(), kept.end(), event) != kept.end()) {
+            if (unheard.size() >= kMostUnheard) unheard.erase(unheard.begin());
+            unheard.emplace_back(event, data);
+        }
     }
     for (uint64_t id : ids) {
         Listener listener;

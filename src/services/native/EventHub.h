@@ -35,6 +35,9 @@ public:
     void Emit(const std::string& event, const std::string& data = {}, EmitCallback done = nullptr);
     /// Called on the worker for every emitted event, after its listeners (the config triggers).
     void SetObserver(std::function<void(const std::string& event)> observer);
+    /// An emission of `event` that finds nobody listening is kept, and delivered once someone
+    /// starts to: a launch link comes before the game has had a chance to listen for it.
+    void KeepUnheard(std::string event);
 
 private:
     struct Listener {
@@ -55,7 +58,9 @@ private:
     std::vector<Listener> listeners;
     std::function<void(const std::string&)> observer;
     uint64_t nextId = 1;
-    uint64_t inFlight = 0;  // the listener being called right now, 0 for none
+    uint64_t inFlight = 0;          // the listener being called right now, 0 for none
+    std::vector<std::string> kept;  // events whose emissions wait
+    std::vector<std::pair<std::string, std::string>> unheard;  // event and data, oldest first
 };
 
 }  // namespace opaline

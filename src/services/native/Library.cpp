@@ -35,6 +35,7 @@ Library& Library::Get() {
 Library::Library() {
     HttpStartUp();
     events.SetObserver([this](const std::string& event) { OnEvent(event); });
+    events.KeepUnheard(SystemEvent("CONSOLE_COMMAND", "DeepLinkFromURL"));
 }
 
 bool Library::LoadConfig(const char* text) {

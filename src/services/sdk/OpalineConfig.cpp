@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -24,8 +26,10 @@ public:
             into = Expect(*v, v->is_string(), key, "a text").get<std::string>();
     }
     void Read(const char* key, int& into) const {
+        // Integers are signed 32-bit: a larger one is refused rather than cut short.
         if (const json* v = Find(key))
-            into = Expect(*v, v->is_number_integer(), key, "a whole number").get<int>();
+            into = static_cast<int>(
+                Expect(*v, FitsInt(*v), key, "a whole number of 32 bits").get<int64_t>());
     }
     void Read(const char* key, bool& into) const {
         if (const json* v = Find(key))
@@ -56,6 +60,12 @@ public:
     }
 
 private:
+    static bool FitsInt(const json& v) {
+        if (v.is_number_unsigned()) return v.get<uint64_t>() <= std::numeric_limits<int>::max();
+        if (!v.is_number_integer()) return false;
+        const auto n = v.get<int64_t>();
+        return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+    }
     const json* Find(const char* key) const {
         auto it = object.find(key);
         return it == object.end() || it->is_null() ? nullptr : &*it;
@@ -140,7 +150,7 @@ OpalineConfig OpalineConfig::Load(const std::string& text) {
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a number too large for a double is one as well
         throw std::runtime_error(std::string("the document is not JSON: ") + e.what());
     }
     OpalineConfig config;

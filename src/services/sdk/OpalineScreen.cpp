@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -62,14 +64,35 @@ void OpalineScreen::OnEnable() {
 void OpalineScreen::OnDisable() {
     OpalineSdk::Host::SetDrawing(nullptr);
     picture.clear();
+    HoldGame(false);
 }
 
 void OpalineScreen::OnLateFrame() {
     if (engine::Canvas* canvas = GetCanvas()) canvasWidth = canvas->Width();
-    // Game time, so that a paused game does not count towards the gap between interstitials.
+    // Game time, so that a paused game does not count towards the gap between interstitials;
+    // while a card holds the game, the time the player spends on the card.
     picture.clear();
-    OpalineSdk::Host::Frame(engine::Time::DeltaTime(), canvasWidth, kCanvasHeight);
+    const float seconds = holding ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
+    OpalineSdk::Host::Frame(seconds, canvasWidth, kCanvasHeight);
     SyncTargets();
+    HoldGame(modal);
+}
+
+void OpalineScreen::HoldGame(bool hold) {
+    if (hold && !holding) {
+        heldTimeScale = engine::Time::TimeScale();
+        heldSoundPaused = engine::AudioListener::Paused();
+    } else if (hold) {
+        // The game changed its time or sound under the card: that is what it gets back.
+        if (engine::Time::TimeScale() != 0) heldTimeScale = engine::Time::TimeScale();
+        if (!engine::AudioListener::Paused()) heldSoundPaused = false;
+    } else if (!holding) {
+        return;
+    }
+    holding = hold;
+    engine::Time::SetTimeScale(hold ? 0 : heldTimeScale);
+    engine::AudioListener::SetPause(hold || heldSoundPaused);
+    if (engine::Input::Exists()) engine::Input::Instance().HoldKeys(hold);
 }
 
 void OpalineScreen::SyncTargets() {

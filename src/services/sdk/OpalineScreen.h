@@ -5,8 +5,10 @@
 /// button the library shows gets a touch target of its own, named as the players' controls are
 /// ("ConsentAccept", "ConsentDecline", "AdClose", "AdBanner"), which hands its taps to the
 /// library. A dialog or a full-screen ad takes every touch while it is up, so the game under it
-/// gets none; the banner takes only its own strip. Content puts one on a canvas of its own,
-/// above every other.
+/// gets none, and holds the game: its time stands still, its sound pauses and its keys reach
+/// nothing. When the card goes, the game gets back the time scale and sound it had (a pause the
+/// player had set stays). The banner takes only its own strip. Content puts one on a canvas of
+/// its own, above every other.
 
 #include <cstdint>
 #include <map>
@@ -59,6 +61,8 @@ private:
     void OnLateFrame() override;
     /// Makes the touch targets match the cards on screen.
     void SyncTargets();
+    /// Holds the game while a dialog or a full-screen ad is up, and lets it go after.
+    void HoldGame(bool hold);
     template <class Sink>
     void ForEachQuad(float pixelsPerUnit, Sink&& sink);
 
@@ -67,6 +71,10 @@ private:
     std::string described;  // the screen the targets were made for
     std::map<std::string, engine::Ref<engine::Object>> targets;  // by name
     bool modal = false;
+    // What the game had when the hold began, given back when it ends.
+    bool holding = false;
+    float heldTimeScale = 1;
+    bool heldSoundPaused = false;
 };
 
 /// A touch target over one of the services' cards or buttons: invisible, it hands the tap to

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "content/levels/RideDesign.h"
+#include "content/levels/WinterRides.h"
 #include "content/models/Vehicles.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/RoadPath.h"
+#include "content/worlds/SummerValley.h"
 #include "core/AssetFolder.h"
 #include "engine/platform/Json.h"
 #include "engine/scene/World.h"
@@ -44,9 +46,12 @@ TEST(WinterRides, TwelveLevelsAlongThePassKeepTheRulesAndTheRidesGrow) {
                                                 {road.Length(), design.roadWidth / 2});
     ASSERT_EQ(set.levels.size(), 12u);
     EXPECT_LE(set.seats, TaxiSeats()) << "more riders aboard than the taxi seats";
-    // Level 4 is the ring course and level 7 the parking level; every other is a ride.
+    // Level 3 is the missile lesson, 4 the ring course and 7 the parking level; every other is
+    // a ride.
     const std::vector<const Ride*> rides = content::RidesOf(set);
-    ASSERT_EQ(rides.size(), 10u);
+    ASSERT_EQ(rides.size(), 9u);
+    ASSERT_NE(set.Level(3), nullptr);
+    EXPECT_EQ(set.Level(3)->kind->name, "missiles");
     ASSERT_NE(set.Level(4), nullptr);
     EXPECT_EQ(set.Level(4)->kind->name, "rings");
     EXPECT_FLOAT_EQ(set.Level(4)->start, kFirstStart + kStartSpacing * 3);
@@ -87,6 +92,42 @@ TEST(WinterRides, TwelveLevelsAlongThePassKeepTheRulesAndTheRidesGrow) {
         EXPECT_GE(ride.stops.size(), before.stops.size()) << "level " << ride.level;
     }
     const Ride& last = *rides.back();
+    EXPECT_GT(last.stops.size(), first.stops.size());
+    EXPECT_GT(last.obstacles.size() + last.inspections.size(),
+              first.obstacles.size() + first.inspections.size());
+}
+
+// The summer valley's levels: the kinds in their places, the bus rides in the coach, rain on some
+// but not all, and rides that grow longer, with more stops and more in the way.
+TEST(SummerLevels, TwelveLevelsAlongTheValleyInTheirKindsGrowAlongTheEpisode) {
+    content::RoadDesign design = content::LoadRoadDesign(AssetFolder::File(content::kSummerRoad));
+    content::RoadPath road(design.points);
+    content::LevelSet set = content::LoadSummerLevels(road.Length(), design.roadWidth / 2);
+    ASSERT_EQ(set.levels.size(), 12u);
+    EXPECT_LE(set.seats, TaxiSeats());
+    int rainy = 0;
+    for (const auto& level : set.levels) {
+        SCOPED_TRACE("level " + std::to_string(level->level));
+        const char* kind = level->level == 4 ? "parking" : level->level == 8 ? "course" : "ride";
+        EXPECT_EQ(level->kind->name, kind);
+        bool bus = level->level == 6 || level->level == 11;
+        EXPECT_EQ(level->vehicle, bus ? content::kCoachIndex + 1 : 0);
+        rainy += level->rain;
+    }
+    EXPECT_GT(rainy, 2);
+    EXPECT_LT(rainy, 12);
+
+    const std::vector<const Ride*> rides = content::RidesOf(set);
+    ASSERT_EQ(rides.size(), 10u);
+    auto length = [](const Ride& r) { return r.End() - r.start; };
+    for (size_t i = 1; i < rides.size(); ++i) {
+        const Ride &before = *rides[i - 1], &ride = *rides[i];
+        SCOPED_TRACE("level " + std::to_string(ride.level));
+        EXPECT_GT(length(ride), length(before));
+        EXPECT_GE(ride.stops.size(), before.stops.size());
+        EXPECT_NE(ride.start, before.start);
+    }
+    const Ride &first = *rides.front(), &last = *rides.back();
     EXPECT_GT(last.stops.size(), first.stops.size());
     EXPECT_GT(last.obstacles.size() + last.inspections.size(),
               first.obstacles.size() + first.inspections.size());
@@ -144,6 +185,8 @@ TEST(RideDesign, ABrokenRideIsRefusedNamingItsKey) {
              "}"},
         {{"an intro flight at ground level", "levels[0].intro.height"},
          plain + R"(, "intro": {"ahead": 120, "height": 0}})"},
+        {{"a vehicle outside the catalogue", "levels[0].vehicle"}, plain + R"(, "vehicle": 6})"},
+        {{"rain that is neither yes nor no", "levels[0].rain"}, plain + R"(, "rain": "often"})"},
         {{"an unknown kind of level", "levels[0].kind"},
          R"({"level": 1, "kind": "picnic", "start": 0, )" + stops + ", " + riders + "}"},
         {{"a ride in the wrong place", "levels[0].level"},

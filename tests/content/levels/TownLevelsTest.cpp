@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/levels/RideDesign.h"
+#include "content/models/Vehicles.h"
 #include "content/worlds/FoothillTown.h"
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/RoadPath.h"
@@ -30,6 +31,8 @@ TEST(TownLevels, TwelveLevelsOfTheirKindsOnRoutesOfTheirOwnAndTheRidesGrow) {
         const content::LevelPlan* plan = set.Level(level);
         ASSERT_NE(plan, nullptr);
         EXPECT_EQ(plan->kind->name, kinds[level - 1]);
+        // The last ride is a bus ride, in the coach.
+        EXPECT_EQ(plan->vehicle, level == 12 ? content::kCoachIndex + 1 : 0);
         EXPECT_TRUE(starts.insert(plan->start).second) << "starts where another level does";
     }
     const std::vector<const Ride*> rides = content::RidesOf(set);

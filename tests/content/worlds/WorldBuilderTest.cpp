@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/RoadNetwork.h"
+#include "content/worlds/SummerValley.h"
 #include "content/worlds/WorldBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
@@ -19,6 +21,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Json.h"
 #include "engine/render/Display.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -55,6 +58,9 @@ TEST(RoadDesign, ReadsTheDesignAndNamesTheFileAndKeyOfEveryFault) {
         {R"("at": 140)", R"("at": 190)", "small.json: places.tunnel"},
         {R"("lake": {"at": 90, "length": 40},)", "", "small.json: places.lake is missing"},
         {R"("length": 20)", R"("length": 2)", "small.json: places.bridge.length"},
+        {R"("tunnel": {"at": 140, "length": 30})",
+         R"("tunnel": {"at": 140, "length": 30}, "waterfall": {"at": 190, "length": 20})",
+         "small.json: places.waterfall"},
     };
     for (const Case& c : cases) {
         std::string text = kSmallRoad;
@@ -72,23 +78,72 @@ TEST(RoadDesign, ReadsTheDesignAndNamesTheFileAndKeyOfEveryFault) {
     EXPECT_THROW(content::LoadRoadDesign("/nonexistent/road.json"), engine::JsonError);
 }
 
-class AlpinePass : public ::testing::Test {
+/// A world built from a road, loaded as a scene of its own.
+class RoadWorld : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void Load(void (*build)(engine::World&)) {
         engine::World::Get().AddSystem(&physics);
-        engine::World::RegisterScene("Pass", content::BuildAlpinePass);
-        engine::World::Get().LoadScene("Pass");
+        engine::World::RegisterScene("Road world", build);
+        engine::World::Get().LoadScene("Road world");
         engine::World::Get().Step();
         road = engine::World::Get().Find(content::kRoadObject)->Get<content::RoadNetwork>();
         ASSERT_NE(road, nullptr);
     }
     void TearDown() override { EXPECT_EQ(engine::World::Get().Faults(), 0); }
 
+    struct Climb {
+        float highest = -1e9f, lowest = 1e9f, steepest = 0;
+    };
+    /// Checks every station that the road surface lies under the road, across its width, and
+    /// measures how it climbs.
+    Climb ExpectTheRoadHoldsACarAtEveryStation() const;
+
+    struct Shot {
+        const char* name;
+        float along;
+        float above = 3.2f;  // metres over the road
+        float ahead = 18;    // where it looks
+    };
+    /// Pictures from behind and above the road, saved as `prefix`-name.png, with what each costs.
+    void Pictures(const std::string& prefix, const std::vector<Shot>& shots) const;
+
     engine::Physics physics;
     content::RoadNetwork* road = nullptr;
 };
 
+class AlpinePass : public RoadWorld {
+protected:
+    void SetUp() override { Load(content::BuildAlpinePass); }
+};
+
+class SummerValley : public RoadWorld {
+protected:
+    void SetUp() override { Load(content::BuildSummerValley); }
+};
+
 constexpr float kStation = 50;  // metres between the places that are checked
+
+RoadWorld::Climb RoadWorld::ExpectTheRoadHoldsACarAtEveryStation() const {
+    Climb climb;
+    for (float s = 0; s < road->Length(); s += kStation) {
+        content::RoadSample r = road->At(s);
+        climb.highest = std::max(climb.highest, r.position.y);
+        climb.lowest = std::min(climb.lowest, r.position.y);
+        climb.steepest = std::max(climb.steepest, std::abs(r.forward.y));
+        for (float across : {-0.8f, 0.0f, 0.8f}) {
+            Vec3 above = r.position + r.right * (across * road->halfWidth) + Vec3(0, 2, 0);
+            engine::RaycastHit hit;
+            if (!engine::Physics::Raycast(above, {0, -1, 0}, 4, hit)) {
+                ADD_FAILURE() << "nothing under the road at " << s << " m";
+                continue;
+            }
+            EXPECT_TRUE(hit.object->HasTag(content::kRoadTag))
+                << "under the road at " << s << " m lies " << hit.object->Name();
+            EXPECT_NEAR(hit.point.y, r.position.y, 0.4f) << "at " << s << " m";
+        }
+    }
+    return climb;
+}
 
 /// Remembers the first thing tagged as an obstacle that its body hits.
 class HitRecorder : public engine::Behaviour {
@@ -104,24 +159,30 @@ private:
 
 TEST_F(AlpinePass, IsLongAndClimbsAndTheRoadHoldsACarAtEveryStation) {
     EXPECT_GT(road->Length(), 6000);
-    float highest = -1e9f, lowest = 1e9f, steepest = 0;
-    for (float s = 0; s < road->Length(); s += kStation) {
-        content::RoadSample r = road->At(s);
-        highest = std::max(highest, r.position.y);
-        lowest = std::min(lowest, r.position.y);
-        steepest = std::max(steepest, r.forward.y);
-        for (float across : {-0.8f, 0.0f, 0.8f}) {
-            Vec3 above = r.position + r.right * (across * road->halfWidth) + Vec3(0, 2, 0);
-            engine::RaycastHit hit;
-            ASSERT_TRUE(engine::Physics::Raycast(above, {0, -1, 0}, 4, hit))
-                << "nothing under the road at " << s << " m";
-            EXPECT_TRUE(hit.object->HasTag(content::kRoadTag))
-                << "under the road at " << s << " m lies " << hit.object->Name();
-            EXPECT_NEAR(hit.point.y, r.position.y, 0.4f) << "at " << s << " m";
-        }
+    Climb climb = ExpectTheRoadHoldsACarAtEveryStation();
+    EXPECT_GT(climb.highest - climb.lowest, 300) << "the pass hardly climbs";
+    EXPECT_LT(climb.steepest, 0.11f) << "steeper than a bus can climb";
+}
+
+// The valley road is long enough for twelve levels, rises gently out of the valley, and holds a
+// car everywhere; no facet of its scenery is snow.
+TEST_F(SummerValley, IsLongAndGentleAndTheRoadHoldsACarAtEveryStation) {
+    EXPECT_GT(road->Length(), 6800);
+    Climb climb = ExpectTheRoadHoldsACarAtEveryStation();
+    EXPECT_LT(climb.highest - climb.lowest, 300) << "a valley road, not a pass";
+    EXPECT_LT(climb.steepest, 0.11f) << "steeper than a bus can climb";
+    for (const char* place : {"Scenery", "Horizon"}) {
+        size_t snowy = 0, all = 0;
+        std::vector<engine::MeshRenderer*> renderers;
+        engine::World::Get().Find(place)->GetAllInChildren(renderers);
+        for (auto* renderer : renderers)
+            for (const engine::Vec4& c : renderer->mesh->colors) {
+                ++all;
+                snowy += c.x > 0.85f && c.y > 0.88f && c.z > 0.92f;
+            }
+        EXPECT_GT(all, 0u) << place;
+        EXPECT_LT(double(snowy), 0.002 * double(all)) << "snow in the " << place;
     }
-    EXPECT_GT(highest - lowest, 300) << "the pass hardly climbs";
-    EXPECT_LT(steepest, 0.11f) << "steeper than a bus can climb";
 }
 
 TEST_F(AlpinePass, RailsStandOnTheValleySideAndALedgeBelowItCatchesAFall) {
@@ -210,29 +271,11 @@ TEST_F(AlpinePass, AVehicleOverTheValleyEdgeHitsAnObstacleAndOneOnTheRoadDoesNot
 
 // Not a check of speed: pictures from behind and above the road at its landmarks, and what
 // one view costs, to be looked at.
-TEST_F(AlpinePass, PicturesAlongThePass) {
+void RoadWorld::Pictures(const std::string& prefix, const std::vector<Shot>& shots) const {
     testing_support::Offscreen drawing;
     engine::Renderer& renderer = drawing.renderer;
     engine::Object* camera = engine::World::Get().FindWithTag("MainCamera");
     ASSERT_NE(camera, nullptr);
-    struct Shot {
-        const char* name;
-        float along;
-        float above = 3.2f;  // metres over the road
-        float ahead = 18;    // where it looks
-    };
-    float hairpin = 0, sharpest = 0;
-    for (float s = 30; s < road->Length() - 30; s += 5) {
-        float turn = glm::dot(road->At(s - 30).forward, road->At(s + 30).forward);
-        if (-turn > sharpest) sharpest = -turn, hairpin = s;
-    }
-    const Shot shots[] = {{"start", 20},
-                          {"hairpin", hairpin - 40},
-                          {"village", road->village.Middle() - 60},
-                          {"bridge", road->bridge.at - 30, 9, 45},
-                          {"lake", road->lake.at, 16, 70},
-                          {"tunnel", road->tunnel.at - 30},
-                          {"top", road->Length() - 200}};
     for (const Shot& shot : shots) {
         content::RoadSample r = road->At(shot.along);
         content::RoadSample ahead = road->At(shot.along + shot.ahead);
@@ -252,11 +295,38 @@ TEST_F(AlpinePass, PicturesAlongThePass) {
         double plain = timed(false), shadowed = timed(true);
         engine::Image picture = renderer.Capture();
         const engine::RenderStats& stats = renderer.Stats();
-        std::printf("%-8s %6.0f m: %6d triangles, %4d draws, %5.1f ms, %5.1f ms with shadows\n",
+        std::printf("%-9s %6.0f m: %6d triangles, %4d draws, %5.1f ms, %5.1f ms with shadows\n",
                     shot.name, shot.along, stats.triangles, stats.drawCalls, plain, shadowed);
         EXPECT_TRUE(engine::SavePng(
-            picture, std::string(VELMONTRA_SHOT_DIR) + "/pass-" + shot.name + ".png"));
+            picture, std::string(VELMONTRA_SHOT_DIR) + "/" + prefix + "-" + shot.name + ".png"));
     }
+}
+
+TEST_F(AlpinePass, PicturesAlongThePass) {
+    float hairpin = 0, sharpest = 0;
+    for (float s = 30; s < road->Length() - 30; s += 5) {
+        float turn = glm::dot(road->At(s - 30).forward, road->At(s + 30).forward);
+        if (-turn > sharpest) sharpest = -turn, hairpin = s;
+    }
+    Pictures("pass", {{"start", 20},
+                      {"hairpin", hairpin - 40},
+                      {"village", road->village.Middle() - 60},
+                      {"bridge", road->bridge.at - 30, 9, 45},
+                      {"lake", road->lake.at, 16, 70},
+                      {"tunnel", road->tunnel.at - 30},
+                      {"top", road->Length() - 200}});
+}
+
+TEST_F(SummerValley, PicturesAlongTheValley) {
+    Pictures("valley", {{"start", 20},
+                        {"farms", 520, 6, 40},
+                        {"village", road->village.Middle() - 60},
+                        {"lake", road->lake.at, 16, 70},
+                        {"waterfall", 3070, 5, 40},
+                        {"gorge", road->bridge.at - 30, 9, 45},
+                        {"forest", 4300},
+                        {"tunnel", road->tunnel.at - 30},
+                        {"end", road->Length() - 200}});
 }
 
 }  // namespace

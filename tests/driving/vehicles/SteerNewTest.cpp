@@ -21,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/VehicleController.h"
+#include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -237,6 +238,23 @@ TEST_F(Steering, ALaterBindingLeavesAHeldPedalAlone) {
     EXPECT_EQ(SteerNew::m_vehicle.Get(), &other);
     EXPECT_EQ(other.throttle, 0);
     EXPECT_EQ(other.brake, 1);
+}
+
+// While a lost vehicle waits for its try-again, the controls log nothing; the next vehicle is
+// taken up as soon as it is there.
+TEST_F(Steering, DuringARespawnTheControlsWaitQuietlyForTheNextVehicle) {
+    StartLevel(2);
+    Frames(3 * kFps);  // past the delayed binding
+    World::Get().Destroy(*GameManager::Instance().CurrentPlayer());
+    Frames(1);
+    const int errors = engine::log::ErrorCount();
+    Frames(2 * kFps);
+    EXPECT_EQ(engine::log::ErrorCount(), errors);
+    engine::Object& back = World::Get().CreateObject("Taxi");
+    auto& again = back.Add<engine::VehicleController>();
+    GameManager::Instance().CurrentPlayer(&back);
+    Frames(1);
+    EXPECT_EQ(SteerNew::m_vehicle.Get(), &again);
 }
 
 TEST_F(Steering, NitroPushesWhileItsBarLastsAndHardBrakingFillsTheSlider) {

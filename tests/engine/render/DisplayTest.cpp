@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace engine {
@@ -31,6 +32,19 @@ TEST(DisplayTest, HeadlessContextReportsItsSize) {
     EXPECT_FALSE(display.Minimised());
     EXPECT_EQ(Display::Current(), &display);
     EXPECT_THROW(Display{settings}, DisplayError) << "one display at a time";
+}
+
+// Nobody polls a headless display's events: a termination signal must still end the process.
+TEST(DisplayTest, HeadlessProcessEndsOnTerminationSignal) {
+    DisplaySettings settings;
+    settings.headless = true;
+    EXPECT_EXIT(
+        {
+            Display display(settings);
+            std::raise(SIGTERM);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ TEST_F(OlderMenus, TheNewerStoreCreditsABoughtPackAndItsSettingsReturnPastIt) {
     EXPECT_EQ(UserPrefs::totalCoins, 1500);
     store.Unlock("com.quorvane.velmontra.68500coins");
     EXPECT_EQ(UserPrefs::totalCoins, 70000);
-    EXPECT_EQ(engine::FindWithTag("lblStoreNew")->Get<engine::Label>()->text, "70000");
+    EXPECT_EQ(engine::FindWithTag("lblStoreNew")->Get<engine::Label>()->text, "70,000");
 
     store.ShowSettingMenu();  // its button shares the main menu's name
     EXPECT_EQ(Game().currentGameState, GameState::LEVELSETTINGS);

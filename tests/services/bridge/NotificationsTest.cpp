@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "services/bridge/LocalNotificationManager.h"
 #include "services/bridge/LocalNotifications.h"
+#include "services/bridge/NotificationTest.h"
 
 namespace {
 
@@ -93,4 +94,34 @@ TEST_F(Notifications, ADueNotificationIsShownWhileTheGameRuns) {
     EXPECT_EQ(pending[0].due, now + 10);
     for (int i = 0; i < 60 * 5; ++i) world.Step();
     EXPECT_FALSE(banner.panel->ActiveSelf());
+}
+
+// The developers' screen: a send is refused while the last one cools down, "STOP" cancels it and
+// ends the wait at once, and the cool-down of a plain send runs out after its five seconds.
+TEST_F(Notifications, TheTestScreenCoolsItsSendsDownUntilStopped) {
+    auto& screen = engine::World::Get().CreateObject("NotificationTest").Add<NotificationTest>();
+    const auto& plain = NotificationTest::kSends[0];
+    const auto& repeating = NotificationTest::kSends[2];
+    screen.Press(plain);
+    auto pending = LocalNotifications::PendingNotifications();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].id, NotificationTest::kId);
+    EXPECT_EQ(pending[0].due, now + 5);
+    EXPECT_EQ(pending[0].interval, 0);
+    EXPECT_EQ(pending[0].style.rgba, 0xff4444ffu);
+    EXPECT_FALSE(screen.SendsEnabled());
+    screen.Press(repeating);  // cooling down: nothing is sent
+    EXPECT_EQ(LocalNotifications::PendingNotifications()[0].interval, 0);
+
+    for (int frame = 0; frame < 5 * 60 + 1; ++frame) engine::World::Get().Step();
+    EXPECT_TRUE(screen.SendsEnabled());
+    screen.Press(repeating);
+    EXPECT_EQ(LocalNotifications::PendingNotifications()[0].interval, 5);
+    EXPECT_FALSE(screen.SendsEnabled());
+    screen.Stop();
+    EXPECT_TRUE(Ids().empty());
+    EXPECT_TRUE(screen.SendsEnabled());
+    screen.Press(NotificationTest::kSends[1]);
+    ASSERT_EQ(LocalNotifications::PendingNotifications().size(), 1u);
+    EXPECT_EQ(LocalNotifications::PendingNotifications()[0].style.largeIcon, "app_icon");
 }

@@ -26,17 +26,17 @@ TEST_F(DeepLinks, TheLaunchUrlGoesOnceAndEachLaterLinkOnce) {
     struct Links {
         std::vector<std::string> urls;
         void Hear(const std::string&, const std::string& url) { urls.push_back(url); }
-    } links;
+    } links, later;
+    // The launch URL reached the library before anyone listened: the first listener hears it.
     OpalineSdk::Events::AddListener(OpalineSdk::SystemEvents::CONSOLE_COMMAND_DeepLinkFromURL,
                                     OpalineListener::Bind<&Links::Hear>(&links));
-    const std::string later = "https://velmontra.example/level/3";
-    OpalineDeepLinkManager::Instance()->OnDeepLinkActivated(later);
-    ASSERT_TRUE(Pump([&] { return std::count(links.urls.begin(), links.urls.end(), later) == 1; }));
+    ASSERT_TRUE(Pump([&] { return !links.urls.empty(); }));
+    OpalineSdk::Events::AddListener(OpalineSdk::SystemEvents::CONSOLE_COMMAND_DeepLinkFromURL,
+                                    OpalineListener::Bind<&Links::Hear>(&later));
+    const std::string link = "https://velmontra.example/level/3";
+    OpalineDeepLinkManager::Instance()->OnDeepLinkActivated(link);
+    ASSERT_TRUE(Pump([&] { return links.urls.size() == 2 && later.urls.size() == 1; }));
     Settle();
-    EXPECT_EQ(std::count(links.urls.begin(), links.urls.end(), later), 1);
-    // The launch URL reached the library before this listener existed: its log has it, once.
-    std::string log = ReadData("opaline.log");
-    auto first = log.find("velmontra://episode/2");
-    ASSERT_NE(first, std::string::npos);
-    EXPECT_EQ(log.find("velmontra://episode/2", first + 1), std::string::npos);
+    EXPECT_EQ(links.urls, (std::vector<std::string>{"velmontra://episode/2", link}));
+    EXPECT_EQ(later.urls, std::vector<std::string>{link});
 }

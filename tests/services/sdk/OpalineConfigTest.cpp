@@ -38,9 +38,13 @@ TEST(OpalineConfig, AWrongDocumentFailsNamingTheKey) {
     };
     for (const Case& c :
          {Case{"[1]", "document"}, Case{"{\"ads\": ", "JSON"},
+          Case{R"({"version": 1e999})", "JSON"},  // beyond a double
           Case{R"({"ads": {"ad_mediators": [{"banners": [{"width": "wide"}]}]}})",
                "ads.ad_mediators[0].banners[0].width"},
-          Case{R"({"events": {"triggers": [{"wait": 1}]}})", "events.triggers[0].wait"}}) {
+          Case{R"({"events": {"triggers": [{"wait": 1}]}})", "events.triggers[0].wait"},
+          // 2^32 + 64 would read as 64 if it were cut to 32 bits.
+          Case{R"({"ads": {"ad_mediators": [{"banners": [{"height": 4294967360}]}]}})",
+               "ads.ad_mediators[0].banners[0].height"}}) {
         SCOPED_TRACE(c.document);
         try {
             OpalineConfig::Load(c.document);
@@ -65,6 +69,21 @@ TEST_F(LibraryConfig, TheShippedDocumentIsTakenAndABrokenOneRefusedWithOneLine) 
     EXPECT_EQ(engine::log::ErrorCount() - errorsBefore, 1);
     EXPECT_NE(engine::log::LastError().find("http.timeout_ms"), std::string::npos);
     EXPECT_TRUE(OpalineSdk::Ads::HasAdModule("house"));  // the good one is still in use
+
+    // What the record model leaves open, the library needs: a name for everything it looks up.
+    for (auto [document, names] :
+         {std::pair{R"({"ads": {"ad_mediators": [{"banners": []}]}})", "ads.ad_mediators[0].name"},
+          {R"({"ads": {"ad_mediators": [{"name": "m", "interstitials": [{"groups": []}]}]}})",
+           "ads.ad_mediators[0].interstitials[0].name"},
+          {R"({"events": {"triggers": [{"event": "e", "actions": [{}]}]}})",
+           "events.triggers[0].actions[0].action"},
+          {R"({"localizations": {"texts": [{"en": "Hi"}]}})", "localizations.texts[0].key"}}) {
+        SCOPED_TRACE(document);
+        EXPECT_FALSE(OpalineSdk::LoadConfig(document));
+        EXPECT_NE(engine::log::LastError().find(names), std::string::npos)
+            << engine::log::LastError();
+    }
+    EXPECT_TRUE(OpalineSdk::Ads::HasAdModule("house"));
 }
 
 class Localised : public ServicesTest {};

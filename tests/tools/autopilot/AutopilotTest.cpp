@@ -1,11 +1,13 @@
 // The autopilot on the winter pass, with goals placed on the road by the test: it arrives at a
-// stop's box slowly in every control mode, taps a prompt away, and keeps its foot off the
-// accelerator while the vehicle is held.
+// stop's box slowly in every control mode, passes a barrier, lets an oncoming car by before it
+// pulls out to pass one, taps a prompt away, and keeps its foot off the accelerator while the
+// vehicle is held.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -23,7 +25,9 @@
 #include "engine/scene/World.h"
 #include "playtest/Runner.h"
 #include "playtest/Script.h"
+#include "traffic/CCP.h"
 #include "traffic/TrafficEditorManage.h"
+#include "traffic/Vehicle_Control.h"
 
 namespace {
 
@@ -54,7 +58,8 @@ protected:
     void SetUp() override { Start(); }
     /// Launches the game and starts the first level; the control mode is set before, as the
     /// options screen sets it.
-    void Start(int controlMode = UserPrefs::accelerometerFactor, int vehicle = 1) {
+    void Start(int controlMode = UserPrefs::accelerometerFactor, int vehicle = 1,
+               bool traffic = false) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "autopilot-test-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
@@ -74,11 +79,22 @@ protected:
             if (part->Name() != "CarPos" && part->Name() != "IntroCamera") part->SetActive(false);
         // And so is the traffic, which comes at random: these tests are of the road and the goals
         // alone (a car that meets a barrier ahead stands in the lane to pass, say).
-        if (Object* traffic = engine::FindWithTag(TrafficEditorManage::kTag))
-            traffic->SetActive(false);
+        if (Object* cars = engine::FindWithTag(TrafficEditorManage::kTag); cars && !traffic)
+            cars->SetActive(false);
         pilot = std::make_unique<autopilot::Autopilot>(game);
     }
     void TearDown() override { EXPECT_EQ(World::Get().Faults(), 0); }
+
+    /// A barrier across the vehicle's lane at `along` metres.
+    void PlaceBarrier(float along) {
+        content::RoadSample s = road->At(along);
+        Object& barrier = World::Get().CreateObject("Barrier");
+        barrier.AddTag(content::kObstacleTag);
+        barrier.GetTransform().SetPosition(s.position + s.right * 2.0f + Vec3(0, 0.6f, 0));
+        barrier.GetTransform().LookAt(barrier.GetTransform().Position() + s.forward);
+        barrier.Add<engine::BoxCollider>().size = {2.4f, 1.2f, 0.4f};
+    }
+    float Along(Object& o) const { return road->Project(o.GetTransform().Position()).distance; }
 
     /// A trigger box named as the game names its stops, across the road at `along` metres.
     std::shared_ptr<float> PlaceStop(float along, float offset) {
@@ -146,22 +162,69 @@ protected:
 // A barrier in the vehicle's lane is passed on the other side; touching it would crash the level.
 TEST_P(AutopilotPassing, PassesABarrierInItsLane) {
     constexpr float kBarrierAt = 200;
-    content::RoadSample s = road->At(kStart + kBarrierAt);
-    Object& barrier = World::Get().CreateObject("Barrier");
-    barrier.AddTag(content::kObstacleTag);
-    barrier.GetTransform().SetPosition(s.position + s.right * 2.0f + Vec3(0, 0.6f, 0));
-    barrier.GetTransform().LookAt(barrier.GetTransform().Position() + s.forward);
-    barrier.Add<engine::BoxCollider>().size = {2.4f, 1.2f, 0.4f};
-    auto past = [&] {
-        return road->Project(Player().GetTransform().Position()).distance >
-               kStart + kBarrierAt + 30;
-    };
+    PlaceBarrier(kStart + kBarrierAt);
+    auto past = [&] { return Along(Player()) > kStart + kBarrierAt + 30; };
     ASSERT_TRUE(DriveUntil(past, 60)) << pilot->Doing();
     EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::GAMEPLAY);
 }
 
 // The taxi and the long coach.
 INSTANTIATE_TEST_SUITE_P(Vehicles, AutopilotPassing, ::testing::Values(1, 5));
+
+// A barrier in the vehicle's lane while a car comes the other way, from the traffic's own station
+// beyond it, timed to meet the vehicle there: the vehicle stays on its side of the centre line
+// until the car has gone by, then pulls out and passes. Had it pulled out, the car would have
+// stopped in front of it for good.
+class AutopilotInTraffic : public AutopilotOnThePass {
+protected:
+    void SetUp() override { Start(UserPrefs::accelerometerFactor, 1, true); }
+};
+
+TEST_F(AutopilotInTraffic, LetsAnOncomingCarByBeforePullingOut) {
+    constexpr float kBarrierAt = 200, kStationBeyond = 150;
+    constexpr float kNear = 30;  // metres ahead within which a car comes too close to pull out
+    // The car keeps to this speed (m/s), so that it comes by as the vehicle reaches the barrier.
+    constexpr float kOncomingSpeed = 10;
+    PlaceBarrier(kStart + kBarrierAt);
+    // Only the one station drops a car, at once, and none is on the road yet.
+    CCP* station = nullptr;
+    for (CCP* point : World::Get().FindAllOfType<CCP>()) {
+        if (point->Spawn_Direction2 && !station &&
+            Along(point->GetObject()) > kStart + kBarrierAt + kStationBeyond / 2)
+            station = point;
+        point->Spawn_Direction1 = point->Spawn_Direction2 = false;
+    }
+    ASSERT_TRUE(station) << "no station drops oncoming cars beyond the barrier";
+    for (Vehicle_Control* car : World::Get().FindAllOfType<Vehicle_Control>())
+        if (!car->isFreeNow) car->CustomDestroy();
+    station->Spawn_Direction2 = true;
+    station->TimeSpwan = 0;
+    Vehicle_Control* oncoming = nullptr;
+    bool metBeforeTheBarrier = false;
+    float closestOverTheLine = std::numeric_limits<float>::max();
+    auto past = [&] {
+        if (!oncoming)
+            for (Vehicle_Control* car : World::Get().FindAllOfType<Vehicle_Control>())
+                if (!car->isFreeNow) {
+                    oncoming = car;
+                    oncoming->Max_Aceleration = kOncomingSpeed;
+                    station->Spawn_Direction2 = false;
+                }
+        const float at = Along(Player());
+        if (oncoming && !oncoming->isFreeNow) {
+            const float ahead = Along(oncoming->GetObject()) - at;
+            if (ahead < 0 && at < kStart + kBarrierAt) metBeforeTheBarrier = true;
+            if (ahead > 0 && road->Project(Player().GetTransform().Position()).offset < 0)
+                closestOverTheLine = std::min(closestOverTheLine, ahead);
+        }
+        return at > kStart + kBarrierAt + 30;
+    };
+    ASSERT_TRUE(DriveUntil(past, 90)) << pilot->Doing();
+    ASSERT_TRUE(oncoming) << "no oncoming car came";
+    EXPECT_TRUE(metBeforeTheBarrier) << "the car and the vehicle did not meet at the barrier";
+    EXPECT_GT(closestOverTheLine, kNear) << "pulled out with the car close ahead";
+    EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::GAMEPLAY);
+}
 
 // A prompt holds the drive until it is tapped away; then the vehicle drives on.
 TEST_F(AutopilotOnThePass, TapsAPromptAwayAndDrivesOn) {
