@@ -6,9 +6,8 @@
 #include "content/levels/LevelJson.h"
 #include "content/levels/ParkingLevel.h"
 #include "content/levels/RideDesign.h"
+#include "content/modes/ChasePoliceKinds.h"
 #include "content/modes/ModeKinds.h"
-#include "content/modes/SideModeLevels.h"
-#include "core/UserPrefs.h"
 #include "driving/level/StandInVehicle.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
@@ -29,11 +28,14 @@ const LevelKind* current = nullptr;
 const std::vector<const LevelKind*>& LevelKinds() {
     // Each kind joins with one line.
     static const std::vector<const LevelKind*> kinds{
-        &RideLevelKind(),      // stops and passengers
-        &ParkingLevelKind(),   // bays one after another
-        &CourseLevelKind(),    // checkpoints to a finish line
-        &RingsLevelKind(),     // a row of rings, with nitro
-        &MissilesLevelKind(),  // obstacles that only missiles clear
+        &RideLevelKind(),           // stops and passengers
+        &ParkingLevelKind(),        // bays one after another
+        &CourseLevelKind(),         // checkpoints to a finish line
+        &RingsLevelKind(),          // a row of rings, with nitro
+        &MissilesLevelKind(),       // obstacles that only missiles clear
+        &ChaseLevelKind(),          // follow the thief down the highway
+        &CrimeSceneLevelKind(),     // the police at a robbery
+        &AccidentSceneLevelKind(),  // the police at a crash
     };
     return kinds;
 }
@@ -138,8 +140,7 @@ bool CurrentLevelUses(std::string_view hudControl) {
 }
 
 bool CurrentLevelCarriesRiders() {
-    return CurrentLevelKind().control == VehicleControl::Ride &&
-           SideModeOf(UserPrefs::currentEpisode, UserPrefs::currentLevel) == SideMode::None;
+    return CurrentLevelKind().control == VehicleControl::Ride;
 }
 
 }  // namespace content

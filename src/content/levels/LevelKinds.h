@@ -86,7 +86,8 @@ struct LevelKind {
     /// engine::JsonError naming the key.
     std::unique_ptr<LevelPlan> (*read)(const engine::Json& entry, const LevelHead& head,
                                        const LevelRules& rules) = nullptr;
-    /// Whether the scene's traffic drives in the level: not where barriers close the whole road.
+    /// Whether the scene's traffic drives in the level: not where barriers close the whole road,
+    /// nor where a kind brings scripted cars of its own.
     bool traffic = true;
 };
 
@@ -123,8 +124,7 @@ void SetCurrentLevelKind(const LevelKind& kind);
 void StartLevel(engine::World& world, const LevelPlan* plan);
 /// Shorthand for the vehicle and the HUD.
 bool CurrentLevelUses(std::string_view hudControl);
-/// Whether the level being played is a ride, with riders to carry and fares to pay (the third
-/// episode's side modes are rides to the level file, but carry nobody).
+/// Whether the level being played is a ride, with riders to carry and fares to pay.
 bool CurrentLevelCarriesRiders();
 
 }  // namespace content

@@ -218,11 +218,11 @@ Object& BuildPoliceCar(World& world, const std::string& name) {
     return car;
 }
 
-Object& BuildThiefCar(World& world, Object& route) {
-    Object& car = world.CreateObject("ThiefCar");
-    car.AddTag("Thief");
-    constexpr int kSaloon = 1;
-    CarLook look = BuildCarLook(world, car, kSaloon, Vec4(0.08f, 0.08f, 0.1f, 1));
+Object& BuildScriptedCar(World& world, Object& route, const std::string& name, int design,
+                         Vec4 paint) {
+    Object& car = world.CreateObject(name);
+    car.AddTag("Trafic");
+    CarLook look = BuildCarLook(world, car, design, paint);
     auto& body = car.Add<engine::RigidBody>();
     body.mass = 1100;
     auto& box = car.Add<engine::BoxCollider>();
@@ -252,6 +252,14 @@ Object& BuildThiefCar(World& world, Object& route) {
     controls.FrontRight = look.tyres[1];
     controls.RearLeft = look.tyres[2];
     controls.RearRight = look.tyres[3];
+    return car;
+}
+
+Object& BuildThiefCar(World& world, Object& route) {
+    constexpr int kSaloon = 1;
+    Object& car = BuildScriptedCar(world, route, "ThiefCar", kSaloon, Vec4(0.08f, 0.08f, 0.1f, 1));
+    car.RemoveTag("Trafic");
+    car.AddTag("Thief");
     // Where the thief camera looks from.
     world.CreateObject("EmptyBodyThief", &car).GetTransform().SetLocalPosition({0, 1.6f, 0});
     return car;

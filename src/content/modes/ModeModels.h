@@ -37,7 +37,11 @@ engine::Object& BuildRedArrow(engine::World& world);
 /// A police car (white and navy, with its roof light bar) named `name`, parked: a static shape.
 engine::Object& BuildPoliceCar(engine::World& world, const std::string& name);
 
-/// The thief's car: a rigid body on four wheels that TraficCarControls drives along `route`.
+/// A car that drives itself: a rigid body on four wheels that TraficCarControls drives along
+/// `route`, tagged "Trafic", in one of the traffic's designs and `paint`.
+engine::Object& BuildScriptedCar(engine::World& world, engine::Object& route,
+                                 const std::string& name, int design, engine::Vec4 paint);
+/// The thief's car: a scripted car tagged "Thief" instead.
 engine::Object& BuildThiefCar(engine::World& world, engine::Object& route);
 
 /// A lamp on a post that flashes blue and red.

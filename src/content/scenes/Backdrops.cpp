@@ -9,7 +9,6 @@
 #include "content/models/Vehicles.h"
 #include "content/modes/ModeKinds.h"
 #include "content/modes/ModeModels.h"
-#include "content/modes/SideModeLevels.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/Traffic.h"
 #include "content/screens/DevScreens.h"
@@ -26,6 +25,7 @@
 #include "content/sprites/Palette.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/Backdrop.h"
+#include "content/worlds/FoothillTown.h"
 #include "content/worlds/Rain.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/RoadPath.h"
@@ -221,46 +221,12 @@ void BuildSummerEpisode(World& world) {
         rain.SetActive(true);
 }
 
-// The other episodes until their worlds are built: the mountain backdrop, on firm ground.
-void BuildBackdropEpisode(World& world) {
-    BuildMountainBackdrop(world);
-    // Ground in tiles: very large boxes make the wheels' rays imprecise.
-    constexpr float kTile = 50;
-    for (int i = 0; i < 6; ++i) {
-        Object& tile = world.CreateObject("Ground");
-        tile.AddTag(kGroundTag);
-        auto& ground = tile.Add<engine::BoxCollider>();
-        ground.center = {0, -0.5f, -25 + kTile * float(i)};
-        ground.size = {kTile, 1, kTile};
-    }
-    LevelSet plans;
-    const RoadPath line({{0, 0, kFlatStart}, {0, 0, kFlatEnd}});
-    BuildLevelRoots(world, [&plans, &line](int level) {
-        const LevelPlan* plan = plans.Level(level);
-        float along = plan ? plan->start : 10 + 15 * float(level - 1) - kFlatStart;
-        return std::pair(line.Surface(along, 0) + engine::Vec3(0, 0.6f, 0), 0.0f);
-    });
-    const LevelSite site{world, line, kFlatHalfWidth};
-    const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
-    if (OlderLevelsOn())
-        BuildOlderLevels(site, roots);
-    else
-        for (const auto& plan : plans.levels) plan->Build(site, *roots[plan->level - 1]);
-    UseLevelKindOf(world, plans);
-    // The traffic runs beside the levels' starts and across the ground near its far end.
-    constexpr float kTrafficX = 9, kCrossZ = 220, kGroundStart = -45, kGroundEnd = 270;
-    constexpr float kGroundHalf = 24, kLaneOffset = 2;
-    LayTrafficNetwork(world,
-                      {{{kTrafficX, 0, kGroundStart}, {kTrafficX, 0, kGroundEnd}},
-                       {{-kGroundHalf, 0, kCrossZ}, {kGroundHalf, 0, kCrossZ}}},
-                      kLaneOffset);
-    PlaceTraffic(world);
-    Object* camera = world.Find("Main Camera");
-    Object& snow = world.CreateObject("Snow", camera);
-    snow.Add<engine::ParticleSystem>().settings = engine::ParticleSettings::Snow();
-    BuildLevelCommon(world, &snow);
-    if (!OlderLevelsOn()) BuildSideModeLevels(world);
-    camera->Get<SmoothFollow>()->rain = &BuildRain(world, *camera);
+// The foothill town at dusk and the highway out of it.
+void BuildTownEpisode(World& world) {
+    BuildFoothillTown(world);
+    const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
+    BuildRoadEpisode(world, LoadTownLevels(road->Length(), road->halfWidth));
+    BuildLevelCommon(world, nullptr);
 }
 
 // A menu template: a titled screen tagged with its template's name, so the menu manager can
@@ -301,7 +267,7 @@ void RegisterAll() {
     World::RegisterScene(Constants::SCENE_MENU, BuildMenusScene);
     World::RegisterScene(Constants::SCENE_EPISODE1, BuildWinterEpisode);
     World::RegisterScene(Constants::SCENE_EPISODE2, BuildSummerEpisode);
-    World::RegisterScene(Constants::SCENE_EPISODE3, BuildBackdropEpisode);
+    World::RegisterScene(Constants::SCENE_EPISODE3, BuildTownEpisode);
     RegisterVehicleTemplates();
     RegisterModeTemplates();
     RegisterHazardEffects();

@@ -48,7 +48,8 @@ void BuildAlpinePassFrom(engine::World& world, const std::string& roadFile) {
     light.color = {1.0f, 0.90f, 0.74f};
     light.intensity = 0.62f;
 
-    BuildRoadWorld(world, LoadRoadDesign(roadFile), WorldLook{}, kFarClip);
+    WorldBuilder builder(world, LoadRoadDesign(roadFile));
+    BuildRoadWorld(world, builder, kFarClip);
 
     Object& snow = world.CreateObject("Snowfall");
     snow.GetTransform().SetEulerAngles({180, 0, 0});  // the emitter's up points down

@@ -28,8 +28,9 @@ engine::Vec3 Point(const Json& value) {
     return {value[0].AsFloat(), value[1].AsFloat(), value[2].AsFloat()};
 }
 
-RoadPlace Place(const Json& places, const char* name) {
-    Json place = places[name];
+template <class Key>
+RoadPlace Place(const Json& places, Key key) {
+    Json place = places[key];
     RoadPlace p{place["at"].AsFloat(), place["length"].AsFloat()};
     if (p.at < 0) Reject(place["at"], "must not be negative");
     if (p.length < kShortestPlace)
@@ -93,6 +94,17 @@ RoadDesign ParseRoadDesign(std::string_view text, std::string source) {
         if (n.place->End() > length)
             Reject(places[n.name],
                    "runs past the end of the road (" + std::to_string(int(length)) + " m)");
+    }
+    if (places.Has("crossStreets")) {
+        Json streets = places["crossStreets"];
+        if (!streets.IsArray()) Reject(streets, "must be a list");
+        for (size_t i = 0; i < streets.Size(); ++i) {
+            RoadPlace street = Place(streets, i);
+            if (street.at > length)
+                Reject(streets[i]["at"],
+                       "is past the end of the road (" + std::to_string(int(length)) + " m)");
+            d.crossStreets.push_back(street);
+        }
     }
     return d;
 }

@@ -6,7 +6,8 @@
 ///     {"name": "...", "seed": 7, "roadWidth": 8, "mountain": {"uphill": [0, 1], "slope": 0.3},
 ///      "places": {"village": {"at": 480, "length": 280}, "bridge": ..., "lake": ...,
 ///                 "tunnel": ..., "sideRoad": {"at": 640, "length": 120},
-///                 "farms": ..., "waterfall": ..., "forest": ...},
+///                 "farms": ..., "waterfall": ..., "forest": ...,
+///                 "crossStreets": [{"at": 350, "length": 120}, ...]},
 ///      "points": [[x, y, z], ...]}
 
 #include <cstdint>
@@ -40,6 +41,8 @@ struct RoadDesign {
     /// A straight side road across the main one along the world's z axis: it crosses `at`
     /// metres along and is `length` metres long, half on either side. No length: none.
     RoadPlace sideRoad;
+    /// More such streets across the road, as a town has them ("crossStreets": [{"at", "length"}]).
+    std::vector<RoadPlace> crossStreets;
     /// Optional: farmsteads and their fields beside a stretch, a waterfall beside the road (on
     /// the uphill side), and a stretch through dense woods. No length: none.
     RoadPlace farms, waterfall, forest;

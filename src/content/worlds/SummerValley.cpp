@@ -61,7 +61,8 @@ void BuildSummerValleyFrom(engine::World& world, const std::string& roadFile) {
     light.color = {1.0f, 0.88f, 0.66f};
     light.intensity = 0.72f;
 
-    BuildRoadWorld(world, LoadRoadDesign(roadFile), SummerLook(), kFarClip);
+    WorldBuilder builder(world, LoadRoadDesign(roadFile), SummerLook());
+    BuildRoadWorld(world, builder, kFarClip);
 }
 
 }  // namespace content

@@ -44,7 +44,9 @@ float Smooth(float edge0, float edge1, float x) {
 
 }  // namespace
 
-Terrain::Terrain(const RoadDesign& d, const RoadPath& road, const RoadPath* sideRoad) : design(d) {
+Terrain::Terrain(const RoadDesign& d, const RoadPath& road, const RoadPath* sideRoad,
+                 const std::vector<const RoadPath*>& streets)
+    : design(d) {
     for (float s = 0; s <= road.Length(); s += kSampleSpacing) {
         RoadSample r = road.At(s);
         samples.push_back({Vec2(r.position.x, r.position.z), s, r.position.y});
@@ -53,6 +55,12 @@ Terrain::Terrain(const RoadDesign& d, const RoadPath& road, const RoadPath* side
         for (float s = 0; s <= sideRoad->Length(); s += kSampleSpacing) {
             RoadSample r = sideRoad->At(s);
             samples.push_back({Vec2(r.position.x, r.position.z), d.sideRoad.at, r.position.y});
+        }
+    for (size_t k = 0; k < streets.size() && k < d.crossStreets.size(); ++k)
+        for (float s = 0; s <= streets[k]->Length(); s += kSampleSpacing) {
+            RoadSample r = streets[k]->At(s);
+            samples.push_back(
+                {Vec2(r.position.x, r.position.z), d.crossStreets[k].at, r.position.y});
         }
     for (int i = 0; i < int(samples.size()); ++i) {
         Vec2 p = samples[i].xz;

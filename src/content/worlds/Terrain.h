@@ -15,7 +15,9 @@ class Terrain {
 public:
     /// `side` is a side road that the ground is cut for too, counted as at the place where it
     /// crosses the road.
-    Terrain(const RoadDesign& design, const RoadPath& road, const RoadPath* side = nullptr);
+    /// `streets` are more of them, each counted as at its `crossStreets` place.
+    Terrain(const RoadDesign& design, const RoadPath& road, const RoadPath* side = nullptr,
+            const std::vector<const RoadPath*>& streets = {});
 
     /// Where the nearest stretch of road is: its distance from `xz` (level), its distance
     /// along, and the height of the road there (smoothed over the road nearby).

@@ -26,11 +26,8 @@ const Vec4 kAsphalt{0.29f, 0.30f, 0.33f, 1};
 const Vec4 kCentreLine{1.0f, 0.78f, 0.16f, 1};
 const Vec4 kEdgeLine{0.95f, 0.95f, 0.92f, 1};
 const Vec4 kShoulder{0.55f, 0.55f, 0.57f, 1};
-const Vec4 kRock{0.47f, 0.49f, 0.55f, 1};
-const Vec4 kDarkRock{0.38f, 0.39f, 0.45f, 1};
 const Vec4 kSteel{0.70f, 0.73f, 0.77f, 1};
 const Vec4 kPost{0.45f, 0.47f, 0.50f, 1};
-const Vec4 kPine{0.12f, 0.35f, 0.25f, 1};
 const Vec4 kTrunk{0.40f, 0.27f, 0.17f, 1};
 
 constexpr float kSectionSpacing = 2;  // metres between the road's cross-sections
@@ -72,14 +69,14 @@ float Scatter01(uint32_t i) {
     return float(h & 0xffffff) / float(0x1000000);
 }
 
-Object& BuildRoadWorld(engine::World& world, RoadDesign design, WorldLook look, float farClip) {
+Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder, float farClip) {
     constexpr float kCameraBehind = 9, kCameraAbove = 4;
-    WorldBuilder builder(world, std::move(design), look);
     Object& road = builder.Build();
     const RoadNetwork& network = *road.Get<RoadNetwork>();
-    // The traffic's network: the road, then the side road across it.
+    // The traffic's network: the road, then the side road and the cross streets across it.
     std::vector<std::vector<Vec3>> roads{ProjectorPlaces(builder.Path())};
     if (auto side = builder.SidePath()) roads.push_back(ProjectorPlaces(*side));
+    for (const auto& street : builder.CrossStreets()) roads.push_back(ProjectorPlaces(*street));
     LayTrafficNetwork(world, roads, network.halfWidth / 2);
 
     RoadSample start = builder.Path().At(0);
@@ -99,17 +96,23 @@ MeshBuilder& WorldBuilder::Tiles::At(Vec3 where) {
 WorldBuilder::WorldBuilder(engine::World& w, RoadDesign d, WorldLook l)
     : world(w), design(std::move(d)), look(l), halfWidth(design.roadWidth / 2) {
     path = std::make_shared<RoadPath>(design.points);
-    if (design.sideRoad.length > 0) {
-        Vec3 crossing = path->At(design.sideRoad.at).position;
+    auto across = [this](const RoadPlace& place) {
+        Vec3 crossing = path->At(place.at).position;
         std::vector<Vec3> points;
-        const float half = design.sideRoad.length / 2;
+        const float half = place.length / 2;
         for (float dz = -half; dz <= half + 1e-3f; dz += kSidePointSpacing) {
             float rise = std::max(0.0f, std::abs(dz) - kSideLevel) * kSideGrade;
             points.push_back(crossing + Vec3(0, dz < 0 ? -rise : rise, dz));
         }
-        side = std::make_shared<RoadPath>(points);
+        return std::make_shared<RoadPath>(points);
+    };
+    if (design.sideRoad.length > 0) side = across(design.sideRoad);
+    std::vector<const RoadPath*> more;
+    for (const RoadPlace& street : design.crossStreets) {
+        streets.push_back(across(street));
+        more.push_back(streets.back().get());
     }
-    terrain = std::make_unique<Terrain>(design, *path, side.get());
+    terrain = std::make_unique<Terrain>(design, *path, side.get(), more);
     lit.material = std::make_shared<engine::Material>();
     glow.material = std::make_shared<engine::Material>();
     glow.material->unlit = true;
@@ -125,6 +128,8 @@ Vec3 WorldBuilder::Across(const Section& s, float offset, float lift) const {
 }
 
 bool WorldBuilder::AtCrossing(float along, float margin) const {
+    for (const RoadPlace& street : design.crossStreets)
+        if (std::abs(along - street.at) < margin) return true;
     return side && std::abs(along - design.sideRoad.at) < margin;
 }
 
@@ -197,14 +202,18 @@ void WorldBuilder::BuildRoad(Object& road) {
 }
 
 void WorldBuilder::BuildSideRoad(Object& road) {
-    if (!side) return;
+    if (side) PaveAcross(*side, road);
+    for (const auto& street : streets) PaveAcross(*street, road);
+}
+
+void WorldBuilder::PaveAcross(const RoadPath& street, Object& road) {
     Object& surface = Collider("Road Surface", kRoadTag, road);
     surface.AddTag(kGroundTag);
     auto& collider = surface.Add<engine::MeshCollider>();
-    const float middle = side->Length() / 2;
+    const float middle = street.Length() / 2;
     std::vector<Section> across;
-    for (float s = 0; s <= side->Length(); s += kSectionSpacing) {
-        RoadSample r = side->At(s);
+    for (float s = 0; s <= street.Length(); s += kSectionSpacing) {
+        RoadSample r = street.At(s);
         across.push_back({r.position, r.forward, r.right, s, 0});
     }
     // Paved up to the road's kerbs from either side.
@@ -416,7 +425,7 @@ void WorldBuilder::BuildTerrain() {
                     level = look.fields;
                 m.color =
                     steep > kRockSlope
-                        ? (Scatter01(cell) < 0.5f ? kRock : kDarkRock)
+                        ? (Scatter01(cell) < 0.5f ? look.rock : look.darkRock)
                         : level * (1 - look.groundJitter + look.groundJitter * Scatter01(cell));
                 m.color.w = 1;
                 m.Triangle(p[x], p[y], p[z]);
@@ -444,7 +453,7 @@ void WorldBuilder::Pine(MeshBuilder& b, Vec3 base, float height) {
         float tall = height * (0.92f - step * float(tiers - 1));  // the top reaches 1.1 H
         Vec3 foot = base + Vec3(0, y, 0);
         // Green below, snow lying on the upper half of each tier.
-        b.color = kPine;
+        b.color = look.pine;
         b.Cone(foot, radius, tall * 0.5f, kSides, radius * 0.5f);
         b.color = look.pineTop;
         b.Cone(foot + Vec3(0, tall * 0.5f, 0), radius * 0.5f, tall * 0.5f, kSides);

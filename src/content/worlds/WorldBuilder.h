@@ -10,8 +10,9 @@
 /// valley side that catches a vehicle gone over the edge.
 /// The "Road" object carries a RoadNetwork for the level builder and the autopilot.
 ///
-/// A road may have a side road straight across it (a village street): paved and marked like the
-/// road, with the road's rails, verges and edge lines cut where the two meet.
+/// A road may have a side road straight across it (a village street), and more of them (a town's
+/// cross streets): paved and marked like the road, with the road's rails, verges and edge lines
+/// cut where they meet.
 
 #include <map>
 #include <memory>
@@ -42,18 +43,23 @@ inline constexpr const char* kRailTag = "Rail";
 /// The layer of the ledge below the valley side, so that casts looking for the ground pass it.
 inline constexpr int kEdgeCatchLayer = 30;
 
-/// The colours and the trees that make a world's look. The defaults are the winter pass's: snow
-/// on the ground, the verges, the pines and the roofs, ice on the lake.
+/// The colours and the trees that make a world's look, and whether its windows are lit. The
+/// defaults are the winter pass's: snow on the ground, the verges, the pines and the roofs, ice on
+/// the lake.
 struct WorldLook {
     engine::Vec4 ground{0.94f, 0.96f, 0.99f, 1};  // level ground
     float groundJitter = 0.03f;                   // how much one facet of it differs from the next
     /// Crops or hay in patches over the level ground; none while its alpha is 0.
     engine::Vec4 fields{0, 0, 0, 0};
-    engine::Vec4 verge{0.90f, 0.93f, 0.97f, 1};    // the banks beside the shoulders
+    engine::Vec4 verge{0.90f, 0.93f, 0.97f, 1};  // the banks beside the shoulders
+    engine::Vec4 rock{0.47f, 0.49f, 0.55f, 1}, darkRock{0.38f, 0.39f, 0.45f, 1};
+    engine::Vec4 pine{0.12f, 0.35f, 0.25f, 1};     // the lower half of each tier of a pine
     engine::Vec4 pineTop{0.94f, 0.96f, 0.99f, 1};  // the upper half of each tier of a pine
     engine::Vec4 farTree{0.16f, 0.36f, 0.29f, 1};
     float broadleaf = 0;  // the share of near trees that are round-crowned ones
     engine::Vec4 roof{0.95f, 0.97f, 1.0f, 1};  // on houses, huts and the shelter
+    engine::Vec4 window{0.20f, 0.27f, 0.40f, 1};
+    bool litWindows = false;  // windows glow, unshaded, as at dusk
     engine::Vec4 water{0.52f, 0.70f, 0.84f, 1};
     engine::Vec4 cap{0.94f, 0.96f, 0.99f, 1};  // on boulders, the rock over the tunnel and peaks
     engine::Vec4 peakRock{0.44f, 0.48f, 0.58f, 1};
@@ -68,6 +74,8 @@ public:
     const RoadPath& Path() const { return *path; }
     /// The side road, or null.
     std::shared_ptr<const RoadPath> SidePath() const { return side; }
+    /// The cross streets, in the order of the design's `crossStreets`.
+    const std::vector<std::shared_ptr<RoadPath>>& CrossStreets() const { return streets; }
     const Terrain& Ground() const { return *terrain; }
 
 private:
@@ -99,6 +107,7 @@ private:
 
     void BuildRoad(engine::Object& road);
     void BuildSideRoad(engine::Object& road);
+    void PaveAcross(const RoadPath& across, engine::Object& road);
     void BuildRails(engine::Object& parent);
     void BuildEdgeCatch(engine::Object& parent, const std::vector<bool> (&valley)[2]);
     void BuildTerrain();
@@ -132,6 +141,7 @@ private:
     float halfWidth;
     std::shared_ptr<RoadPath> path;
     std::shared_ptr<RoadPath> side;
+    std::vector<std::shared_ptr<RoadPath>> streets;
     std::unique_ptr<Terrain> terrain;
     std::vector<Section> sections;
     std::vector<bool> rails[2];  // per section, left and right
@@ -139,11 +149,10 @@ private:
     std::vector<engine::Vec3> occupied;  // where houses stand, kept free of trees
 };
 
-/// Builds a road's whole world in that look, lays the traffic's network on the road and its side
-/// road, and stands the "Main Camera" (seeing as far as `farClip`) at the road's start, until the
-/// level puts its own vehicle there. Returns the "Road" object.
-engine::Object& BuildRoadWorld(engine::World& world, RoadDesign design, WorldLook look,
-                               float farClip);
+/// Builds the world of `builder`, lays the traffic's network on it (the road, then its side road
+/// and cross streets across it) and stands the "Main Camera" (seeing as far as `farClip`) at the
+/// road's start, until the level puts its own vehicle there. Returns the "Road" object.
+engine::Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder, float farClip);
 
 /// A fixed pseudo-random number in [0, 1) for scenery: the same world at every launch, and the
 /// game's random source untouched.

@@ -26,10 +26,8 @@ using engine::Vec4;
 const Vec4 kWood{0.55f, 0.34f, 0.20f, 1};
 const Vec4 kDarkWood{0.36f, 0.22f, 0.14f, 1};
 const Vec4 kStone{0.58f, 0.58f, 0.60f, 1};
-const Vec4 kWindow{0.20f, 0.27f, 0.40f, 1};
 const Vec4 kFrame{0.93f, 0.90f, 0.84f, 1};
 const Vec4 kConcrete{0.66f, 0.66f, 0.68f, 1};
-const Vec4 kRock{0.47f, 0.49f, 0.55f, 1};
 const Vec4 kLampPost{0.25f, 0.27f, 0.30f, 1};
 const Vec4 kLampLight{1.0f, 0.92f, 0.70f, 1};
 const Vec4 kSignRed{0.85f, 0.16f, 0.14f, 1};
@@ -114,15 +112,20 @@ void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
         for (float z : {-depth * 0.25f, depth * 0.25f}) {
             b.color = kFrame;
             b.Box({side * w / 2, 0.3f + wall * 0.55f, z}, {0.12f, 1.3f, 1.3f});
-            b.color = kWindow;
-            b.Box({side * (w / 2 + 0.02f), 0.3f + wall * 0.55f, z}, {0.12f, 1.0f, 1.0f});
+            MeshBuilder& pane = look.litWindows ? glow.At(base) : b;
+            pane.transform = b.transform;
+            pane.color = look.window;
+            pane.Box({side * (w / 2 + 0.02f), 0.3f + wall * 0.55f, z}, {0.12f, 1.0f, 1.0f});
         }
     for (float x : {-w * 0.25f, w * 0.25f}) {
         b.color = kFrame;
         b.Box({x, 0.3f + wall * 0.55f, -depth / 2}, {1.3f, 1.3f, 0.12f});
-        b.color = kWindow;
-        b.Box({x, 0.3f + wall * 0.55f, -depth / 2 - 0.02f}, {1.0f, 1.0f, 0.12f});
+        MeshBuilder& pane = look.litWindows ? glow.At(base) : b;
+        pane.transform = b.transform;
+        pane.color = look.window;
+        pane.Box({x, 0.3f + wall * 0.55f, -depth / 2 - 0.02f}, {1.0f, 1.0f, 0.12f});
     }
+    glow.At(base).transform = Mat4(1);
     b.color = kDarkWood;
     b.Box({0, 0.3f + wall + 0.5f, -depth / 2 - 0.6f}, {w * 0.8f, 0.15f, 1.2f});
     b.Box({0, 0.3f + wall + 1.0f, -depth / 2 - 1.15f}, {w * 0.8f, 0.6f, 0.1f});
@@ -152,7 +155,7 @@ void WorldBuilder::Boulder(Object& parent, Vec3 at, float radius, uint32_t seed)
     b.transform = glm::rotate(glm::translate(Mat4(1), at), Scatter01(seed) * 6.28f,
                               glm::normalize(Vec3(0.3f, 1, 0.2f)));
     b.transform = glm::scale(b.transform, Vec3(1.2f, 0.8f, 1.0f));
-    b.color = kRock;
+    b.color = look.rock;
     b.Sphere({0, 0, 0}, radius, 3, 6);
     b.color = look.cap;
     b.Sphere({0, radius * 0.55f, 0}, radius * 0.62f, 2, 6);
@@ -289,7 +292,7 @@ void WorldBuilder::BuildTunnel(Object& road) {
                  -(a.right * mid.x + Vec3(0, mid.y - 3, 0)));
             Vec2 rmid = (rock[k] + rock[k + 1]) * 0.5f;
             Vec3 outward = a.right * rmid.x + Vec3(0, rmid.y, 0);
-            b.color = glm::normalize(outward).y > 0.6f ? look.cap : kRock;
+            b.color = glm::normalize(outward).y > 0.6f ? look.cap : look.rock;
             Face(b, at(a, rock[k]), at(c, rock[k]), at(c, rock[k + 1]), at(a, rock[k + 1]),
                  outward);
         }
@@ -310,7 +313,7 @@ void WorldBuilder::BuildTunnel(Object& road) {
             Vec2 inner0 = bore[k], inner1 = bore[k + 1];
             Vec2 frame0 = inner0 * 1.25f, frame1 = inner1 * 1.25f;
             Face(b, at(inner0), at(frame0), at(frame1), at(inner1), out);
-            b.color = kRock;
+            b.color = look.rock;
             Face(b, at(frame0), at(rock[k]), at(rock[k + 1]), at(frame1), out);
         }
         for (float sign : {-1.0f, 1.0f})
@@ -580,7 +583,7 @@ void WorldBuilder::BuildWaterfall() {
             float y = float(row) * kHeight / 4;
             float back = std::abs(col) <= 1 ? 0 : float(row) * 1.2f + 1.2f * Scatter01(n + 1);
             Vec3 size(kFace / 7 + 1.2f, kHeight / 4 + 1.5f * Scatter01(n + 2), kBlockDepth);
-            b.color = Scatter01(n + 3) < 0.5f ? kCliff : kRock;
+            b.color = Scatter01(n + 3) < 0.5f ? kCliff : look.rock;
             b.Box({x, y + size.y / 2 - 1.5f, kFaceAt - back - size.z / 2}, size);
             b.color = kMoss;
             b.Box({x, y + size.y - 1.45f, kFaceAt - back - size.z / 2},
