@@ -29,10 +29,7 @@ constexpr float kHintHeight = 5 * kGrid;
 constexpr float kHintSize = 22;
 constexpr float kDisabledAlpha = 0.45f;
 
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
+using kit::Make;
 
 struct Field {
     const char* name;

@@ -45,10 +45,7 @@ constexpr float kPackTextSize = 30;
 constexpr float kPackIcon = 5 * kGrid;
 constexpr float kOptionsWidth = 62 * kGrid;  // a dialog's body
 
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
+using kit::Make;
 
 /// A menu's root: the whole screen, drawing nothing itself.
 template <class Menu>

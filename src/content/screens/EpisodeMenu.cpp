@@ -42,10 +42,7 @@ constexpr float kMargin = 2 * kGrid;  // from the screen's edges to the top bar
 // The play button just above the banner strip, on a canvas 720 units high.
 constexpr float kPlayY = -360 + kit::kBannerStrip + 2 * kGrid + kit::kButtonSize.y / 2;
 
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
+using kit::Make;
 
 /// Keeps a card's size by how far it stands from the front, as it slides.
 class CarouselCardLook : public Behaviour {

@@ -39,10 +39,7 @@ constexpr float kArrow = 5 * kGrid;
 constexpr float kArrowTravel = kGrid;
 constexpr Vec3 kPulse{1.06f, 1.06f, 1};
 
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
+using kit::Make;
 
 /// The width of a dialog's body, in canvas units.
 float BodyWidth(const kit::DialogParts& dialog) {

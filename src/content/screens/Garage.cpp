@@ -93,10 +93,7 @@ constexpr int kStandVehicles = kVehicleCount;
 constexpr int kColourItems = 8;
 constexpr int kWheelItems = 5;
 
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
+using kit::Make;
 
 Widget& Place(Object& parent, std::string name, Anchor anchor, Vec2 size, Vec2 at = Vec2(0)) {
     Widget& w = Make<Widget>(parent, std::move(name));

@@ -112,19 +112,8 @@ class RiderMood : public Behaviour {
     float riding = 0;
 };
 
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
-
-/// Places a widget by its corner against the same corner of its parent.
-template <class T>
-T& Place(T& widget, Anchor anchor, Vec2 offset, Vec2 size) {
-    widget.SetAnchor(anchor);
-    widget.size = size;
-    widget.SetPosition(offset);
-    return widget;
-}
+using kit::Make;
+using kit::Place;
 
 Label& Text(Object& parent, std::string name, std::string text, float size, Color color) {
     Label& label = Make<Label>(parent, std::move(name));

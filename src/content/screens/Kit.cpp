@@ -41,11 +41,6 @@ constexpr const char* kCircle = "kit/circle";
 constexpr const char* kPill = "kit/pill";
 constexpr const char* kChequerBand = "kit/chequer";
 
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
-
 Color FaceColor(Style style) {
     switch (style) {
         case Primary: return kGreen;

@@ -11,8 +11,10 @@
 /// dialog's buttons through `void OnClick(engine::Object& clicked)`; it dispatches on the name.
 
 #include <string>
+#include <utility>
 
 #include "content/sprites/Palette.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Widget.h"
 
 namespace kit {
 
@@ -43,6 +46,21 @@ inline constexpr float kIconButtonSize = 11 * kGrid;
 /// The strip at the bottom that stays free for the banner (a phone's 50-point banner is about
 /// 100 units high on the canvas).
 inline constexpr float kBannerStrip = 13 * kGrid;
+
+/// A new child object of `parent`, named `name`, with a T on it.
+template <class T>
+T& Make(engine::Object& parent, std::string name) {
+    return engine::World::Get().CreateObject(std::move(name), &parent).template Add<T>();
+}
+
+/// Places a widget by its corner against the same corner of its parent.
+template <class T>
+T& Place(T& widget, engine::Anchor anchor, Vec2 offset, Vec2 size) {
+    widget.SetAnchor(anchor);
+    widget.size = size;
+    widget.SetPosition(offset);
+    return widget;
+}
 
 enum Style { Primary, Secondary, Danger };
 

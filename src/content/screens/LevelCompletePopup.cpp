@@ -34,10 +34,7 @@ constexpr float kCaptionGap = kGrid / 2;
 constexpr float kTrophy = 10 * kGrid;
 constexpr float kEpisodeTextSize = 28;
 
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
+using kit::Make;
 
 void DefineCoin() {
     if (SpriteAtlas::Has(kCoinSprite)) return;

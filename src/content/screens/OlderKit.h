@@ -26,10 +26,7 @@ inline constexpr float kIconStep = kit::kIconButtonSize + kGrid;
 inline constexpr std::array<const char*, 3> kVehicleGlyphs{"directions_bus", "local_shipping",
                                                            "airport_shuttle"};
 
-template <class T>
-T& Make(engine::Object& parent, std::string name) {
-    return engine::World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
+using kit::Make;
 
 /// A listener of its own on the button, which takes the button's taps.
 template <class Listener>

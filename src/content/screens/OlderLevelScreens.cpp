@@ -37,18 +37,8 @@ constexpr Vec2 kGauge{44 * kGrid, 6 * kGrid};
 constexpr Color kPanel{kit::kNavy.x, kit::kNavy.y, kit::kNavy.z, 0.85f};
 const Color kDim{0.72f, 0.76f, 0.85f, 0.5f};
 
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
-
-template <class T>
-T& Place(T& widget, Anchor anchor, Vec2 offset, Vec2 size) {
-    widget.SetAnchor(anchor);
-    widget.size = size;
-    widget.SetPosition(offset);
-    return widget;
-}
+using kit::Make;
+using kit::Place;
 
 /// A needle's direction on the dials' sprites: the widgets turn anticlockwise from straight up.
 float DialAngle(float z) {

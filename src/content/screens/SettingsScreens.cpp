@@ -30,10 +30,7 @@ constexpr float kTileTextSize = 24;
 constexpr float kKeysTextSize = 18;
 constexpr float kTilesHeight = kTile + 7 * kGrid;
 
-template <class T>
-T& Make(Object& parent, std::string name) {
-    return World::Get().CreateObject(std::move(name), &parent).Add<T>();
-}
+using kit::Make;
 
 // A switch: a pill, green with the knob on the right when on.
 void DefineSwitch(const char* name, bool on) {
