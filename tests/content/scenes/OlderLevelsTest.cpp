@@ -5,21 +5,14 @@
 
 #include <string>
 
-#include "content/scenes/Scenes.h"
+#include "WinterPassFixture.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/WorldBuilder.h"
-#include "core/AssetFolder.h"
 #include "core/Constants.h"
-#include "core/GameTestSupport.h"
 #include "core/UserPrefs.h"
 #include "driving/level/LevelSetup.h"
 #include "driving/older/SelfDrivenVehicles.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Localization.h"
-#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -32,20 +25,9 @@ constexpr int kSettle = 60;  // frames for the vehicle to come to rest on its wh
 constexpr float kNearest = 40, kFarthest = 160;
 constexpr float kSameLane = 1.0f;  // metres across between the vehicle and the bay's middle
 
-class OlderLevels : public GameTest {
+class OlderLevels : public WinterPassTest {
 protected:
-    OlderLevels() : ui(input) {
-        for (engine::System* s : Systems()) engine::World::Get().AddSystem(s);
-    }
-    ~OlderLevels() override {
-        for (engine::System* s : Systems()) engine::World::Get().RemoveSystem(s);
-    }
-    void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
-        content::RegisterAll();
-        testing_support::StartGame(MenuManager::kOlderMenus);
-    }
+    OlderLevels() : WinterPassTest(MenuManager::kOlderMenus) {}
 
     /// Loads each level of the episode and checks where its vehicle and its bay stand.
     template <class Vehicle>
@@ -93,14 +75,6 @@ protected:
             }
         }
     }
-
-    engine::Input input;
-    engine::UiSystem ui;
-    engine::Physics physics;
-    engine::Tweens tweens;
-
-private:
-    std::vector<engine::System*> Systems() { return {&input, &ui, &physics, &tweens}; }
 };
 
 TEST_F(OlderLevels, TheBusStandsOnTheWinterPassWithItsBayAhead) {

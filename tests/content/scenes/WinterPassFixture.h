@@ -1,6 +1,7 @@
 #pragma once
-// A launch into the first level of the winter pass, as the game builds it: the engine's systems
-// that the scene runs on, the texts, every scene and template, the start-up and the level.
+// A launch into the game's episodes, as the game builds them: the engine's systems that the
+// scenes run on, the texts, every scene and template, the start-up in a menu generation (the
+// newer unless a test says otherwise), and the first level of the winter pass.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 class WinterPassTest : public GameTest {
 protected:
-    WinterPassTest() : ui(input) {
+    explicit WinterPassTest(int menus = MenuManager::kNewMenus) : ui(input), menus(menus) {
         for (engine::System* s : Systems()) engine::World::Get().AddSystem(s);
     }
     ~WinterPassTest() override {
@@ -28,7 +29,7 @@ protected:
         GameTest::SetUp();
         ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
         content::RegisterAll();
-        testing_support::StartGame(MenuManager::kNewMenus);
+        testing_support::StartGame(menus);
     }
 
     /// Loads level 1 of the pass and runs until `ready` holds, ten frames at most.
@@ -50,4 +51,5 @@ protected:
 
 private:
     std::vector<engine::System*> Systems() { return {&input, &ui, &physics, &tweens}; }
+    int menus;
 };
