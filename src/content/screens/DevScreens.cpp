@@ -4,6 +4,9 @@
 
 #include "content/screens/Kit.h"
 #include "driving/cameras/CameraControlPPnew.h"
+#include "driving/cameras/ExtendedFlycam.h"
+#include "driving/cameras/ScreenShot.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -103,9 +106,30 @@ Object& BuildNotificationTest(engine::World& world) {
     return root;
 }
 
+// A free camera over whatever is on screen, starting where the main camera stands, drawn over
+// it; K writes a picture of what it sees.
+Object& BuildFreeCamera(engine::World& world) {
+    Object& root = world.CreateObject("FreeCamera");
+    engine::Camera& lens = root.Add<engine::Camera>();
+    lens.depth = 50;
+    lens.farClip = 3000;
+    auto& fly = root.Add<ExtendedFlycam>();
+    if (const engine::Camera* main = engine::Camera::Main()) {
+        const engine::Transform& from = main->GetTransform();
+        root.GetTransform().SetPosition(from.Position());
+        const engine::Vec3 euler = from.EulerAngles();
+        fly.rotationX = euler.y;
+        fly.rotationY = -engine::DeltaAngle(0, euler.x);  // a camera pitched down looks below 0
+    }
+    root.Add<ScreenShot>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterDevScreens() {
+    engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "FreeCamera",
+                                    BuildFreeCamera);
     engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "CameraTuning",
                                     BuildCameraTuning);
     engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "TestGamePlayScript",

@@ -432,8 +432,9 @@ Object& BuildUnlockAllLevels(World& world) {
 }
 
 Object& BuildEpisodeUnlocked(World& world) {
-    return OneButtonPopup<EpisodeUnlockedOk>(world, "LevelUnlockEpisode", "EpisodeUnlockedTitle",
-                                             "OlderEpisodeUnlocked", "OlderOk", kit::Primary);
+    return OneButtonPopup<LevelUnlockEpisodeListener>(
+        world, "LevelUnlockEpisode", "EpisodeUnlockedTitle", "OlderEpisodeUnlocked", "OlderOk",
+        kit::Primary);
 }
 
 /// A popup that the menu scene lists for the newer menus, shown here from a template.

@@ -96,6 +96,8 @@ void Input::Feed(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             hasMouse = true;
+            InjectMouseMotion(ToPixels(float(e.motion.xrel), float(e.motion.yrel)) -
+                              ToPixels(0, 0));
             InjectTouch(kMouseFinger, Action::Move, ToPixels(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_FINGERDOWN:
@@ -273,9 +275,16 @@ void Input::BeginFrame() {
     text.clear();
     releasedThisFrame = false;
     focusLost = false;
+    mouseMotion = pendingMotion;
+    pendingMotion = Vec2(0);
     while (!pending.empty() && Apply(pending.front())) pending.pop_front();
     UpdateAxes();
     UpdateTilt();
+}
+
+void Input::LockCursor(bool lock) {
+    cursorLocked = lock;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
 }
 
 bool Input::Key(std::string_view name) const {

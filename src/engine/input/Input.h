@@ -82,6 +82,13 @@ public:
     /// Where the mouse pointer is, pressed or not, and whether there is one.
     Vec2 MousePosition() const { return mousePosition; }
     bool HasMouse() const { return hasMouse; }
+    /// How far the mouse moved this frame in pixels, x to the right and y up; also while the
+    /// cursor is locked, when the pointer itself stands still.
+    Vec2 MouseMotion() const { return mouseMotion; }
+    void InjectMouseMotion(Vec2 pixels) { pendingMotion += pixels; }
+    /// A locked cursor is hidden and held in the window, so that the mouse only turns things.
+    void LockCursor(bool lock);
+    bool CursorLocked() const { return cursorLocked; }
 
     // Keys by SDL name: "W", "Escape", "Left", "Space", "Return".
     bool Key(std::string_view name) const;
@@ -144,6 +151,9 @@ private:
     bool releasedThisFrame = false;
     bool focusLost = false;
     bool keysHeldBack = false;
+    bool cursorLocked = false;
+    Vec2 pendingMotion{0};
+    Vec2 mouseMotion{0};
 };
 
 }  // namespace engine

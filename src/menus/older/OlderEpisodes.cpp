@@ -260,6 +260,6 @@ void UnlockAllLevelsListener::OnClick(engine::Object& clicked) {
     }
 }
 
-void EpisodeUnlockedOk::OnClick(engine::Object& clicked) {
+void LevelUnlockEpisodeListener::OnClick(engine::Object& clicked) {
     if (clicked.Name() == "btnOk") older::SwitchWithClick(Game().previousGameState);
 }

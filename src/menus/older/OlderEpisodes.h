@@ -71,7 +71,7 @@ void RebuildLevelGrid();
 }  // namespace older
 
 /// The "episode unlocked" popup's OK: back to the screen it was opened over.
-class EpisodeUnlockedOk : public engine::Behaviour {
+class LevelUnlockEpisodeListener : public engine::Behaviour {
 public:
     void OnClick(engine::Object& clicked);
 };

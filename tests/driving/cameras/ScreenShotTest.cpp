@@ -35,6 +35,7 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(World::Get().Faults(), 0);
+        World::Get().RemoveSystem(&input);
         fs::remove_all(fs::path(ScreenShot::PathOf(0)).parent_path());
         fs::remove_all(engine::DataFolder::Path());
     }
