@@ -16,6 +16,7 @@
 #include "driving/level/Tutorial.h"
 #include "driving/passengers/ParkingLots.h"
 #include "driving/passengers/PassengerControl.h"
+#include "driving/passengers/PassengerLabels.h"
 #include "driving/passengers/PassengersControler.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
@@ -178,7 +179,14 @@ Object& LevelBuilder::Stop(Object& parent, int index, float along) {
     trigger.size = {kStopBoxWidth, kTriggerHeight, kStopBoxLength};
     trigger.center = {0, kTriggerHeight / 2, 0};
     RoadBox(parking, along, laneOffset, kStopBoxLength, kStopBoxWidth, kStopGreen, false);
-    DownArrow(world.CreateObject("Arrow", &parking), kStopGreen);
+    // The arrow over it shows the way in, and goes once the vehicle is there.
+    Object& arrow = world.CreateObject("Arrow", &parking);
+    DownArrow(arrow, kStopGreen);
+    auto& arrival = arrow.Add<engine::BoxCollider>();
+    arrival.isTrigger = true;
+    arrival.size = trigger.size;
+    arrival.center = trigger.center;
+    arrow.Add<PassengerInvoker>();
 
     // The platform on the kerb, level with the road, its front over the verge's drop.
     float kerb = halfWidth - laneOffset;

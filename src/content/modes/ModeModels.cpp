@@ -230,6 +230,7 @@ Object& BuildScriptedCar(World& world, Object& route, const std::string& name, i
     box.size = {look.width, look.roof - look.clearance - 0.2f, look.length};
     auto& controls = car.Add<TraficCarControls>();
     controls.waypointContainer = &route;
+    car.Add<TraficLightsDetactor>();
     const float x = look.track / 2, z = look.wheelbase / 2;
     const std::array<Vec3, 4> places{Vec3(-x, 0, z), Vec3(x, 0, z), Vec3(-x, 0, -z),
                                      Vec3(x, 0, -z)};
