@@ -53,8 +53,8 @@ expect state GAMEPLAY
 EOF2
     ;;
 cancel)
-    # Cancel leaves the player on the episode menu and asks again at the next start; OK only
-    # remembers that the controls were seen.
+    # Cancel leaves the player on the episode menu and asks again at the next start; OK drives
+    # on with the controls shown and remembers that they were seen.
     play <<'EOF2'
 tap nextBtn
 expect visible LevelSettingsPopup
@@ -66,9 +66,6 @@ tap nextBtn
 expect visible LevelSettingsPopup
 tap btnOk
 expect hidden LevelSettingsPopup
-expect state EPISODEMENU
-tap? AdClose
-tap nextBtn
 until scene Crag_Bus_Driving_Win
 EOF2
     # The back key under the popup leaves for the garage and takes the popup along.

@@ -236,7 +236,7 @@ Object& BuildOlderEpisodeMenu(World& world) {
         c = BuildEpisodeCard(carousel, card);
         Widget::Of(*c.root)->SetPosition(Vec2(EpisodeSlotX(card), 0));
         const int episode = card + 1;
-        c.name->text = Text("Episode_" + std::to_string(episode) + "_Name");
+        c.name->text = engine::TitleText("Episode_" + std::to_string(episode) + "_Name");
         c.spotWord->text = Text("Episode_SPOTWORD");
         c.completed->text = std::to_string(UserPrefs::unlockLevelsArrays[size_t(card)]) + "/" +
                             std::to_string(older::kLastLevel);
@@ -276,7 +276,8 @@ constexpr float kLevelGap = 3 * kGrid;
 Object& BuildLevelGrid(World& world) {
     Object& root = Screen(world, "Menus/LevelSelectionMenu");
     Title(root,
-          Text("Episode_" + std::to_string(std::clamp(UserPrefs::currentEpisode, 1, 3)) + "_Name"));
+          engine::TitleText("Episode_" +
+                            std::to_string(std::clamp(UserPrefs::currentEpisode, 1, 3)) + "_Name"));
     for (const kit::ButtonParts& b : BackAndStore(root)) Listen<LevelSelectionMenuListener>(b);
 
     const float step = kLevelButton + kLevelGap;

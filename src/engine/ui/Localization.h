@@ -4,6 +4,7 @@
 /// file only. Get falls back to English and then to the key itself, so a missing translation
 /// shows something readable and a missing key shows where it is.
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,14 @@ public:
 /// Shorthand for the content's labels.
 inline std::string Text(std::string_view key) {
     return Localization::Get(key);
+}
+
+/// A text as a title, its first letter in capitals: names that begin in lower case to sit inside
+/// a sentence ("play 10 levels in the Winter Pass") stand at the head of a card.
+inline std::string TitleText(std::string_view key) {
+    std::string text = Localization::Get(key);
+    if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
 }
 
 }  // namespace engine

@@ -37,9 +37,9 @@ std::string PriceText(int episode) {
 
 void EpisodeMenuLocalize::OnStart() {
     updateCoions();
-    SetText(firstepisodeNamelbl, engine::Text("Episode_1_Name"));
-    SetText(secondepisodeNamelbl, engine::Text("Episode_2_Name"));
-    SetText(thirdepisodeNamelbl, engine::Text("Episode_3_Name"));
+    SetText(firstepisodeNamelbl, engine::TitleText("Episode_1_Name"));
+    SetText(secondepisodeNamelbl, engine::TitleText("Episode_2_Name"));
+    SetText(thirdepisodeNamelbl, engine::TitleText("Episode_3_Name"));
     for (auto* spot :
          {&firstepisodeSpotWordlbl, &secondepisodeSpotWordlbl, &thirdepisodeSpotWordlbl})
         SetText(*spot, engine::Text("Episode_SPOTWORD"));

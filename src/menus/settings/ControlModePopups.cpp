@@ -94,7 +94,9 @@ void LevelSettingsListener::OnClick(engine::Object& clicked) {
     } else if (name == "btnCancel") {
         Close();
     } else if (name == "btnOk") {
+        // The player pressed Play to get here: the mode shown is the one chosen, and off we go.
         RememberChoice();
+        MenuManager::Instance().SwitchNextMenu();
         SubMenusNew::ClosePopupTagged(kPopupTag);
     }
     settings::Click();
@@ -124,7 +126,9 @@ void LevelSettingsListenerpopup::OnClick(engine::Object& clicked) {
     } else if (name == "btnCancel") {
         Close();
     } else if (name == "btnOk") {
+        // The player pressed Play to get here: the mode shown is the one chosen, and off we go.
         RememberChoice();
+        MenuManager::Instance().SwitchNextMenu();
         SubMenusNew::ClosePopupTagged(kPopupTag);
     }
     settings::Click();

@@ -145,7 +145,7 @@ TEST_F(EpisodeMenu, TheHintCountsTheLevelsLeftToOpenTheSecondEpisode) {
         const char* words;
     };
     const Case cases[] = {
-        {1, "Play 10 levels in"}, {4, "Play 7 more levels in"}, {10, "Play 1 more level in"}};
+        {1, "play 10 levels in"}, {4, "play 7 more levels in"}, {10, "play 1 more level in"}};
     OpenEpisodeMenu();
     for (const Case& c : cases) {
         engine::Destroy(Menu());

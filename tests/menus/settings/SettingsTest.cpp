@@ -117,9 +117,9 @@ TEST_F(Settings, TheShopAndTheSupportMailLeaveTheWayBackAlone) {
     EXPECT_EQ(Game().previousGameState, GameState::EPISODEMENU);
 }
 
-// OK remembers that the player has seen the controls without changing them; cancel leaves the
-// episode menu in its own state and remembers nothing.
-TEST_F(Settings, TheFirstTimePopupsOkRemembersAndCancelForgets) {
+// OK starts the level with the controls shown and remembers that they were seen; cancel leaves
+// the episode menu in its own state and remembers nothing.
+TEST_F(Settings, TheFirstTimePopupsOkDrivesOnAndCancelForgets) {
     UserPrefs::accelerometerFactor = 0;
     OpenEpisodeMenu();
     Tap("nextBtn");
@@ -138,7 +138,7 @@ TEST_F(Settings, TheFirstTimePopupsOkRemembersAndCancelForgets) {
     EXPECT_FALSE(Active("LevelSettingsPopup"));
     EXPECT_EQ(engine::KeyValueStore::GetInt(ControlModeChoice::kFirstTimeKey), 1);
     EXPECT_EQ(UserPrefs::accelerometerFactor, 0);
-    EXPECT_EQ(Game().currentGameState, GameState::EPISODEMENU);
+    EXPECT_NE(Game().currentGameState, GameState::EPISODEMENU);
 }
 
 // The episode menu's own sound button is the same switch, with a speaker that shows it.
