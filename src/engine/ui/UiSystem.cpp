@@ -184,7 +184,12 @@ void UiSystem::RouteTouches() {
             case TouchPhase::Began: {
                 Control* c = ControlAt(t.position);
                 TextField* field = dynamic_cast<TextField*>(c);
-                if (focused && focused.Get() != field) focused->EndEdit();
+                if (focused && focused.Get() != field) {
+                    focused->EndEdit();
+                    // The end of the edit may enable what the finger is on: a form's button.
+                    c = ControlAt(t.position);
+                    field = dynamic_cast<TextField*>(c);
+                }
                 if (!c) break;
                 held[t.finger] = c;
                 if (field) Focus(field);

@@ -87,6 +87,25 @@ TEST_F(Controls, ATextFieldTakesTypingUntilTheEditEnds) {
     EXPECT_EQ(year.text, "1985");
 }
 
+// A form whose button the field's end of edit enables: one tap on the button both ends the edit
+// and presses it.
+TEST_F(Controls, ATapThatEndsAnEditPressesWhatTheEndEnabled) {
+    TextField& year = Make<TextField>("YearInput", Vec2(640, 360), Vec2(200, 64));
+    Button& confirm = Make<Button>("ConfirmAge", Vec2(640, 200), Vec2(200, 64));
+    confirm.interactable = false;
+    year.onEndEdit.Add(
+        [&](Object&, const std::string& text) { confirm.interactable = !text.empty(); });
+    int clicks = 0;
+    confirm.onClick.Add([&](Object&) { ++clicks; });
+    Frames();
+    Tap(Vec2(640, 360));
+    input.InjectText("1988");
+    Frames();
+    Tap(Vec2(640, 200));
+    EXPECT_FALSE(year.IsFocused());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, ImmediateScreensClickAndDrawWithTheirFont) {
     Immediate screens(input);
     World::Get().AddSystem(&screens);
