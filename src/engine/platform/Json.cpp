@@ -32,8 +32,8 @@ Json Json::Parse(std::string_view text, std::string source) {
         size_t lineStart = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
         lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
         size_t line = 1 + size_t(std::count(text.begin(), text.begin() + long(lineStart), '\n'));
-        throw JsonError(source + ": is not valid JSON at line " + std::to_string(line) +
-                        ", column " + std::to_string(at - lineStart + 1));
+        throw JsonError(source + ": not valid JSON at line " + std::to_string(line) + ", column " +
+                        std::to_string(at - lineStart + 1));
     } catch (const nlohmann::json::exception&) {
         // The reader refuses a number too large for a double, as "1e999".
         throw JsonError(source + ": holds a number too large to read");

@@ -32,7 +32,7 @@ TEST(LevelFiles, AMistakeIsReportedWithItsFileKeyAndLevel) {
     const Case cases[] = {
         {"a missing comma, shown where the reading stopped",
          "{\"level\": 1, \"start\": 0\n \"stops\": []}",
-         "levels.json: is not valid JSON at line 2, "
+         "levels.json: not valid JSON at line 2, "
          "column 8"},
         {"a number too large to read", R"({"level": 1, "start": 1e999})",
          "levels.json: holds a number too large"},
