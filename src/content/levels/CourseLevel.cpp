@@ -87,6 +87,13 @@ const LevelKind& CourseLevelKind() {
     return kind;
 }
 
+std::vector<float> CoursePlan::Goals() const {
+    std::vector<float> goals;
+    for (const CourseGate& g : checkpoints) goals.push_back(g.at);
+    goals.push_back(finish.at);
+    return goals;
+}
+
 void CoursePlan::Build(const LevelSite& site, Object& root) const {
     engine::World& world = site.world;
     LevelBuilder builder(world, site.road, site.halfWidth);

@@ -24,6 +24,7 @@ struct CourseGate {
 class CoursePlan : public LevelPlan {
 public:
     void Build(const LevelSite& site, engine::Object& root) const override;
+    std::vector<float> Goals() const override;
 
     std::vector<CourseGate> checkpoints;
     CourseGate finish;

@@ -23,6 +23,56 @@ constexpr int kLevels = 12;
 
 const LevelKind* current = nullptr;
 
+// An intro flight: how far ahead of the start it begins, and how high.
+constexpr float kShortestIntro = 20;
+constexpr float kLowestIntro = 10, kHighestIntro = 200;
+
+const LevelKind& KindOf(const Json& entry) {
+    if (!entry.Has("kind")) return RideLevelKind();
+    std::string name = entry["kind"].AsString();
+    if (const LevelKind* kind = FindLevelKind(name)) return *kind;
+    std::string known;
+    for (const LevelKind* kind : LevelKinds())
+        known += (known.empty() ? "\"" : ", \"") + std::string(kind->name) + "\"";
+    Reject(entry["kind"], "is not a kind of level (\"" + name + "\"; one of " + known + ")");
+}
+
+/// The rest of a level's entry once its number is known.
+std::unique_ptr<LevelPlan> ReadLevel(const Json& entry, LevelHead head, const LevelRules& rules) {
+    head.kind = &KindOf(entry);
+    head.start = Along(entry["start"], 0, rules.roadLength);
+    if (entry.Has("intro")) {
+        Json intro = entry["intro"];
+        // The flight runs back along the road to the start, so it begins on the road too.
+        head.intro.ahead = Along(intro["ahead"], kShortestIntro, rules.roadLength - head.start);
+        head.intro.height = Along(intro["height"], kLowestIntro, kHighestIntro);
+    } else if (head.start + head.intro.ahead > rules.roadLength) {
+        Reject(entry["start"], "leaves less than the intro flight's " + Metres(head.intro.ahead) +
+                                   " of road ahead");
+    }
+    if (entry.Has("vehicle")) {
+        head.vehicle = entry["vehicle"].AsInt();
+        if (head.vehicle < 1 || head.vehicle > rules.vehicles)
+            Reject(entry["vehicle"],
+                   "must be a vehicle of the catalogue, 1 to " + std::to_string(rules.vehicles));
+    }
+    if (entry.Has("rain")) head.rain = entry["rain"].AsBool();
+    std::unique_ptr<LevelPlan> plan = head.kind->read(entry, head, rules);
+    static_cast<LevelHead&>(*plan) = head;
+    return plan;
+}
+
+/// "town.json: levels[4].spot must ..." becomes "town.json: levels[4].spot (level 5) must ...":
+/// the level's number after the key, since a designer counts levels, not entries.
+std::string NamingTheLevel(const std::string& error, const Json& entry, int level) {
+    const std::string& prefix = entry.Where();
+    if (error.compare(0, prefix.size(), prefix) != 0) return error;
+    size_t keyEnd = error.find(' ', prefix.size());
+    if (keyEnd == std::string::npos) keyEnd = error.size();
+    return error.substr(0, keyEnd) + " (level " + std::to_string(level) + ")" +
+           error.substr(keyEnd);
+}
+
 }  // namespace
 
 const std::vector<const LevelKind*>& LevelKinds() {
@@ -81,35 +131,11 @@ LevelSet ParseLevels(std::string_view text, std::string source, LevelRules rules
                                        : "must be " + std::to_string(first) + " to " +
                                              std::to_string(lastLevel) + " here");
         previous = head.level;
-        head.kind = &RideKind();
-        if (entry.Has("kind")) {
-            std::string name = entry["kind"].AsString();
-            head.kind = FindLevelKind(name);
-            if (!head.kind) {
-                std::string known;
-                for (const LevelKind* kind : LevelKinds())
-                    known += (known.empty() ? "\"" : ", \"") + std::string(kind->name) + "\"";
-                Reject(entry["kind"],
-                       "is not a kind of level (\"" + name + "\"; one of " + known + ")");
-            }
+        try {
+            set.levels.push_back(ReadLevel(entry, head, rules));
+        } catch (const engine::JsonError& e) {
+            throw engine::JsonError(NamingTheLevel(e.what(), entry, head.level));
         }
-        head.start = Along(entry["start"], 0, rules.roadLength);
-        if (entry.Has("intro")) {
-            Json intro = entry["intro"];
-            head.intro.ahead = Along(intro["ahead"], 0, rules.roadLength);
-            head.intro.height = intro["height"].AsFloat();
-            if (!(head.intro.height > 0)) Reject(intro["height"], "must be a number above zero");
-        }
-        if (entry.Has("vehicle")) {
-            head.vehicle = entry["vehicle"].AsInt();
-            if (head.vehicle < 1 || head.vehicle > rules.vehicles)
-                Reject(entry["vehicle"], "must be a vehicle of the catalogue, 1 to " +
-                                             std::to_string(rules.vehicles));
-        }
-        if (entry.Has("rain")) head.rain = entry["rain"].AsBool();
-        std::unique_ptr<LevelPlan> plan = head.kind->read(entry, head, rules);
-        static_cast<LevelHead&>(*plan) = head;
-        set.levels.push_back(std::move(plan));
     }
     return set;
 }

@@ -11,9 +11,11 @@
 ///                 {"level": 10, "vehicle": 5, "start": 4580, ...}, ...]}  // a ride in the coach
 ///
 /// A level may also name "vehicle" (the catalogue's number of the vehicle it is driven in) and
-/// "rain" (true: it rains). "kind" absent is a ride. An unknown kind, like any bad value, is an
-/// error naming the file and the key. Distances are metres along the scene's road (on flat ground,
-/// a straight line).
+/// "rain" (true: it rains). "kind" absent is a ride. The intro flight ("intro": {"ahead": 160,
+/// "height": 70}) begins on the road ahead of the start and 10 to 200 m above it. An unknown kind,
+/// like any bad value, is an error naming the file, the key and the level ("winter.json:
+/// levels[3].stops[0].at (level 4) must lie between ..."). Distances are metres along the scene's
+/// road (on flat ground, a straight line).
 
 #include <memory>
 #include <string>
@@ -75,6 +77,9 @@ public:
     virtual ~LevelPlan() = default;
     /// Builds the level's objects under its root.
     virtual void Build(const LevelSite& site, engine::Object& root) const = 0;
+    /// Where along the road the level sends the player, in order (stops, bays, gates, rings, the
+    /// end of a chase...); from the start, the level's route.
+    virtual std::vector<float> Goals() const = 0;
 };
 
 struct LevelKind {

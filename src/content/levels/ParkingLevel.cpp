@@ -171,6 +171,12 @@ Object& BuildBay(const LevelSite& site, LevelBuilder& builder, Object& root,
     return bay;
 }
 
+std::vector<float> ParkingPlan::Goals() const {
+    std::vector<float> goals;
+    for (const ParkingBay& b : bays) goals.push_back(b.at);
+    return goals;
+}
+
 void ParkingPlan::Build(const LevelSite& site, Object& root) const {
     LevelBuilder builder(site.world, site.road, site.halfWidth);
     auto& order = site.world.CreateObject("CheckPoints", &root).Add<CheckPoints>();

@@ -29,6 +29,7 @@ struct ParkingBay {
 class ParkingPlan : public LevelPlan {
 public:
     void Build(const LevelSite& site, engine::Object& root) const override;
+    std::vector<float> Goals() const override;
 
     std::vector<ParkingBay> bays;
     std::vector<RideObstacle> obstacles;

@@ -139,6 +139,12 @@ std::vector<const Ride*> RidesOf(const LevelSet& set) {
     return rides;
 }
 
+std::vector<float> Ride::Goals() const {
+    std::vector<float> goals;
+    for (const RideStop& s : stops) goals.push_back(s.at);
+    return goals;
+}
+
 void Ride::Build(const LevelSite& site, engine::Object& root) const {
     LevelBuilder(site.world, site.road, site.halfWidth).Build(root, *this);
 }

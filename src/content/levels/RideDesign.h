@@ -50,6 +50,7 @@ struct RideObstacle {
 class Ride : public LevelPlan {
 public:
     void Build(const LevelSite& site, engine::Object& root) const override;
+    std::vector<float> Goals() const override;
 
     std::vector<RideStop> stops;
     std::vector<RideRider> riders;

@@ -52,7 +52,6 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-constexpr engine::Vec3 kCameraTarget{0, 1.0f, 0};  // the chase camera looks here
 const engine::Vec4 kTaxiYellow{1.0f, 0.76f, 0.10f, 1};
 
 constexpr const char* kBrakeOn = "brakeOn";

@@ -10,7 +10,12 @@
 /// point "point1" is just outside the boarding door, and "Exit" at the door riders leave by, with
 /// the way out to the pavement below it. Levels rely on these names.
 
+#include "engine/math/Math.h"
+
 namespace content {
+
+/// Where the chase camera looks on a player vehicle ("EmptyBody"), from the vehicle's origin.
+inline constexpr engine::Vec3 kCameraTarget{0, 1.0f, 0};
 
 void RegisterVehicleTemplates();
 

@@ -85,6 +85,7 @@ public:
     float thief = kThiefAhead;
     float end = 0;
 
+    std::vector<float> Goals() const override { return {end}; }
     void Build(const LevelSite& site, Object& root) const override {
         World& world = site.world;
         const float lane = site.halfWidth / 2;
@@ -206,6 +207,7 @@ public:
     float spot = 0;
     bool accident = false;
 
+    std::vector<float> Goals() const override { return {spot}; }
     void Build(const LevelSite& site, Object& root) const override {
         root.Add<ArrowsHandler>();
         BuildPoliceSpot(site, root, spot);

@@ -42,6 +42,7 @@ class RingsPlan : public LevelPlan {
 public:
     std::vector<float> rings;
 
+    std::vector<float> Goals() const override { return rings; }
     void Build(const LevelSite& site, Object& root) const override {
         std::vector<std::pair<Vec3, float>> places;
         for (float d : rings)
@@ -56,6 +57,11 @@ public:
     float finish = 0;
     std::vector<RidePrompt> prompts;  // the lesson's
 
+    std::vector<float> Goals() const override {
+        std::vector<float> goals = barriers;
+        goals.push_back(finish);
+        return goals;
+    }
     void Build(const LevelSite& site, Object& root) const override {
         LevelBuilder builder(site.world, site.road, site.halfWidth);
         for (const RidePrompt& prompt : prompts) builder.Prompt(root, prompt);

@@ -182,6 +182,20 @@ void BuildRoadEpisode(World& world, const LevelSet& plans) {
     // vehicle.
     float viewScale = std::max(1.0f, DescribeVehicle(UserPrefs::currentVehicle - 1).shape.length /
                                          SmoothFollow::kTaxiLength);
+    // A level opens with the chase camera at rest, where it settles on an open road, whatever
+    // the last level left its limits at; and the camera stands there behind the start already,
+    // so that its first frames do not climb from wherever the scene put it.
+    CameraControlPPnew::distance = CamCollisonWithRay::kRestDistance;
+    CameraControlPPnew::height = CamCollisonWithRay::kRestHeight;
+    if (const LevelPlan* current = plans.Level(UserPrefs::currentLevel)) {
+        RoadSample s = road->At(current->start);
+        engine::Vec3 level = glm::normalize(engine::Vec3(s.forward.x, 0, s.forward.z));
+        engine::Vec3 target = lane(s) + kCameraTarget;
+        engine::Transform& camera = world.Find("Main Camera")->GetTransform();
+        camera.SetPosition(target - level * (CameraControlPPnew::distance * viewScale) +
+                           engine::Vec3(0, CameraControlPPnew::height * viewScale, 0));
+        camera.LookAt(target);
+    }
     const auto& roots = world.Find("Levels")->Get<LevelSpawing>()->levelsArray;
     for (int level = 1; level <= int(roots.size()); ++level) {
         const LevelPlan& plan = *plans.Level(level);
@@ -190,9 +204,10 @@ void BuildRoadEpisode(World& world, const LevelSet& plans) {
         intro.Add<engine::Camera>().farClip = kIntroFarClip;
         sweep.ahead = plan.intro.ahead;
         sweep.startHeight = plan.intro.height;
+        sweep.lookHeight = kCameraTarget.y;
         sweep.Apply(intro.Add<engine::CameraPathAnimator>(), along, plan.start,
                     CameraControlPPnew::distance * viewScale,
-                    CameraControlPPnew::height * viewScale);
+                    kCameraTarget.y + CameraControlPPnew::height * viewScale);
         intro.Add<LevelCameraControl>();
     }
     if (OlderLevelsOn()) BuildOlderLevels(site, roots);

@@ -23,8 +23,10 @@ constexpr const char* kRoof = "RoofCollider";
 
 void CamCollisonWithRay::OnLateFrame() {
     if (!UserPrefs::isRestCam) return;
-    engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return;
+    // The chase camera's own view: while the intro flight shows the level, the camera that draws
+    // is another one, and what it sees must not move the chase camera's limits.
+    engine::Camera* camera = GetObject().Get<engine::Camera>();
+    if (!camera || !camera->Enabled()) return;
     engine::Ray view = camera->ViewportPointToRay({0.5f, 0.5f});
     // What is seen: solid things and the vehicle's roof box; the level's other triggers (stops,
     // prompts) are invisible and block no view.

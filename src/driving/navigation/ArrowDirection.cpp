@@ -3,6 +3,7 @@
 #include <string>
 
 #include "driving/cameras/ArrowCameraRotation.h"
+#include "driving/navigation/MapHandler.h"
 #include "driving/navigation/ParkingLotEffects.h"
 #include "driving/vehicles/WheelControllerGeneric.h"
 #include "engine/scene/World.h"
@@ -61,6 +62,8 @@ bool ArrowDirection::NextCheckPoint() {
     ShowCount();
     SetActive(list->checkPoint[currnetPoint], true);
     target = list->checkPoint[currnetPoint];
+    // The map shows the same goal as the arrow, from the start, while the arrow waits its turn.
+    MapHandler::MarkGoal(target.Get());
     return true;
 }
 

@@ -3,12 +3,25 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "engine/scene/World.h"
 
 namespace {
 constexpr float kPlayerPoll = 0.5f;  // seconds between looks for the vehicle
 constexpr float kBlinkShown = 0.7f;
 constexpr float kBlinkHidden = 0.4f;
+constexpr const char* kGoalMarker = "stopp";
 }  // namespace
+
+bool MapHandler::MarkGoal(engine::Object* goal) {
+    bool marked = false;
+    // Looked for among the map's markers: a plain object of that name may stand in a level too.
+    for (MapHandler* marker : engine::World::Get().FindAllOfType<MapHandler>())
+        if (marker->Name() == kGoalMarker) {
+            marker->target = goal;
+            marked = true;
+        }
+    return marked;
+}
 
 void MapHandler::OnCreate() {
     renderer = GetObject().Get<engine::MeshRenderer>();

@@ -25,6 +25,10 @@ public:
     /// The share of the map's view at each side that an edge marker never leaves.
     static constexpr float kEdge = 0.05f;
 
+    /// Points the map's goal marker, "stopp", at where the player is to go next. False when the
+    /// map has no such marker.
+    static bool MarkGoal(engine::Object* goal);
+
 private:
     void OnCreate() override;
     void OnEnable() override;

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr const char* kTrigger = "Parking";
-constexpr const char* kMarker = "stopp";
 
 void SetTriggerActive(engine::Object* stop, bool active) {
     if (!stop) return;
@@ -33,13 +32,6 @@ bool ParkingLots::NextParking() {
 
 void ParkingLots::MarkCurrentStop() {
     if (currentParking < 0 || currentParking >= int(parkingIndicators.size())) return;
-    engine::Object* stop = parkingIndicators[size_t(currentParking)].Get();
-    bool marked = false;
-    // Looked for among the map's markers: a plain object of that name may stand in a level too.
-    for (MapHandler* marker : engine::World::Get().FindAllOfType<MapHandler>())
-        if (marker->Name() == kMarker) {
-            marker->target = stop;
-            marked = true;
-        }
-    if (!marked) engine::log::Info("ParkingLots: no stop marker \"{}\" on the minimap", kMarker);
+    if (!MapHandler::MarkGoal(parkingIndicators[size_t(currentParking)].Get()))
+        engine::log::Info("ParkingLots: no stop marker \"stopp\" on the minimap");
 }

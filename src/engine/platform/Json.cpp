@@ -1,5 +1,7 @@
 #include "engine/platform/Json.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -25,7 +27,16 @@ Json Json::Parse(std::string_view text, std::string source) {
     try {
         doc->root = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw JsonError(source + ": not valid JSON (" + e.what() + ")");
+        // Where the reading stopped, as an editor counts lines and columns, in our own words.
+        size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        size_t lineStart = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
+        lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+        size_t line = 1 + size_t(std::count(text.begin(), text.begin() + long(lineStart), '\n'));
+        throw JsonError(source + ": not valid JSON at line " + std::to_string(line) + ", column " +
+                        std::to_string(at - lineStart + 1));
+    } catch (const nlohmann::json::exception&) {
+        // The reader refuses a number too large for a double, as "1e999".
+        throw JsonError(source + ": holds a number too large to read");
     }
     const void* root = &doc->root;
     return Json(std::move(doc), root, source + ":");
@@ -78,7 +89,9 @@ int Json::AsInt() const {
 
 float Json::AsFloat() const {
     if (!Node(node).is_number()) Fail("is not a number");
-    return Node(node).get<float>();
+    auto number = Node(node).get<float>();
+    if (!std::isfinite(number)) Fail("is out of range");
+    return number;
 }
 
 bool Json::AsBool() const {

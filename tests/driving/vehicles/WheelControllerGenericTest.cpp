@@ -14,6 +14,7 @@
 #include "core/UserPrefs.h"
 #include "driving/level/LevelProgress.h"
 #include "driving/navigation/ArrowDirection.h"
+#include "driving/navigation/MapHandler.h"
 #include "driving/navigation/ParkingLotEffects.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -148,8 +149,11 @@ TEST_F(Generic, TheWheelsInsideABayGiveItsColourAndTheHudsSign) {
 }
 
 TEST_F(Generic, ABayHeldThreeSecondsLeadsToTheNextAndTheLastCompletesTheLevelOnce) {
+    // The minimap's goal marker shows the bay the arrow leads to.
+    auto& goal = World::Get().CreateObject("stopp").Add<MapHandler>();
     Bays(2);
     EXPECT_EQ(labels->zoneText.Get()->text, "1/2");
+    EXPECT_EQ(goal.target.Get(), bays[0]);
     Around(*bays[0], 3.4f);
     // A wheel out during the wait starts it again.
     Frames(2 * kFps);
@@ -163,6 +167,7 @@ TEST_F(Generic, ABayHeldThreeSecondsLeadsToTheNextAndTheLastCompletesTheLevelOnc
     EXPECT_TRUE(Shown(labels->parkCompleteSprite));
     EXPECT_EQ(labels->zoneText.Get()->text, "2/2");
     EXPECT_EQ(ArrowDirection::target.Get(), bays[1]);
+    EXPECT_EQ(goal.target.Get(), bays[1]);
     EXPECT_EQ(Game().currentGameState, GameState::GAMEPLAY);
 
     // Out of the bay, whose hold is over; the HUD's next-spot prompt clears the flag. The last
