@@ -58,7 +58,7 @@ constexpr float kBarrelRadius = 0.36f, kBarrelLength = 1.0f, kBarrelMass = 60;
 constexpr float kBarrelPush = 260;  // newtons across the street
 constexpr float kBarrelWaits = 1.2f;
 // The footbridge.
-constexpr float kBridgeClearance = 4.3f, kBridgeDepth = 1.1f, kBridgeWidth = 2.6f;
+constexpr float kBridgeClearance = 4.6f, kBridgeDepth = 0.35f, kBridgeWidth = 1.7f;
 constexpr float kPierWidth = 1.2f;
 constexpr float kZoneLength = 12, kZoneHeight = 6;
 constexpr float kZoneWokenBefore = 18;  // metres before the bridge
