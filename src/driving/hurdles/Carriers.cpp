@@ -33,9 +33,10 @@ void CarDetection::OnCollisionEnter(const engine::Collision& collision) {
 
 void CarDetection::OnCollisionExit(const engine::Collision&) {
     if (!isChildMade) return;
-    // A vehicle blown up or sunk while aboard is gone: the platform carries the next one.
+    engine::Object* carried = car.Get();
+    if (!carried) return;
     isChildMade = false;
-    if (engine::Object* carried = car.Get()) carried->SetParent(nullptr, true);
+    carried->SetParent(nullptr, true);
 }
 
 void ChildMaker::OnStart() {

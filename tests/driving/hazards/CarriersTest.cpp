@@ -140,9 +140,6 @@ TEST_F(Carriers, ARockFallsOnlyWhenTheVehicleDrivesUnderItInPlay) {
 
 TEST_F(Carriers, TriggerPointsHangTheVehicleOnItsCarrierAndLetItGo) {
     World& w = World::Get();
-    Object& car = Crate({0, 0.5f, -20}, "Player2");
-    car.Get<engine::RigidBody>()->isKinematic = true;
-    GameManager::Instance().CurrentPlayer(&car);
     Object& carrier = w.CreateObject("Carrier");
     auto point = [&](const char* name, float z) -> Object& {
         Object& o = w.CreateObject(name);
@@ -161,6 +158,11 @@ TEST_F(Carriers, TriggerPointsHangTheVehicleOnItsCarrierAndLetItGo) {
     auto& activator = start.Add<AnimActivator>();
     activator.parent = &carrier;
     activator.move = &start.Add<MoveHurdle>();
+    // The points start before the vehicle that they carry is there, as after a try-again.
+    Frames(1);
+    Object& car = Crate({0, 0.5f, -20}, "Player2");
+    car.Get<engine::RigidBody>()->isKinematic = true;
+    GameManager::Instance().CurrentPlayer(&car);
     auto driveTo = [&](float z) {
         car.GetTransform().SetPosition({0, 0.5f, z});
         Frames(3);
