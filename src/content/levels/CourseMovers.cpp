@@ -31,10 +31,10 @@ using engine::Vec4;
 using namespace levels_json;
 
 // The crossing, in the frame of its middle on the road (z along the road).
-constexpr float kQuayTop = 0.5f;      // metres over the road at the middle: the deck's height
+constexpr float kQuayTop = 0.75f;     // metres over the road at the middle: the deck's height
 constexpr float kFreeboard = 0.3f;    // the water lies this far below the deck
 constexpr float kQuayLength = 2.5f;   // the flat top of each quay, along the road
-constexpr float kRampLength = 3.5f;   // from the road up to a quay
+constexpr float kRampLength = 5.0f;   // from the road up to a quay
 constexpr float kSlab = 0.3f;         // thickness of ramps and the deck's collider
 constexpr float kOverlap = 0.3f;      // the docked deck lies this far over its quay
 constexpr float kDeckWidth = 4.4f;    // rail to rail, outside
@@ -68,7 +68,7 @@ const Vec4 kStoneDark{0.42f, 0.40f, 0.37f, 1};
 const Vec4 kHull{0.22f, 0.27f, 0.33f, 1};
 const Vec4 kPlanks{0.62f, 0.46f, 0.30f, 1};
 const Vec4 kRail{0.98f, 0.78f, 0.10f, 1};
-const Vec4 kWater{0.18f, 0.42f, 0.62f, 0.88f};
+const Vec4 kWater{0.18f, 0.42f, 0.62f, 1};
 const Vec4 kRed{0.86f, 0.16f, 0.14f, 1};
 const Vec4 kWhite{0.95f, 0.95f, 0.93f, 1};
 const Vec4 kPost{0.35f, 0.37f, 0.40f, 1};
@@ -95,10 +95,10 @@ void Water(Object& o, Vec3 centre, Vec3 size) {
     MeshBuilder b;
     b.color = kWater;
     b.Box(centre, size);
+    // Opaque: the street's markings lie under it.
     auto& water = o.Add<engine::MeshRenderer>();
     water.mesh = b.Build();
     water.material = std::make_shared<engine::Material>();
-    water.material->transparent = true;
     water.castShadows = false;
 }
 
