@@ -37,6 +37,10 @@ void FuelTimer::OnCreate() {
 
 void FuelTimer::OnStart() {
     time = Constants::timePerLevel[UserPrefs::currentEpisode - 1][UserPrefs::currentLevel - 1];
+    // The label shows the level's fuel from the first frame, also while a level holds the game
+    // before play (the police levels do for three seconds).
+    pTime = static_cast<int>(std::floor(time));
+    if (auto* label = GetObject().Get<engine::Label>()) label->text = Format(pTime);
 }
 
 void FuelTimer::OnFrame() {

@@ -99,6 +99,13 @@ constexpr float kGoalBehind = 3;       // a goal this far behind the vehicle's m
 constexpr float kStandMargin = 0.75f;  // inside an inspection area by at least this
 constexpr float kNose = 2.5f;          // from the vehicle's middle to its front, near enough
 constexpr float kWheelsInBay = 0.8f;   // the wheels stand at least this far inside a bay's ends
+// The ferry: it is boarded only just after it has come in, so that all of the vehicle is on the
+// deck before it leaves; the vehicle waits with its nose this far short of the water.
+constexpr float kBoardWithin = 1.2f;  // seconds
+constexpr float kShortOfTheWater = 2, kFerryStand = 1;
+constexpr float kFerryLineUp = 24;    // metres before the water where it moves to the middle
+constexpr float kFerryForget = 15;    // metres behind where it waits
+constexpr float kFerryStill = 1e-5f;  // metres a frame
 // A course's gates: driven through at this speed, slower when the next one lies off to a side.
 constexpr float kGateSpeed = 9, kGateTurnSpeed = 4;
 constexpr float kGateTurnCosine = 0.8f;
@@ -161,6 +168,13 @@ engine::Bounds BoundsOf(engine::Object& o) {
         b.Encapsulate(c->Bounds().max);
     }
     return b;
+}
+
+/// Half the vehicle's body along its length.
+float HalfLength(engine::Object& vehicle) {
+    engine::Object* body = vehicle.FindInChildren("Truck Body");
+    auto* box = body ? body->Get<engine::BoxCollider>() : nullptr;
+    return box ? box->size.z / 2 : kNose;
 }
 
 /// Where the axles are along the vehicle, in its own space: pure pursuit steers the front
@@ -311,7 +325,49 @@ std::optional<Autopilot::Target> Autopilot::NextTarget(const Vehicle& v) {
     lastNose = nose;
     for (TickerChecker* checker : world.FindAllOfType<TickerChecker>())
         if (checker->canCheck && !checker->Ticketchecked) consider(checker->GetObject(), true);
+    if (std::optional<Target> ferry = FerryTarget(v); ferry && (!best || ferry->from < best->from))
+        best = ferry;
     return best;
+}
+
+std::optional<Autopilot::Target> Autopilot::FerryTarget(const Vehicle& v) {
+    engine::World& world = engine::World::Get();
+    engine::Object* deck = world.Find("Deck");
+    engine::Object* water = world.Find("Crossing");
+    if (!deck || !water || !deck->Parent()) return std::nullopt;
+    // Each is a box along the road.
+    auto stretch = [&](engine::Object& o) {
+        auto* box = o.Get<engine::BoxCollider>();
+        const engine::Transform& t = o.GetTransform();
+        const float centre = road->Project(t.TransformPoint(box ? box->center : Vec3(0))).distance;
+        const float half = box ? box->size.z * t.LossyScale().z / 2 : 0;
+        return std::pair{centre - half, centre + half};
+    };
+    const auto [deckFrom, deckTo] = stretch(*deck);
+    const auto [waterFrom, waterTo] = stretch(*water);
+    // Whether the pontoon lies still at a quay, and for how long.
+    const Vec3 at = deck->Parent()->GetTransform().Position();
+    ferryStill = glm::distance(at, lastFerry) < kFerryStill ? ferryStill + 1 : 0;
+    lastFerry = at;
+    const bool atNear = ferryStill > 0 && deckFrom < waterFrom;
+    const bool atFar = ferryStill > 0 && deckTo > waterTo;
+    const float half = HalfLength(*v.object);
+    const float standAt = waterFrom - half - kShortOfTheWater;
+    if (v.along - half > waterTo || v.along < standAt - kFerryForget) ferry = FerryStep::none;
+    if (v.along - half > waterTo || ferry == FerryStep::leaving) return std::nullopt;
+    const bool onDeck = v.along > deckFrom && v.along < deckTo;
+    if (atFar && onDeck) {  // carried over, or set down on it there by a try-again
+        ferry = FerryStep::leaving;
+        return std::nullopt;
+    }
+    const bool waiting = std::abs(v.along - standAt) < kFerryStand + kStandMargin;
+    if (ferry == FerryStep::none && atNear && waiting && ferryStill < Frames(kBoardWithin))
+        ferry = FerryStep::boarding;
+    // All of the vehicle on the deck, between the rails; before that short of the water, in its
+    // lane until it lines up with the pontoon.
+    if (ferry == FerryStep::boarding) return Target{deckFrom + half, deckTo - half, 0, true};
+    const float lane = v.along > waterFrom - kFerryLineUp ? 0 : road->halfWidth * kLaneShare;
+    return Target{standAt - kFerryStand, standAt + kFerryStand, lane, true};
 }
 
 float Autopilot::SteerTowards(const Vehicle& v, Vec3 point) const {

@@ -83,6 +83,9 @@ private:
     /// Taps the prompt away; without a panel, anywhere on the road.
     void DismissPrompt(engine::Object* panel);
     std::optional<Target> NextTarget(const Vehicle& v);
+    /// Where to stand for the ferry: short of the water until it comes in, then on its deck
+    /// until it is in at the far quay; none once across.
+    std::optional<Target> FerryTarget(const Vehicle& v);
     /// The steering that takes the vehicle's front towards a point.
     float SteerTowards(const Vehicle& v, engine::Vec3 point) const;
     /// The highest speed from which the bends ahead and the target can still be taken.
@@ -145,6 +148,9 @@ private:
     int redsRun = 0;
     float lastNose = std::numeric_limits<float>::max();  // none yet: no line is crossed
     const char* doing = "starting";
+    engine::Vec3 lastFerry{0};  // where the pontoon was at the last look
+    long ferryStill = 0;        // frames it has lain still
+    enum class FerryStep { none, boarding, leaving } ferry = FerryStep::none;
 };
 
 }  // namespace autopilot

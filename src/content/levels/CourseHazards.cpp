@@ -87,8 +87,8 @@ void BuildCourseHazards(LevelBuilder& builder, Object& root, const std::vector<C
     }
     if (gates.size() >= 2) {
         // Half way from the first gate to the second, a little left of the line between them: on
-        // a road it stands over the centre line and into the oncoming lane, whose cars wait
-        // beyond it, and the vehicle passes it in its own lane.
+        // a road it stands over the centre line and into the oncoming lane, and the vehicle
+        // passes it in its own lane.
         const CourseGate& a = gates[0];
         const CourseGate& b = gates[1];
         Barrier(builder, root, (a.at + b.at) / 2, (a.offset + b.offset) / 2 - kBarrierAside);

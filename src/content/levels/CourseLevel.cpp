@@ -50,6 +50,7 @@ std::unique_ptr<LevelPlan> ReadCourse(const Json& entry, const LevelHead& head,
         previous = plan->checkpoints.back().at;
     }
     plan->finish = ReadGate(entry["finish"], previous + kGateSpacing, last, reach);
+    plan->movers = CourseMovers::Read(entry, head.start, plan->finish.at);
     return plan;
 }
 
@@ -82,8 +83,9 @@ Object& GateObject(LevelBuilder& builder, Object& root, const char* name, const 
 }  // namespace
 
 const LevelKind& CourseLevelKind() {
+    // No traffic: the ferry's crossing closes the whole road.
     static const LevelKind kind{
-        "course", VehicleControl::Generic, {"Life2", "zoneText"}, ReadCourse};
+        "course", VehicleControl::Generic, {"Life2", "zoneText"}, ReadCourse, false};
     return kind;
 }
 
@@ -112,6 +114,7 @@ void CoursePlan::Build(const LevelSite& site, Object& root) const {
     builder.RoadBox(finish, this->finish.at, this->finish.offset, 0.8f, kGateWidth, kWhite, true);
     order.checkPoint.emplace_back(&finish);
     BuildCourseHazards(builder, root, checkpoints);
+    movers.Build(site, builder, root);
 }
 
 }  // namespace content

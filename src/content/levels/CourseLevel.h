@@ -6,12 +6,15 @@
 ///      "checkpoints": [{"at": 60, "offset": -8}, ...],   // in driving order
 ///      "finish": {"at": 240, "offset": 0}}
 ///
+/// and, optionally, what moves on it (CourseMovers.h).
+///
 /// Each gate is a trigger named "checkpoint" between two posts under a banner; the finish is
 /// "Finish", tagged "FinishLine", under a chequered banner. The level's CheckPoints list the
 /// gates and, last, the finish.
 
 #include <vector>
 
+#include "content/levels/CourseMovers.h"
 #include "content/levels/LevelKinds.h"
 
 namespace content {
@@ -28,6 +31,7 @@ public:
 
     std::vector<CourseGate> checkpoints;
     CourseGate finish;
+    CourseMovers movers;
 };
 
 /// How wide a gate is between its posts, in metres.

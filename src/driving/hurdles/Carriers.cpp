@@ -43,14 +43,20 @@ void ChildMaker::OnStart() {
     Player = CurrentPlayer();
 }
 
+engine::Object* ChildMaker::Vehicle() {
+    // A vehicle brought back by a try-again is another object: the point carries that one.
+    if (!Player) Player = CurrentPlayer();
+    return Player.Get();
+}
+
 void ChildMaker::OnTriggerEnter(engine::Collider&) {
     if (!isEnterPoint) return;
-    if (engine::Object* vehicle = Player.Get()) vehicle->SetParent(parent.Get(), true);
+    if (engine::Object* vehicle = Vehicle()) vehicle->SetParent(parent.Get(), true);
 }
 
 void ChildMaker::OnTriggerExit(engine::Collider&) {
     if (!isExitPoint) return;
-    if (engine::Object* vehicle = Player.Get()) vehicle->SetParent(nullptr, true);
+    if (engine::Object* vehicle = Vehicle()) vehicle->SetParent(nullptr, true);
 }
 
 void AnimActivator::DisableBox() {

@@ -38,6 +38,8 @@ private:
     void OnStart() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    /// Player, or the vehicle now in play once that one is gone.
+    engine::Object* Vehicle();
 };
 
 /// A trigger point that starts a carrier. Set by content: move, parent, isStatic,

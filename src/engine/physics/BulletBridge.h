@@ -126,6 +126,8 @@ struct PhysicsImpl {
     void PlaceOwnObject(Collider& c, bool always);
     void PreStep(RigidBody& b, float dt);
     void Gather();
+    /// Adds the wheels that stand on another body to the contacts `Gather` found.
+    void GatherWheels(float seconds);
     void Deliver();
     void SendExits(Collider& c);
 

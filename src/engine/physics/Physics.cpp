@@ -359,6 +359,7 @@ void PhysicsImpl::Step(float seconds) {
         s.writtenVersion = b->GetTransform().Version();
     }
     p.Gather();
+    p.GatherWheels(seconds);
 }
 
 void PhysicsImpl::Register(Collider& c) {
@@ -636,6 +637,36 @@ void PhysicsImpl::Gather() {
             }
             t.impulse += pt.getAppliedImpulse();
         }
+    }
+}
+
+void PhysicsImpl::GatherWheels(float seconds) {
+    // Wheels are rays, so their body never touches what they stand on. On another body (a
+    // platform that moves) the stand counts as a collision between the two, as a tyre's would.
+    for (WheelCollider* w : wheels) {
+        if (!w->grounded || !w->body || !w->hit.collider) continue;
+        Collider* ground = w->hit.collider;
+        const std::vector<Collider*>& own = w->body->state->children;
+        if (own.empty() || ground->state->trigger || !ground->state->registered) continue;
+        RigidBody* under = ground->AttachedRigidBody();
+        if (!under || under == w->body) continue;
+        Collider* self = own.front();
+        const bool swap = self->state->id > ground->state->id;
+        Collider* a = swap ? ground : self;
+        Collider* b = swap ? self : ground;
+        auto [it, inserted] = fresh.try_emplace(PairKey{a->state->id, b->state->id});
+        ContactPair& t = it->second;
+        if (inserted) {
+            t.a = a;
+            t.b = b;
+            t.point = w->hit.point;
+            // From b towards a: up out of the ground when a is the wheel's body.
+            t.normal = swap ? -w->hit.normal : w->hit.normal;
+            const Vec3 wheelSide = w->body->PointVelocity(w->hit.point);
+            const Vec3 groundSide = under->PointVelocity(w->hit.point);
+            t.relativeVelocity = swap ? wheelSide - groundSide : groundSide - wheelSide;
+        }
+        t.impulse += w->hit.force * seconds;
     }
 }
 

@@ -8,6 +8,8 @@
 #include "driving/hurdles/Carriers.h"
 #include "driving/vehicles/RideScene.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/tween/Tween.h"
 
 namespace {
@@ -19,7 +21,8 @@ using GameState = GameManager::GameState;
 
 class Carriers : public RideScene {
 protected:
-    /// A platform 0.3 m high that slides to and fro along x, with its tween's settings.
+    /// A platform 0.3 m high that slides to and fro along x after a second, with its tween's
+    /// settings.
     Object& Platform(Vec3 at) {
         World& w = World::Get();
         Object& platform = w.CreateObject("Platform");
@@ -33,8 +36,10 @@ protected:
         hurdle.target = &platform;
         hurdle.duration = 2;
         hurdle.Delay = 0.5f;
+        // It leaves once the vehicle has settled on it.
         engine::Tween::MoveBy(platform, {.position = Vec3(6, 0, 0),
                                          .time = hurdle.duration,
+                                         .delay = 1,
                                          .ease = engine::Ease::Linear,
                                          .loop = engine::Loop::PingPong});
         platform.Add<CarDetection>();
@@ -50,22 +55,52 @@ protected:
     }
 };
 
-TEST_F(Carriers, APlatformCarriesThePlayersVehicleAloneAndStopsAfterOneRun) {
+TEST_F(Carriers, APlatformCarriesThePlayersVehicleOnItsWheelsAloneAndStopsAfterOneRun) {
+    Ground(Vec3(0), 80);
     Object& platform = Platform({0, 0.3f, 0});
-    Object& crate = Crate({-2, 1.5f, 0});
-    // A vehicle's body stands on the platform (the wheels' rays touch nothing).
-    Object& car = Crate({1.5f, 1.5f, 0}, "Player2");
-    ASSERT_TRUE(RunUntil([&] { return car.Parent() == &platform; }, 2));
+    // A crate set down on the platform rides on nothing but its own contact.
+    Object& crate = Crate({-3, 1.5f, 3});
+    Frames(kFps / 2);
     EXPECT_NE(crate.Parent(), &platform) << "only a vehicle tagged Player2 is carried";
+    EXPECT_FALSE(platform.Get<CarDetection>()->isChildMade);
+    World::Get().Destroy(crate);
+    // A taxi set down on it, standing on its wheels' rays.
+    Object& car = Spawn(1, {0, 0.5f, -1});
+    ASSERT_TRUE(RunUntil([&] { return car.Parent() == &platform; }, 1));
     EXPECT_TRUE(platform.Get<CarDetection>()->isChildMade);
+    Frames(kFps / 2);
+
+    // Carried along: it keeps its place on the platform, which its wheels stand on.
+    const Vec3 onPlatform = car.GetTransform().Position() - platform.GetTransform().Position();
+    const Vec3 from = car.GetTransform().Position();
+    Frames(kFps);
+    EXPECT_GT(glm::length(car.GetTransform().Position() - from), 2.0f);
+    EXPECT_LT(glm::length(car.GetTransform().Position() - platform.GetTransform().Position() -
+                          onPlatform),
+              0.1f);
+    for (const auto& axle : car.Get<engine::VehicleController>()->axles)
+        for (engine::WheelCollider* wheel : {axle.left.Get(), axle.right.Get()}) {
+            engine::WheelHit hit;
+            ASSERT_TRUE(wheel && wheel->GetGroundHit(hit));
+            EXPECT_EQ(&hit.collider->GetObject(), &platform);
+        }
     Shoot({8, 4, -8}, platform.GetTransform().Position(), "hazard-carrier");
 
     // 2.5 s after the vehicle came aboard the platform's tween pauses, wherever it is.
-    Frames(int(2.5f * kFps) + 2);
+    Frames(kFps * 3 / 4);
+    const Vec3 before = platform.GetTransform().Position();
+    Frames(kFps / 10);
+    EXPECT_GT(glm::length(platform.GetTransform().Position() - before), 0.1f) << "not yet";
+    Frames(kFps * 4 / 10);
     Vec3 stopped = platform.GetTransform().Position();
     Frames(kFps);
     EXPECT_LT(glm::length(platform.GetTransform().Position() - stopped), 1e-4f);
     EXPECT_EQ(engine::Tween::Count(platform), 1) << "paused, not stopped";
+
+    // Off the platform, on the ground beside it, it is let go.
+    car.GetTransform().SetPosition(platform.GetTransform().Position() + Vec3(0, 0.3f, 9));
+    ASSERT_TRUE(RunUntil([&] { return car.Parent() == nullptr; }, 1));
+    EXPECT_FALSE(platform.Get<CarDetection>()->isChildMade);
 }
 
 TEST_F(Carriers, ARockFallsOnlyWhenTheVehicleDrivesUnderItInPlay) {
@@ -105,9 +140,6 @@ TEST_F(Carriers, ARockFallsOnlyWhenTheVehicleDrivesUnderItInPlay) {
 
 TEST_F(Carriers, TriggerPointsHangTheVehicleOnItsCarrierAndLetItGo) {
     World& w = World::Get();
-    Object& car = Crate({0, 0.5f, -20}, "Player2");
-    car.Get<engine::RigidBody>()->isKinematic = true;
-    GameManager::Instance().CurrentPlayer(&car);
     Object& carrier = w.CreateObject("Carrier");
     auto point = [&](const char* name, float z) -> Object& {
         Object& o = w.CreateObject(name);
@@ -126,6 +158,11 @@ TEST_F(Carriers, TriggerPointsHangTheVehicleOnItsCarrierAndLetItGo) {
     auto& activator = start.Add<AnimActivator>();
     activator.parent = &carrier;
     activator.move = &start.Add<MoveHurdle>();
+    // The points start before the vehicle that they carry is there, as after a try-again.
+    Frames(1);
+    Object& car = Crate({0, 0.5f, -20}, "Player2");
+    car.Get<engine::RigidBody>()->isKinematic = true;
+    GameManager::Instance().CurrentPlayer(&car);
     auto driveTo = [&](float z) {
         car.GetTransform().SetPosition({0, 0.5f, z});
         Frames(3);
