@@ -73,6 +73,7 @@ WorldLook Dusk() {
     look.roof = {0.58f, 0.26f, 0.20f, 1};
     look.window = kLitPane;
     look.litWindows = true;
+    look.roadLamps = 64;  // the highway out of town is lit
     look.water = {0.36f, 0.40f, 0.56f, 1};
     // Grass on the boulders and over the tunnel; the far peaks' tops are lost in the haze.
     look.cap = look.ground;

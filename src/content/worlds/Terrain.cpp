@@ -20,6 +20,7 @@ constexpr float kFillFromKerb = 3;  // beyond the kerb, before the slope falls t
 constexpr float kFillBlend = 18;
 constexpr float kBlend = 30;         // and then meets the mountain over this many metres
 constexpr float kVillageLevel = 26;  // more level ground for the houses
+constexpr float kVillageFade = 40;   // metres beyond the village where it fades
 constexpr float kNoiseLarge = 9, kNoiseLargeScale = 1.0f / 220;
 constexpr float kNoiseSmall = 2.5f, kNoiseSmallScale = 1.0f / 55;
 constexpr float kGorgeDepth = 30;
@@ -125,17 +126,18 @@ float Terrain::Height(Vec2 xz) const {
     Near n = Nearest(xz);
     if (n.distance < kReach) {
         float level = design.roadWidth / 2 + kLevelBeyondKerb;
-        if (design.village.Contains(n.along, 40))
-            level +=
-                kVillageLevel *
-                (1 - Smooth(0, 40,
-                            std::max(design.village.at - n.along, n.along - design.village.End())));
+        const float inVillage =
+            1 - Smooth(0, kVillageFade,
+                       std::max(design.village.at - n.along, n.along - design.village.End()));
+        level += kVillageLevel * inVillage;
         // Where the mountain rises above the road it is cut level well beyond the kerb; where
-        // it falls away it may fall from the verge, since it cannot rise through the road.
+        // it falls away it may fall from the verge, since it cannot rise through the road. A
+        // town's streets lie on level ground on both sides, where its shops and houses stand.
         float target = n.roadHeight - kCut;
         float cut = Smooth(level, std::min(level + kBlend, kReach), n.distance);
-        float fill = Smooth(design.roadWidth / 2 + kFillFromKerb,
-                            design.roadWidth / 2 + kFillFromKerb + kFillBlend, n.distance);
+        float fillFrom = design.roadWidth / 2 + kFillFromKerb;
+        if (!design.crossStreets.empty()) fillFrom = glm::mix(fillFrom, level, inVillage);
+        float fill = Smooth(fillFrom, fillFrom + kFillBlend, n.distance);
         h = target + std::max(0.0f, h - target) * cut + std::min(0.0f, h - target) * fill;
 
         // The ridge the tunnel goes through: over the tunnel, and rising beside the road before

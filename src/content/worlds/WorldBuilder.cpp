@@ -37,6 +37,7 @@ constexpr float kLineWidth = 0.16f;
 constexpr float kEdgeLineInset = 0.35f;
 constexpr float kDash = 4, kDashPeriod = 12;
 constexpr float kShoulderWidth = 1.3f;
+constexpr float kShoulderDip = 0.04f;  // the shoulder's outer edge lies this far below the road
 constexpr float kVergeWidth = 4, kVergeDrop = 1.6f;
 constexpr float kRailOffset = 0.9f;  // beyond the kerb
 constexpr float kRailHeight = 0.62f, kPostHeight = 0.8f;
@@ -133,6 +134,27 @@ bool WorldBuilder::AtCrossing(float along, float margin) const {
     return side && std::abs(along - design.sideRoad.at) < margin;
 }
 
+float WorldBuilder::SurfaceAt(Vec3 p) const {
+    const float ground = GroundAt(p);
+    const RoadPath::Projection q = path->Project(p);
+    // Beyond either end of the road there is only the mountain.
+    const RoadSample foot = path->At(q.distance);
+    if (std::abs(glm::dot(p - foot.position, foot.forward)) > kSectionSpacing) return ground;
+    const float out = std::abs(q.offset), shoulder = halfWidth + kShoulderWidth;
+    const bool verges = !design.bridge.Contains(q.distance) &&
+                        !design.tunnel.Contains(q.distance) &&
+                        !AtCrossing(q.distance, shoulder + 1);
+    if (out > (verges ? shoulder + kVergeWidth : shoulder)) return ground;
+    // As `Pave` lays it: level asphalt, the shoulder a little lower, the verge falling away.
+    float lift = 0;
+    if (out > shoulder)
+        lift = -kShoulderDip - (out - shoulder) / kVergeWidth * (kVergeDrop - kShoulderDip);
+    else if (out > halfWidth)
+        lift = -kShoulderDip * (out - halfWidth) / kShoulderWidth;
+    const Section& s = sections[SectionIndex(q.distance)];
+    return std::max(ground, s.position.y + q.offset * s.bank + lift);
+}
+
 size_t WorldBuilder::SectionIndex(float along) const {
     return std::min(size_t(std::max(along, 0.0f) / kSectionSpacing), sections.size() - 1);
 }
@@ -179,6 +201,7 @@ Object& WorldBuilder::Build() {
     BuildTunnel(road);
     BuildLake();
     BuildRoadside(road);
+    BuildRoadLamps();
     BuildHairpinSigns();
     BuildFarms();
     BuildWaterfall();
@@ -247,19 +270,19 @@ void WorldBuilder::Pave(const Section& a, const Section& b, engine::MeshCollider
             strip(-kLineWidth / 2, kLineWidth / 2, kMarkingLift, kMarkingLift);
         }
         m.color = kShoulder;
-        strip(-shoulder, -kerb, -0.04f, 0);
-        strip(kerb, shoulder, 0, -0.04f);
+        strip(-shoulder, -kerb, -kShoulderDip, 0);
+        strip(kerb, shoulder, 0, -kShoulderDip);
         if (verges) {
             m.color = look.verge;
-            strip(-shoulder - kVergeWidth, -shoulder, -kVergeDrop, -0.04f);
-            strip(shoulder, shoulder + kVergeWidth, -0.04f, -kVergeDrop);
+            strip(-shoulder - kVergeWidth, -shoulder, -kVergeDrop, -kShoulderDip);
+            strip(shoulder, shoulder + kVergeWidth, -kShoulderDip, -kVergeDrop);
         }
 
         // The collider takes the paved road and its shoulders.
         uint32_t base = uint32_t(collider.vertices.size());
         for (const Section* s : {&a, &b})
             for (float o : {-shoulder, -kerb, kerb, shoulder})
-                collider.vertices.push_back(Across(*s, o, std::abs(o) > kerb ? -0.04f : 0));
+                collider.vertices.push_back(Across(*s, o, std::abs(o) > kerb ? -kShoulderDip : 0));
         for (uint32_t k = 0; k < 3; ++k) {
             uint32_t a0 = base + k, a1 = base + k + 1, b0 = base + 4 + k, b1 = base + 5 + k;
             collider.indices.insert(collider.indices.end(), {a0, b0, b1, a0, b1, a1});
@@ -522,6 +545,7 @@ void WorldBuilder::BuildTrees() {
                 if (design.tunnel.Contains(road.along, kTunnelRockReach) && d < kTunnelRockReach)
                     continue;
                 float height = 6 + 6 * Scatter01(n * 7);
+                placed.push_back({Prop::Tree, base});
                 MeshBuilder& b = lit.At(base);
                 if (near && Scatter01(n * 11) < look.broadleaf) {
                     RoundTree(b, base, height * 0.8f);
@@ -536,8 +560,9 @@ void WorldBuilder::BuildTrees() {
                         float a0 = 2 * engine::kPi * float(k) / kSides + float(n);
                         float a1 = a0 + 2 * engine::kPi / kSides;
                         float r = height * 0.3f;
-                        Vec3 b0 = base + Vec3(std::cos(a0) * r, 0.5f, std::sin(a0) * r);
-                        Vec3 b1 = base + Vec3(std::cos(a1) * r, 0.5f, std::sin(a1) * r);
+                        // Its rim a little under the ground, which may slope under it.
+                        Vec3 b0 = base + Vec3(std::cos(a0) * r, -0.3f, std::sin(a0) * r);
+                        Vec3 b1 = base + Vec3(std::cos(a1) * r, -0.3f, std::sin(a1) * r);
                         Facing(b, b0, top, b1, (b0 + b1) * 0.5f - base);
                     }
                 }

@@ -60,6 +60,8 @@ struct WorldLook {
     engine::Vec4 roof{0.95f, 0.97f, 1.0f, 1};  // on houses, huts and the shelter
     engine::Vec4 window{0.20f, 0.27f, 0.40f, 1};
     bool litWindows = false;  // windows glow, unshaded, as at dusk
+    /// Metres between the street lamps lit all along the road, as on a highway at dusk; none at 0.
+    float roadLamps = 0;
     engine::Vec4 water{0.52f, 0.70f, 0.84f, 1};
     engine::Vec4 cap{0.94f, 0.96f, 0.99f, 1};  // on boulders, the rock over the tunnel and peaks
     engine::Vec4 peakRock{0.44f, 0.48f, 0.58f, 1};
@@ -77,6 +79,18 @@ public:
     /// The cross streets, in the order of the design's `crossStreets`.
     const std::vector<std::shared_ptr<RoadPath>>& CrossStreets() const { return streets; }
     const Terrain& Ground() const { return *terrain; }
+    /// The height of what is seen underfoot at `p`: the road, its shoulder or verge, or the
+    /// mountain, whichever lies on top.
+    float SurfaceAt(engine::Vec3 p) const;
+
+    /// What the scenery stands up beside the road, and where its foot is, so that its placing
+    /// can be checked.
+    enum class Prop { Tree, Lamp, Post, Boulder, House };
+    struct Placed {
+        Prop what;
+        engine::Vec3 base;
+    };
+    const std::vector<Placed>& Props() const { return placed; }
 
 private:
     /// The road across at one place: its level frame and how much it banks.
@@ -117,6 +131,7 @@ private:
     void BuildTunnel(engine::Object& parent);
     void BuildLake();
     void BuildRoadside(engine::Object& parent);
+    void BuildRoadLamps();
     void BuildHairpinSigns();
     void BuildHorizon();
     void BuildFarms();
@@ -147,6 +162,7 @@ private:
     std::vector<bool> rails[2];  // per section, left and right
     Tiles lit, glow;
     std::vector<engine::Vec3> occupied;  // where houses stand, kept free of trees
+    std::vector<Placed> placed;
 };
 
 /// Builds the world of `builder`, lays the traffic's network on it (the road, then its side road

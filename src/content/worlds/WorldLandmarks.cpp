@@ -52,6 +52,12 @@ constexpr float kLandmarkSpacing = 100;
 constexpr int kHorizonPeaks = 44;
 constexpr float kHorizonRadius = 510, kHorizonBelow = 160;
 
+/// A sign's post up to `top` over its foot, reaching into the ground, which may slope under it.
+void Post(MeshBuilder& b, float x, float z, float top) {
+    constexpr float kSunk = 0.5f;
+    b.Box({x, (top - kSunk) / 2, z}, {0.08f, top + kSunk, 0.08f});
+}
+
 /// The frame of something standing at `base`, facing `yaw` degrees (0 along +z).
 Mat4 Frame(Vec3 base, float yaw) {
     Mat4 m = glm::translate(Mat4(1), base);
@@ -135,10 +141,13 @@ void WorldBuilder::Chalet(Vec3 base, float yaw, float scale, uint32_t seed) {
     }
     b.transform = Mat4(1);
     occupied.push_back(base);
+    placed.push_back({Prop::House, base});
 }
 
 void WorldBuilder::Lamp(Vec3 base, Vec3 towardsRoad) {
     constexpr float kHeight = 5.5f;
+    base.y = SurfaceAt(base);
+    placed.push_back({Prop::Lamp, base});
     MeshBuilder& b = lit.At(base);
     b.color = kLampPost;
     b.Cylinder(base - Vec3(0, 0.3f, 0), 0.09f, kHeight + 0.3f, 5, false);
@@ -151,6 +160,11 @@ void WorldBuilder::Lamp(Vec3 base, Vec3 towardsRoad) {
 }
 
 void WorldBuilder::Boulder(Object& parent, Vec3 at, float radius, uint32_t seed) {
+    // Its centre a little over the ground wherever it lies, so that most of it shows.
+    constexpr float kRise = 0.35f;  // of its radius
+    Vec3 foot(at.x, SurfaceAt(at), at.z);
+    placed.push_back({Prop::Boulder, foot});
+    at.y = foot.y + radius * kRise;
     MeshBuilder& b = lit.At(at);
     b.transform = glm::rotate(glm::translate(Mat4(1), at), Scatter01(seed) * 6.28f,
                               glm::normalize(Vec3(0.3f, 1, 0.2f)));
@@ -217,10 +231,12 @@ void WorldBuilder::BuildVillage() {
 
     RoadSample entry = path->At(v.at - 20);
     Vec3 post = entry.position + entry.right * (halfWidth + 2.0f);
+    post.y = SurfaceAt(post);
+    placed.push_back({Prop::Post, post});
     MeshBuilder& e = lit.At(post);
     e.transform = Frame(post, engine::YawTowards(entry.forward));
     e.color = kLampPost;
-    for (float x : {-0.9f, 0.9f}) e.Box({x, 1.1f, 0}, {0.08f, 2.2f, 0.08f});
+    for (float x : {-0.9f, 0.9f}) Post(e, x, 0, 2.2f);
     e.color = kSignYellow;
     e.Box({0, 2.2f, -0.05f}, {2.2f, 0.7f, 0.06f});
     e.color = kSignWhite;
@@ -377,11 +393,14 @@ void WorldBuilder::BuildRoadside(Object& road) {
             design.tunnel.Contains(s, 30))
             continue;
         size_t i = SectionIndex(s);
-        // The mountain side: a side without a rail.
-        int side = rails[1][i] ? 0 : 1;
-        if (rails[0][i] && rails[1][i]) continue;
-        float sign = side ? 1.0f : -1.0f;
         const Section& sec = sections[i];
+        // The mountain side: a side without a rail; where the road runs on a bank with rails
+        // on both sides, the higher one.
+        int side = rails[1][i] ? 0 : 1;
+        if (rails[0][i] && rails[1][i])
+            side = GroundAt(sec.position + sec.right * (halfWidth + 20)) >
+                   GroundAt(sec.position - sec.right * (halfWidth + 20));
+        float sign = side ? 1.0f : -1.0f;
         Vec3 out = sec.right * sign;
         float pick = Scatter01(n);
         if (pick < 0.3f) {
@@ -391,18 +410,17 @@ void WorldBuilder::BuildRoadside(Object& road) {
                 Chalet(base, engine::YawTowards(-out), 0.85f, n);
         } else if (pick < 0.55f) {
             Vec3 at = sec.position + out * (halfWidth + 4.5f);
-            at.y = std::max(GroundAt(at), sec.position.y - 1.2f);
             Boulder(boulders, at, 1.1f + 0.5f * Scatter01(n + 2), n);
-            Vec3 second = at + sec.forward * 3.0f + out * 1.5f;
-            second.y = std::max(GroundAt(second), sec.position.y - 1.2f);
-            Boulder(boulders, second, 0.7f, n + 9);
+            Boulder(boulders, at + sec.forward * 3.0f + out * 1.5f, 0.7f, n + 9);
         } else if (pick < 0.8f) {
             // A round limit sign facing the traffic.
             Vec3 post = sec.position + sec.right * (halfWidth + 2.2f);
+            post.y = SurfaceAt(post);
+            placed.push_back({Prop::Post, post});
             MeshBuilder& b = lit.At(post);
             b.transform = Frame(post, engine::YawTowards(sec.forward));
             b.color = kLampPost;
-            b.Box({0, 1.2f, 0}, {0.08f, 2.4f, 0.08f});
+            Post(b, 0, 0, 2.4f);
             b.transform = b.transform * glm::rotate(Mat4(1), engine::kPi / 2, engine::kRight);
             b.color = kSignRed;
             b.Cylinder({0, -0.05f, -2.4f}, 0.45f, 0.05f, 10);
@@ -424,6 +442,18 @@ void WorldBuilder::BuildRoadside(Object& road) {
     }
 }
 
+void WorldBuilder::BuildRoadLamps() {
+    // On the right, where the village, the bridge and the tunnel have no lights of their own.
+    if (look.roadLamps <= 0) return;
+    for (float s = look.roadLamps / 2; s < path->Length(); s += look.roadLamps) {
+        if (design.village.Contains(s, kLampSpacing) || design.bridge.Contains(s, 10) ||
+            design.tunnel.Contains(s, 20) || AtCrossing(s, kClearOfSideRoad))
+            continue;
+        RoadSample r = path->At(s);
+        Lamp(r.position + r.right * (halfWidth + kKerbToLamp), -r.right);
+    }
+}
+
 void WorldBuilder::BuildHairpinSigns() {
     constexpr float kLook = 30, kSharp = 1.6f;  // radians of turn within the look either way
     float lastApex = -1000;
@@ -439,10 +469,12 @@ void WorldBuilder::BuildHairpinSigns() {
             RoadSample r = path->At(s.along + float(k) * 9);
             Vec3 out = r.right * -bendsRight;
             Vec3 post = r.position + out * (halfWidth + 2.3f);
+            post.y = SurfaceAt(post);
+            placed.push_back({Prop::Post, post});
             MeshBuilder& b = lit.At(post);
             b.transform = Frame(post, engine::YawTowards(-out));
             b.color = kLampPost;
-            b.Box({0, 0.6f, 0}, {0.08f, 1.2f, 0.08f});
+            Post(b, 0, 0, 1.2f);
             b.color = kSignRed;
             b.Box({0, 1.5f, 0.05f}, {1.1f, 0.7f, 0.06f});
             // A white chevron on the board's face, pointing the way the road bends: the
@@ -457,10 +489,12 @@ void WorldBuilder::BuildHairpinSigns() {
         // A warning triangle before it.
         RoadSample w = path->At(s.along - 70);
         Vec3 post = w.position + w.right * (halfWidth + 2.2f);
+        post.y = SurfaceAt(post);
+        placed.push_back({Prop::Post, post});
         MeshBuilder& b = lit.At(post);
         b.transform = Frame(post, engine::YawTowards(w.forward));
         b.color = kLampPost;
-        b.Box({0, 1.1f, 0}, {0.08f, 2.2f, 0.08f});
+        Post(b, 0, 0, 2.2f);
         b.color = kSignRed;
         Facing(b, {-0.55f, 2.0f, -0.05f}, {0, 2.95f, -0.05f}, {0.55f, 2.0f, -0.05f}, {0, 0, -1});
         Facing(b, {-0.55f, 2.0f, -0.01f}, {0, 2.95f, -0.01f}, {0.55f, 2.0f, -0.01f}, {0, 0, 1});
