@@ -13,7 +13,7 @@ namespace {
 
 // The last episode has no next one to unlock.
 constexpr int kLastEpisode = 3;
-// The levels after which the next episode opens: the tenth finished, and the twelfth.
+// currentLevel once the tenth and the twelfth level are finished.
 constexpr int kUnlockAfterTenth = 11;
 constexpr int kUnlockAfterTwelfth = 13;
 
@@ -47,16 +47,15 @@ void LevelCompleteMenuLocalize::OnCreate() {
 }
 
 void LevelCompleteMenuLocalize::UnlockNextEpisode() {
-    // Saved with the coins that the Continue button credits as it opens.
-    if (UserPrefs::currentEpisode == kLastEpisode) return;
-    if (UserPrefs::currentLevel == kUnlockAfterTenth) {
-        UnlockEpisodeIndex(UserPrefs::currentEpisode);
+    // From the tenth level on, each finished level of the first two episodes opens the next
+    // one; saved with the coins that the Continue button credits as it opens.
+    if (UserPrefs::currentEpisode == kLastEpisode || UserPrefs::currentLevel < kUnlockAfterTenth)
+        return;
+    UnlockEpisodeIndex(UserPrefs::currentEpisode);
+    if (UserPrefs::currentLevel == kUnlockAfterTenth)
         engine::log::Info("QQQQQQQQQQQQQQQQ{}", UserPrefs::currentLevel);
-    }
-    if (UserPrefs::currentLevel == kUnlockAfterTwelfth) {
-        UnlockEpisodeIndex(UserPrefs::currentEpisode);
+    if (UserPrefs::currentLevel == kUnlockAfterTwelfth)
         engine::log::Info("QQQQQQQQQQQQQQQQQQQQQQQQ");
-    }
 }
 
 void LevelCompleteMenuLocalize::ShowEpisodeEnd() {
@@ -64,10 +63,11 @@ void LevelCompleteMenuLocalize::ShowEpisodeEnd() {
     SetShown(episodeCompletePanel, true);
     const int episode = UserPrefs::currentEpisode;
     const std::string name = engine::Text("Episode_" + std::to_string(episode) + "_Name");
-    // The first two episodes open the one after them.
-    if (episode == 1 || episode == 2) UnlockEpisodeIndex(episode);
-    SetText(lblEpisodeEnd,
-            engine::Text("episodeEndMessage1") + " " + name + engine::Text("episodeEndMessage2"));
+    std::string message =
+        engine::Text("episodeEndMessage1") + " " + name + engine::Text("episodeEndMessage2");
+    // The last episode's end is the end of the game: the player is told there is no road left.
+    if (episode == kLastEpisode) message += " " + engine::Text("gameEndMessage");
+    SetText(lblEpisodeEnd, std::move(message));
 }
 
 void LevelCompleteMenuLocalize::ShowReward() {

@@ -19,8 +19,9 @@ public:
 
     /// The level reward that the popup announces, in coins.
     static constexpr int kLevelReward = 250;
-    /// With currentLevel (the finished level plus one) at this or above, the episode is over.
-    static constexpr int kEpisodeEndLevel = 12;
+    /// With currentLevel (the finished level plus one) at this or above, the episode's last
+    /// level is behind the player and the episode is over.
+    static constexpr int kEpisodeEndLevel = 13;
 
 private:
     void OnCreate() override;

@@ -80,8 +80,9 @@ TEST_F(LevelCompletePopup, ASideModeTallyHasNoRiderFare) {
     EXPECT_EQ(Value("Total").text, "520");
 }
 
-// The tenth level of an episode opens the next; the eleventh and twelfth end the episode with
-// its own panel (and open the next too); the last episode opens nothing.
+// The tenth level of an episode opens the next, and so do the two after it; only the twelfth
+// ends the episode with its own panel (the eleventh still has one to go); the last episode
+// opens nothing.
 TEST_F(LevelCompletePopup, EpisodeEndsShowTheirPanelAndUnlockTheNextEpisode) {
     struct Case {
         int episode;
@@ -89,11 +90,10 @@ TEST_F(LevelCompletePopup, EpisodeEndsShowTheirPanelAndUnlockTheNextEpisode) {
         bool reward;     // the reward panel, else the episode's
         std::array<bool, 3> unlocked;
     } const cases[] = {
-        {1, 5, true, {true, false, false}},   {1, 11, true, {true, true, false}},
-        {1, 12, false, {true, true, false}},  {1, 13, false, {true, true, false}},
-        {2, 11, true, {true, false, true}},   {2, 12, false, {true, false, true}},
-        {3, 11, true, {true, false, false}},  {3, 12, false, {true, false, false}},
-        {3, 13, false, {true, false, false}},
+        {1, 5, true, {true, false, false}},  {1, 11, true, {true, true, false}},
+        {1, 12, true, {true, true, false}},  {1, 13, false, {true, true, false}},
+        {2, 11, true, {true, false, true}},  {2, 13, false, {true, false, true}},
+        {3, 12, true, {true, false, false}}, {3, 13, false, {true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "episode " << c.episode << " level " << c.levelAfter);
@@ -108,6 +108,10 @@ TEST_F(LevelCompletePopup, EpisodeEndsShowTheirPanelAndUnlockTheNextEpisode) {
                 Popup().FindInChildren("EpisodeEnd")->Get<engine::Label>()->text;
             const std::string name = engine::Text("Episode_" + std::to_string(c.episode) + "_Name");
             EXPECT_NE(message.find(name), std::string::npos) << message;
+            // Only the last episode's end says that the game is over.
+            EXPECT_EQ(message.find(engine::Text("gameEndMessage")) != std::string::npos,
+                      c.episode == 3)
+                << message;
         }
     }
 }

@@ -795,6 +795,19 @@ void Autopilot::Act() {
         if (engine::Object* r = engine::World::Get().Find(content::kRoadObject))
             road = r->Get<content::RoadNetwork>();
     }
+    // Out of missiles with obstacles still to clear, as after the missile lesson earlier in the
+    // same launch: a player buys the smallest pack with the coins the rides earned, and closes
+    // the panel when they cannot pay.
+    if (engine::World::Get().Find("OutOfMissile")) {
+        doing = "buying missiles";
+        hands.Hold("btnAccel", false);
+        hands.Rest();
+        if (frame - lastTap >= Frames(kTapAgainSeconds)) {
+            if (!hands.TapControl("2")) hands.TapControl("cancel");
+            lastTap = frame;
+        }
+        return;
+    }
     engine::Object* panel = nullptr;
     if (PromptUp(panel)) {
         doing = "reading a prompt";

@@ -232,9 +232,10 @@ bool Runner::StartLevel(int episode, int level, int vehicle) {
 }
 
 bool Runner::ResultUp() const {
+    // The rate-us question stands in for the level-complete popup on some completions.
     const std::string state = StateNow();
-    return state == "LEVELCOMPLETE" || state == "CRASHED" || state == "TIMEOVER" ||
-           state == "THIEFESCAPED";
+    return state == "LEVELCOMPLETE" || state == "RATEUS" || state == "CRASHED" ||
+           state == "TIMEOVER" || state == "THIEFESCAPED";
 }
 
 bool Runner::Drive(float seconds, bool timed) {
