@@ -15,11 +15,12 @@ public:
     template <class T>
     using LevelTable = std::array<std::array<T, levelsPerEpisode>, episodes>;
 
-    // Seconds of fuel, the level's time budget.
+    // Seconds of fuel, the level's time budget. A steady driver uses about half of it on an
+    // episode's first rides and nearer three quarters on its last ones.
     static constexpr LevelTable<float> timePerLevel{{
-        {200, 200, 300, 350, 350, 350, 400, 400, 400, 400, 400, 400},
-        {300, 300, 300, 320, 320, 350, 350, 350, 350, 350, 400, 400},
-        {200, 200, 200, 200, 200, 200, 200, 200, 120, 150, 400, 400},
+        {140, 120, 300, 350, 175, 165, 400, 180, 175, 210, 185, 230},
+        {95, 95, 125, 320, 125, 190, 150, 350, 165, 165, 220, 185},
+        {200, 200, 200, 200, 200, 200, 165, 185, 120, 150, 290, 350},
     }};
     // Enemy markers that the minimap binds.
     static constexpr LevelTable<float> totalCars{{
