@@ -36,6 +36,7 @@ first_mirror() {
     [ -f /etc/apt/sources.list ] &&
         awk '$1 == "deb" { for (i = 2; i <= NF; ++i) if ($i ~ /:\/\//) { print $i; exit } }' \
             /etc/apt/sources.list
+    true
 }
 mirror=${MIRROR:-$(first_mirror | head -n 1)}
 [ -n "$mirror" ] || {
