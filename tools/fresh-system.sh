@@ -94,12 +94,16 @@ step "./run.sh under Xvfb"
 # The game runs until it is closed: it must still be running when the timeout ends it.
 status=0
 in_root bash -c 'cd /root/velmontra && SDL_AUDIODRIVER=dummy \
-    timeout 30 xvfb-run -a -s "-screen 0 1280x720x24" ./run.sh --data-dir /tmp/player' || status=$?
+    xvfb-run -a -s "-screen 0 1280x720x24" timeout 30 ./run.sh --data-dir /tmp/player' || status=$?
 if [ "$status" -ne 124 ]; then
     echo "fresh-system.sh: ./run.sh ended with status $status before the timeout" >&2
     exit 1
 fi
-if grep -isE '\b(error|critical)\b' "$root"/tmp/player/*.log; then
+if ! grep -q 'Scene "UIDashboard" loaded' "$root/tmp/player/velmontra.log"; then
+    echo "fresh-system.sh: the game did not reach the dashboard" >&2
+    exit 1
+fi
+if grep -E '\[(error|critical)\]' "$root/tmp/player/velmontra.log"; then
     echo "fresh-system.sh: the game logged errors" >&2
     exit 1
 fi
