@@ -61,6 +61,8 @@ std::optional<std::string> Game::Start(const Settings& settings) {
     MenuManager::defaultMenuType =
         options.olderMenus ? MenuManager::kOlderMenus : MenuManager::kNewMenus;
 
+    engine::log::Info("Assets from {}, media from {}", AssetFolder::Path(),
+                      AssetFolder::StreamingAssets());
     // The assets every screen needs: without them the game cannot run at all.
     if (!engine::Localization::Load(AssetFolder::File("texts")) || !VehicleDatabase::Instance() ||
         !content::WinterLevelsReadable())

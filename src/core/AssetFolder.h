@@ -1,6 +1,7 @@
 #pragma once
 /// Where the game reads its JSON assets from: the folder the app names, else VELMONTRA_ASSETS,
-/// else the one the build was made from.
+/// else the installed copy beside the executable (share/velmontra under its prefix), else the
+/// folder the build was made from.
 
 #include <string>
 
@@ -13,6 +14,6 @@ public:
     /// A file inside the folder.
     static std::string File(const std::string& name) { return Path() + "/" + name; }
     /// The files the build makes and the game streams (the splash video): VELMONTRA_MEDIA, else
-    /// the build's own media folder.
+    /// the installed copy, else the build's own media folder.
     static std::string StreamingAssets();
 };

@@ -29,7 +29,7 @@ engine::Routine playMovie::PlaySplash(std::string file) {
     // The game waits here while the video plays: the app advances the video, not the game.
     engine::FullScreenVideo::Play(AssetFolder::StreamingAssets() + "/" + file);
     for (int i = 0; i < kFramesAfterVideo; ++i) co_await engine::EndOfFrame{};
-    co_await engine::Seconds(kBlackAfterVideo);
+    co_await engine::Seconds{kBlackAfterVideo};
     Invoke(kUntilStillSplash, [this] { ShowFakeSplash(); });
 }
 

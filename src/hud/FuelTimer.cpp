@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 

@@ -86,7 +86,7 @@ void PauseMenuListenerNew::Restart() {
 }
 
 engine::Routine PauseMenuListenerNew::EnterLoadingWhileReloading() {
-    co_await engine::Seconds(kLoadingDelay);
+    co_await engine::Seconds{kLoadingDelay};
     // The reload enters GAMEPLAY at once; once the level scene has been replaced, a loading
     // state would stop the new ride, so it is entered only while the load is still under way.
     const auto& load = MenuManager::Instance().async;

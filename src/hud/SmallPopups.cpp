@@ -1,6 +1,5 @@
 #include "hud/SmallPopups.h"
 
-#include <glm/geometric.hpp>
 #include <string>
 
 #include "core/Constants.h"

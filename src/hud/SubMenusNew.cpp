@@ -136,7 +136,7 @@ void SubMenusNew::PoliceCutScene() {
 }
 
 engine::Routine SubMenusNew::LookTowardsCrimeScene() {
-    co_await engine::Seconds(kLookDelay);
+    co_await engine::Seconds{kLookDelay};
     SwingDoor(-kDoorSwing);
     LookTowards("Terrorist", true);
     if (PoliceControl* man = PoliceMan()) man->TakeAim();
@@ -144,7 +144,7 @@ engine::Routine SubMenusNew::LookTowardsCrimeScene() {
 }
 
 engine::Routine SubMenusNew::LookTowardsAccidentScene() {
-    co_await engine::Seconds(kLookDelay);
+    co_await engine::Seconds{kLookDelay};
     LookTowards("AccidentSpot", false);
     WheelControllerGeneric::CopinPosition = true;
 }

@@ -188,9 +188,9 @@ engine::Routine Blink::Blinking() {
     for (;;) {
         auto* label = GetObject().Get<engine::Label>();
         if (engine::Object* t = text.Get()) t->SetActive(!label || label->Enabled());
-        co_await engine::Seconds(kPeriod);
+        co_await engine::Seconds{kPeriod};
         if (engine::Object* t = text.Get()) t->SetActive(false);
-        co_await engine::Seconds(kPeriod);
+        co_await engine::Seconds{kPeriod};
     }
 }
 

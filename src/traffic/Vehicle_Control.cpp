@@ -38,7 +38,9 @@ constexpr float kRoadProbe = 1.5f;  // metres above and below the car's foot to 
 
 void Vehicle_Control::initialize() {
     SemapTime = 0;
-    Progress_Lane = static_cast<float>(Lane / std::max(1, CPP_C ? CPP_C->Lanes : 1));
+    // Whole lanes: 1 for the outermost lane only, 0 for every other.
+    const int outermost = Lane / std::max(1, CPP_C ? CPP_C->Lanes : 1);
+    Progress_Lane = static_cast<float>(outermost);
     Fake_CCP1 = Fake_CCP2 = engine::Vec2(0);
     Vector_Size = Vector_Final_Size = 0;
     Direction = engine::Vec2(0);

@@ -10,6 +10,8 @@ display=:$((90 + RANDOM % 400))
 cleanup() {
     [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    # A caller that wants the game's log (the installed game's test) names where to keep it.
+    [ -n "${VELMONTRA_KEEP_LOG:-}" ] && cp "$work/data/velmontra.log" "$VELMONTRA_KEEP_LOG" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT

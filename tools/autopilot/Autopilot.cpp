@@ -38,8 +38,8 @@ using engine::Vec2;
 using engine::Vec3;
 using State = GameManager::GameState;
 
-constexpr long Frames(float seconds) {
-    return long(seconds * 60 + 0.5f);
+long Frames(float seconds) {
+    return std::lround(seconds * 60);
 }
 
 // Speeds, in m/s. A cautious driver on a snowy pass: the bends are taken with little grip to

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -63,7 +64,7 @@ engine::Object* PlayerNow() {
 }
 
 int SecondsToFrames(float seconds) {
-    return static_cast<int>(seconds * kFramesPerSecond + 0.5f);
+    return static_cast<int>(std::lround(seconds * kFramesPerSecond));
 }
 
 bool MeshDrawnAtOrBelow(engine::Object& object) {

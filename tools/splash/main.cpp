@@ -1,5 +1,6 @@
 // Makes the game's splash video: a title card in the game's colours on which a taxi drives
-// along a little mountain road. Usage: make-splash OUTPUT.mp4
+// along a little mountain road; and the game's icon, the taxi on its road in a rounded square.
+// Usage: make-splash OUTPUT.mp4, make-splash --icon OUTPUT.png
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -283,11 +284,46 @@ void DrawFrame(cairo_t* cr, float t) {
     }
 }
 
+// The icon: a square of the splash's scene around the taxi standing on the road, without the
+// title, its corners rounded as desktops show application icons.
+int DrawIcon(const char* output) {
+    constexpr int kIconSize = 256;
+    constexpr double kCrop = 360;
+    cairo_surface_t* scene = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    cairo_t* cr = cairo_create(scene);
+    DrawSky(cr);
+    DrawPeaks(cr, 0);
+    DrawRoad(cr, 0, 0);
+    DrawTaxi(cr, (kWidth - kCarLength) / 2, 0, 0);
+    cairo_destroy(cr);
+
+    cairo_surface_t* icon = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kIconSize, kIconSize);
+    cr = cairo_create(icon);
+    RoundedRectangle(cr, 0, 0, kIconSize, kIconSize, kIconSize * 0.18);
+    cairo_clip(cr);
+    cairo_scale(cr, kIconSize / kCrop, kIconSize / kCrop);
+    cairo_set_source_surface(cr, scene, -(kWidth - kCrop) / 2, -(kHeight - kCrop));
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_status_t status = cairo_surface_write_to_png(icon, output);
+    cairo_surface_destroy(icon);
+    cairo_surface_destroy(scene);
+    cairo_debug_reset_static_data();
+    FcFini();
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "cannot write %s: %s\n", output, cairo_status_to_string(status));
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icon") return DrawIcon(argv[2]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.mp4\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.mp4 | --icon OUTPUT.png\n", argv[0]);
         return 2;
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
@@ -312,7 +348,8 @@ int main(int argc, char** argv) {
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 uint32_t pixel;
-                std::copy_n(data + y * stride + x * 4, 4, reinterpret_cast<unsigned char*>(&pixel));
+                std::copy_n(data + static_cast<ptrdiff_t>(y) * stride + x * 4, 4,
+                            reinterpret_cast<unsigned char*>(&pixel));
                 uint8_t* out = &frame.rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
                 out[0] = static_cast<uint8_t>(pixel >> 16);
                 out[1] = static_cast<uint8_t>(pixel >> 8);

@@ -66,13 +66,13 @@ std::shared_ptr<engine::Texture> ChevronTexture() {
         constexpr int kSize = 32;
         auto image = std::make_shared<engine::Image>();
         image->width = image->height = kSize;
-        image->rgba.assign(size_t(kSize * kSize * 4), 0);
+        image->rgba.assign(size_t{kSize} * kSize * 4, 0);
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
                 // A "V" on its side: the stroke's distance from the line x = |y - middle|.
                 const int tip = std::abs(y - kSize / 2);
                 if (x - tip < 6 || x - tip >= 14) continue;
-                uint8_t* p = &image->rgba[size_t((y * kSize + x) * 4)];
+                uint8_t* p = &image->rgba[(size_t(y) * kSize + size_t(x)) * 4];
                 p[0] = 255, p[1] = 194, p[2] = 26, p[3] = 230;
             }
         auto t = std::make_shared<engine::Texture>();

@@ -256,7 +256,7 @@ void BuildTrafficPool(engine::World& world, TrafficEditorManage& manager, int po
         engine::Object& car = BuildTrafficCar(world, "TrafficCar" + std::to_string(i + 1), i,
                                               i * 3 + i / kTrafficDesignCount);
         car.SetParent(&manager.GetObject());
-        manager.Car_Pool.push_back(&car);
+        manager.Car_Pool.emplace_back(&car);
     }
 }
 

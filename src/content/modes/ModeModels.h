@@ -12,7 +12,7 @@
 #include "engine/math/Math.h"
 
 namespace engine {
-class Material;
+struct Material;
 class Object;
 class World;
 }  // namespace engine

@@ -14,8 +14,8 @@ constexpr float kCloseMargin = 2 * kGrid;
 
 }  // namespace
 
-std::vector<kit::ButtonParts> LinkRow(kit::DialogParts& dialog,
-                                      std::vector<std::pair<std::string, std::string>> buttons) {
+std::vector<kit::ButtonParts> LinkRow(
+    kit::DialogParts& dialog, const std::vector<std::pair<std::string, std::string>>& buttons) {
     Widget& row = dialog.Block("Links", kit::kTouchTarget);
     std::vector<kit::ButtonParts> parts;
     const float share = 1.0f / static_cast<float>(buttons.size());

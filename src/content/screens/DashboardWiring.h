@@ -32,8 +32,8 @@ void BindToggle(const kit::ToggleParts& parts, T& target, void (T::*method)()) {
 
 /// Small buttons side by side across the dialog's body (terms and privacy, say), each given
 /// as its object name and text.
-std::vector<kit::ButtonParts> LinkRow(kit::DialogParts& dialog,
-                                      std::vector<std::pair<std::string, std::string>> buttons);
+std::vector<kit::ButtonParts> LinkRow(
+    kit::DialogParts& dialog, const std::vector<std::pair<std::string, std::string>>& buttons);
 
 /// A round close button at the right of the dialog's header.
 kit::ButtonParts CloseButton(kit::DialogParts& dialog, std::string name);

@@ -409,8 +409,8 @@ engine::Button& Tile(Object& page, std::string name, std::string sprite, Color c
     tile.SetAnchor(Anchor::TopLeft);
     tile.size = Vec2(size);
     const float step = (width - size) / float(perRow - 1);
-    tile.SetPosition(
-        Vec2(float(index % perRow) * step, -float(index / perRow) * (size + kPriceLine + kGap)));
+    const int row = index / perRow, column = index % perRow;
+    tile.SetPosition(Vec2(float(column) * step, -float(row) * (size + kPriceLine + kGap)));
     tile.onClick.Add(
         [to = Ref<VehicleUpgradeMenuListener>(&listener)](Object& o) { to->OnClick(o); });
     return tile;

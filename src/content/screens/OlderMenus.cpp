@@ -376,9 +376,10 @@ Object& BuildNewerStore(World& world) {
         kit::ButtonParts b = kit::Button(packs.GetObject(), button,
                                          menus::GroupedCoins(coins) + " " + Text("OlderCoins"),
                                          kit::Primary, kPackSize);
+        const int row = pack / 2;  // two packs a row, the fifth alone in the middle
         Place(b, Anchor::Top,
               Vec2(pack == 4 ? 0 : (pack % 2 ? 15.5f : -15.5f) * kGrid,
-                   -(float(pack / 2) * (kPackSize.y + kPackGap) + kPackSize.y / 2)));
+                   -(float(row) * (kPackSize.y + kPackGap) + kPackSize.y / 2)));
         Listen<StoreMenuListenerNew>(b);
     }
     Listen<StoreMenuListenerNew>(d.AddButton("settingsBtn", Text("OlderSettings")));

@@ -161,7 +161,7 @@ void LightFlareEffect::Slide(bool right) {
 engine::Routine LightFlareEffect::Pulse() {
     for (;;) {
         if (engine::Light* l = TheLight()) l->intensity += intensityFactor;
-        co_await engine::Seconds(kPulseSeconds);
+        co_await engine::Seconds{kPulseSeconds};
     }
 }
 

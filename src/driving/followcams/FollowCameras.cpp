@@ -168,7 +168,7 @@ engine::Routine SmoothFollowNew::ReturnToVehicle(int currentPlayer, int totalPla
     const bool last = currentPlayer + 1 == totalPlayer;
     if (last)
         if (engine::Object* ball = engine::FindWithTag("Ball")) engine::Destroy(*ball);
-    co_await engine::Seconds(kBallDelay);
+    co_await engine::Seconds{kBallDelay};
     distance = kDistance;
     height = kHeight;
     target = engine::FindWithTag(kEmptyBody);
@@ -176,7 +176,7 @@ engine::Routine SmoothFollowNew::ReturnToVehicle(int currentPlayer, int totalPla
     if (game.currentGameState != GameState::GAMEPLAY)
         game.ChangeState(SoundState::BUTTONCLICKSOUND, GameState::GAMEPLAY);
     isSpacePoint = false;
-    co_await engine::Seconds(kBackDelay);
+    co_await engine::Seconds{kBackDelay};
     if (last) {
         if (engine::Object* player = engine::FindWithTag("Player"))
             if (auto* controller = player->Get<Wheels4Control>()) controller->ParkingComplete();

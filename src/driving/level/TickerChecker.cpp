@@ -50,11 +50,11 @@ engine::Routine TickerChecker::Check() {
     Ticketchecked = true;
     if (area) engine::Destroy(*area);
     if (Tc) engine::Destroy(*Tc);
-    co_await engine::Seconds(kInspectorStays);
+    co_await engine::Seconds{kInspectorStays};
     if (policeMan) engine::Destroy(*policeMan);
-    co_await engine::Seconds(kDoorsCloseAfter);
+    co_await engine::Seconds{kDoorsCloseAfter};
     if (SoundManager::Exists()) SoundManager::Instance().VehicleDoorCloseSound();
-    co_await engine::Seconds(kReleaseAfter);
+    co_await engine::Seconds{kReleaseAfter};
     if (car)
         if (auto* control = car->Get<Wheels4Control>()) control->AddPhysics();
     if (auto* coins = CoinsHandler::Find())

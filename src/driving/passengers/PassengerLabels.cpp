@@ -19,7 +19,7 @@ std::shared_ptr<engine::Image> Plate(const engine::Image& letters, engine::Vec4 
     auto image = std::make_shared<engine::Image>();
     image->width = letters.width + 2 * kPlatePadding;
     image->height = letters.height + 2 * kPlatePadding;
-    image->rgba.assign(size_t(image->width * image->height * 4), 0);
+    image->rgba.assign(size_t(image->width) * size_t(image->height) * 4, 0);
     const float radius = float(image->height) / 2;
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x) {
@@ -32,12 +32,12 @@ std::shared_ptr<engine::Image> Plate(const engine::Image& letters, engine::Vec4 
             float ta = 0;
             float trgb[3] = {0, 0, 0};
             if (lx >= 0 && ly >= 0 && lx < letters.width && ly < letters.height) {
-                size_t at = size_t((ly * letters.width + lx) * 4);
+                size_t at = (size_t(ly) * size_t(letters.width) + size_t(lx)) * 4;
                 for (int c = 0; c < 3; ++c) trgb[c] = letters.rgba[at + size_t(c)] / 255.0f;
                 ta = letters.rgba[at + 3] / 255.0f;
             }
             // Meshes blend by straight alpha, so the sum is divided back out.
-            size_t out = size_t((y * image->width + x) * 4);
+            size_t out = (size_t(y) * size_t(image->width) + size_t(x)) * 4;
             float alpha = ta + a * (1 - ta);
             if (alpha <= 0) continue;
             for (int c = 0; c < 3; ++c)

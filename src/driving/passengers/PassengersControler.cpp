@@ -61,7 +61,7 @@ void PassengersControler::checkPassengerDrop() {
 
 engine::Routine PassengersControler::WaitForTheWalkers() {
     do {
-        co_await engine::Seconds(kPollInterval);
+        co_await engine::Seconds{kPollInterval};
     } while (PassengerControl::isPassenerStillwalking);
     GameManager& game = GameManager::Instance();
     game.ChangeState(GameManager::GameState::GAMEPLAY);

@@ -91,9 +91,9 @@ void PoliceCarLight::ShowPhase(bool first) {
 
 engine::Routine PoliceCarLight::Alternate() {
     for (;;) {
-        co_await engine::Seconds(kPhaseSeconds);
+        co_await engine::Seconds{kPhaseSeconds};
         ShowPhase(true);
-        co_await engine::Seconds(kPhaseSeconds);
+        co_await engine::Seconds{kPhaseSeconds};
         ShowPhase(false);
     }
 }

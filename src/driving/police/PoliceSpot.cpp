@@ -27,10 +27,10 @@ void PoliceSpot::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine PoliceSpot::CompleteAfterCutScene() {
-    while (!WheelControllerGeneric::CopinPosition) co_await engine::Seconds(kPollInterval);
+    while (!WheelControllerGeneric::CopinPosition) co_await engine::Seconds{kPollInterval};
     for (TerroristControl* robber : engine::World::Get().FindAllOfType<TerroristControl>())
         robber->DoAttack();
-    co_await engine::Seconds(kCompleteAfter);
+    co_await engine::Seconds{kCompleteAfter};
     GameManager::Instance().ChangeState(SoundState::BUTTONCLICKSOUND, GameState::GAMEPLAY);
     CompletePlayersLevel();
 }

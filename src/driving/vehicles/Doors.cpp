@@ -67,7 +67,7 @@ void Doors::CloseStep() {
 
 engine::Routine Doors::CloseOnceEveryoneIsSeated() {
     do {
-        co_await engine::Seconds(kPollInterval);
+        co_await engine::Seconds{kPollInterval};
     } while (PassengerControl::isPassenerStillwalking);
     OpenDoor = false;
     CloseDoor = true;

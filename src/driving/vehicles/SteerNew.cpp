@@ -365,6 +365,6 @@ void SteerNew::SetMotionBlur(bool on) {
 }
 
 engine::Routine SteerNew::StopNitro() {
-    co_await engine::Seconds(kNitroStopDelay);
+    co_await engine::Seconds{kNitroStopDelay};
     if (!UserPrefs::isAccelaratorPressed && m_vehicle) m_vehicle->throttle = 0;
 }

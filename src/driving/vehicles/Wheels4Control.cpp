@@ -136,7 +136,7 @@ void Wheels4Control::OnStart() {
 
 engine::Routine Wheels4Control::Blink(bool on) {
     for (;;) {
-        co_await engine::Seconds(kBlinkHalfPeriod);
+        co_await engine::Seconds{kBlinkHalfPeriod};
         if (UserPrefs::isHazardLightsOn) {
             SetLampActive(leftLight, on);
             SetLampActive(rightLight, on);
@@ -245,7 +245,7 @@ void Wheels4Control::ServeStop(engine::Object& stop) {
 engine::Routine Wheels4Control::ExchangeAtStop() {
     isNextParkingLotExist = level_side::NextStop();
     level_side::ExchangePassengers();
-    co_await engine::Seconds(kCreditDelay);
+    co_await engine::Seconds{kCreditDelay};
     level_side::Credit();
 }
 

@@ -28,8 +28,8 @@ AudioClip::~AudioClip() {
 }
 
 float AudioClip::Length() const {
-    return static_cast<float>(samples.size() / static_cast<size_t>(channels)) /
-           static_cast<float>(sampleRate);
+    const size_t frames = samples.size() / static_cast<size_t>(channels);
+    return static_cast<float>(frames) / static_cast<float>(sampleRate);
 }
 
 unsigned AudioClip::BufferId() const {

@@ -66,7 +66,7 @@ std::string DeviceInfo::DeviceModel() {
          {"/sys/devices/virtual/dmi/id/product_name", "/sys/firmware/devicetree/base/model"}) {
         if (auto content = ReadFile(file)) {
             // The device tree ends its string with a zero.
-            std::string model = Trimmed(std::string(content->c_str()));
+            std::string model = Trimmed(content->substr(0, content->find('\0')));
             if (!model.empty()) return model;
         }
     }

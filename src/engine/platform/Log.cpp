@@ -12,7 +12,7 @@
 namespace engine::log {
 namespace {
 
-constexpr size_t kLogFileBytes = 2 * 1024 * 1024;
+constexpr size_t kLogFileBytes = size_t{2} * 1024 * 1024;
 constexpr size_t kLogFiles = 2;
 
 struct Sinks {

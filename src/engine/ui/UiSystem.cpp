@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Immediate.h"
@@ -141,8 +142,7 @@ void UiSystem::BuildDrawList(DrawList2D& list) {
 
 Widget* UiSystem::WidgetAt(Vec2 pixel) {
     if (Immediate::Exists() && Immediate::Instance().Covers(pixel)) return nullptr;
-    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
-        Widget* w = *it;
+    for (Widget* w : std::ranges::reverse_view(drawOrder)) {
         if (w->layout.touchable && w->layout.alpha > kInvisibleAlpha && w->TakesTouches() &&
             w->Contains(pixel))
             return w;
@@ -233,7 +233,7 @@ void UiSystem::RouteKeys() {
         if (!c->IsVisible() || !c->interactable || c->Holds(Control::kKeyFinger)) continue;
         // The key is a finger at the control's middle: a popup's backdrop over it blocks it too.
         if (ControlAt(c->PixelCenter()) != c) continue;
-        keyHeld.push_back(c);
+        keyHeld.emplace_back(c);
         c->PointerDown(Control::kKeyFinger, c->PixelCenter());
     }
 }

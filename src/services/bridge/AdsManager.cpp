@@ -8,7 +8,7 @@
 namespace {
 
 engine::Routine Wait(float seconds) {
-    co_await engine::Seconds(seconds);
+    co_await engine::Seconds{seconds};
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ void LocalNotificationBanner::OnStart() {
 engine::Routine LocalNotificationBanner::Watch() {
     // Real time: a paused game still shows what falls due.
     for (;;) {
-        co_await engine::RealSeconds(kCheckSeconds);
+        co_await engine::RealSeconds{kCheckSeconds};
         Check();
     }
 }

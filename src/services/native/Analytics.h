@@ -43,7 +43,7 @@ private:
 
     Library& library;
     std::mutex lock;
-    BoundedFile file{512 * 1024};
+    BoundedFile file{size_t{512} * 1024};
     bool initialized = false;
     std::map<std::string, Trace> traces;
 };

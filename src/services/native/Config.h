@@ -38,7 +38,7 @@ struct Trigger {
 struct HttpLimits {
     int64_t connectTimeoutMs = 5000;
     int64_t timeoutMs = 15000;
-    int64_t maxBytes = 4 * 1024 * 1024;
+    int64_t maxBytes = int64_t{4} * 1024 * 1024;
 };
 
 class Config {

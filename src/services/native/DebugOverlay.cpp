@@ -81,7 +81,12 @@ void DebugOverlay::Frame() {
     std::unique_lock guard(lock);
     if (!card) return;
     std::string body;
-    for (const auto& [path, value] : diagnostics) body += path + ": " + value + "\n";
+    for (const auto& [path, value] : diagnostics) {
+        body += path;
+        body += ": ";
+        body += value;
+        body += '\n';
+    }
     std::vector<CardButton> buttons;
     for (const Widget& w : submitted) {
         switch (w.row) {

@@ -75,7 +75,7 @@ bool Downloads::ServerFor(const char* name, std::string& url) {
 void Downloads::Fetch(const std::string& what, const std::string& url,
                       std::function<std::string(std::string body)> use,
                       std::function<void(const std::string& why)> failed) {
-    library.fetcher.Post([this, what, url, use, failed] {
+    library.fetcher.Post([this, what, url, use = std::move(use), failed = std::move(failed)] {
         FetchResult result = HttpFetch(url, library.config.Limits(), library.ShuttingDownFlag());
         if (library.ShuttingDown()) return;
         std::string why = result.ok ? use(std::move(result.body)) : result.error;
@@ -162,7 +162,7 @@ void Downloads::DownloadRemoteDocument() {
     if (!ServerFor("opaline_config", url)) return;
     Fetch(
         "the remote configuration document", url,
-        [this](std::string body) {
+        [this](const std::string& body) {
             Config check;
             std::string error;
             if (!check.Load(body, error)) return "the server sent rubbish: " + error;
@@ -211,7 +211,7 @@ void Downloads::DownloadRemote(bool thenApply) {
     }
     Fetch(
         "the remote values", url,
-        [this, thenApply](std::string body) {
+        [this, thenApply](const std::string& body) {
             auto values = nlohmann::json::parse(body, nullptr, false);
             std::string why = CheckValues(values);
             if (!why.empty()) return "the server sent rubbish: " + why;

@@ -8,7 +8,7 @@
 namespace opaline {
 namespace {
 
-constexpr size_t kLogFileBytes = 256 * 1024;
+constexpr size_t kLogFileBytes = size_t{256} * 1024;
 
 // Kept to the very end of the process: threads that are being stopped at exit may still log.
 BoundedFile& File() {

@@ -1,6 +1,7 @@
 #include "services/native/Screen.h"
 
 #include <algorithm>
+#include <ranges>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -218,15 +219,15 @@ bool Screen::Tap(float x, float y) {
     std::string button;
     {
         std::lock_guard guard(lock);
-        for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
-            Layout layout = Place(it->card);
+        for (const Entry& entry : std::ranges::reverse_view(cards)) {
+            Layout layout = Place(entry.card);
             bool blocks =
-                it->card.kind == CardKind::Dialog || it->card.kind == CardKind::FullScreenAd;
+                entry.card.kind == CardKind::Dialog || entry.card.kind == CardKind::FullScreenAd;
             if (!blocks && !layout.card.Contains(x, y)) continue;
             for (size_t i = 0; i < layout.buttons.size(); ++i)
-                if (layout.buttons[i].Contains(x, y)) button = it->card.buttons[i].id;
+                if (layout.buttons[i].Contains(x, y)) button = entry.card.buttons[i].id;
             if (button.empty() && !layout.card.Contains(x, y)) return true;  // the backdrop
-            handler = it->card.onTap;
+            handler = entry.card.onTap;
             break;
         }
         if (!handler) return false;

@@ -60,7 +60,7 @@ void AppActivity::Flush() {
     std::unique_lock guard(lock);
     if (stopped || !thread.joinable() || std::this_thread::get_id() == thread.get_id()) return;
     uint64_t mine = ++posted;
-    steps.push_back([this, mine] {
+    steps.emplace_back([this, mine] {
         std::lock_guard inner(lock);
         flushed = mine;
         done.notify_all();

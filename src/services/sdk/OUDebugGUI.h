@@ -22,7 +22,6 @@ private:
     void UpdateEventsGUI();
 
     OUStateMachine<eState> m_stateMachine;
-    engine::Vec2 m_scrollPosition{0};  // the overlay lists every button; it does not scroll yet
 };
 
 const char* OUStateName(OUDebugGUI::eState state);

@@ -1,6 +1,7 @@
 #include "services/sdk/OpalineEvents.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/platform/Log.h"
 #include "services/sdk/OpalineSdk.h"
@@ -61,7 +62,7 @@ intptr_t OpalineEvents::TakeHandle(const std::shared_ptr<OpalineEvent>& record) 
             ++entry.references;
             return value;
         }
-    s_handles.push_back({value, Handle{record, 1}});
+    s_handles.emplace_back(value, Handle{record, 1});
     return value;
 }
 
@@ -129,7 +130,7 @@ void OpalineEvents::RunOnMainThread(std::function<void()> action) {
 void OpalineEvents::RunOnMainThread(engine::Routine routine) {
     auto shared = std::make_shared<engine::Routine>(std::move(routine));
     std::lock_guard guard(s_queueLock);
-    s_executionQueue.push_back([shared] {
+    s_executionQueue.emplace_back([shared] {
         if (OpalineEvents* events = Instance()) events->StartRoutine(std::move(*shared));
     });
 }
@@ -161,8 +162,9 @@ void OpalineEvents::OnFrame() {
             } catch (...) {
                 // What is left goes back to the front and runs in the next frame.
                 std::lock_guard guard(s_queueLock);
-                for (auto it = steps.rbegin(); it != steps.rend(); ++it)
-                    s_executionQueue.push_front(std::move(*it));
+                s_executionQueue.insert(s_executionQueue.begin(),
+                                        std::make_move_iterator(steps.begin()),
+                                        std::make_move_iterator(steps.end()));
                 throw;
             }
         }

@@ -181,7 +181,7 @@ void Posted(const A&... args) {
 template <EntryName Name, class... A>
 void PostedWithResult(std::function<void(bool)> callback, const A&... args) {
     if (EditorMode()) return;
-    RunOnUIThread([=] {
+    RunOnUIThread([=, callback = std::move(callback)] {
         bool answer = Query<Name>(false, args...);
         if (callback) callback(answer);
     });

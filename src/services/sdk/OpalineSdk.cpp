@@ -18,7 +18,8 @@ namespace {
 using namespace opaline_native;
 
 /// Marks an entry point that was looked for and is not there, so it is not looked for again.
-void* const kMissing = reinterpret_cast<void*>(uintptr_t{1});
+char missingMarker;
+void* const kMissing = &missingMarker;
 
 std::mutex settingsLock;
 OpalineSdk::HostSettings settings;
@@ -179,7 +180,7 @@ void OpalineSdk::RunOnUIThread(std::function<void()> action) {
 }
 
 void OpalineSdk::CallNativeBoolFunction(int32_t (*query)(), ResultCallback callback) {
-    RunOnUIThread([=] {
+    RunOnUIThread([=, callback = std::move(callback)] {
         bool answer = query() != 0;
         if (callback) callback(answer);
     });
@@ -187,7 +188,7 @@ void OpalineSdk::CallNativeBoolFunction(int32_t (*query)(), ResultCallback callb
 
 void OpalineSdk::CallNativeBoolFunction(int32_t (*query)(const char*), const std::string& text,
                                         ResultCallback callback) {
-    RunOnUIThread([=] {
+    RunOnUIThread([=, callback = std::move(callback)] {
         bool answer = query(text.c_str()) != 0;
         if (callback) callback(answer);
     });
@@ -195,7 +196,7 @@ void OpalineSdk::CallNativeBoolFunction(int32_t (*query)(const char*), const std
 
 void OpalineSdk::CallNativeBoolFunction(int32_t (*query)(const char**, int32_t),
                                         const TextList& list, ResultCallback callback) {
-    RunOnUIThread([=] {
+    RunOnUIThread([=, callback = std::move(callback)] {
         ListArg native(list);
         auto [array, count] = native.Args();
         bool answer = query(array, count) != 0;

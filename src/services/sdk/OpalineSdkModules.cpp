@@ -15,7 +15,7 @@ using ResultCallback = OpalineSdk::ResultCallback;
 
 void OpalineSdk::Ads::Initialize(ResultCallback callback) {
     if (HasInitialized) return;
-    RunOnUIThread([callback] {
+    RunOnUIThread([callback = std::move(callback)] {
         if (!EditorMode()) HasInitialized = Query<"Opaline_Ads_Initialize">(false);
         if (callback) callback(HasInitialized);
     });

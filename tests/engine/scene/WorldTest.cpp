@@ -53,7 +53,7 @@ public:
 
     Routine Sequence() {
         log.push_back("begin");
-        co_await Seconds(1);
+        co_await Seconds{1};
         log.push_back("after 1 s at " + std::to_string(Time::FrameCount()));
         co_await Child();
         log.push_back("after child");
