@@ -185,7 +185,8 @@ Object& BuildOlderHud(World& world) {
     Object& root = world.CreateObject("OlderHud");
     root.Add<Canvas>().sortOrder = kHudOrder;
     root.AddTag("Hud");
-    const float base = kit::kBannerStrip > kMargin ? kMargin : kMargin;
+    // No banner shows in a level, so the controls sit on the screen's own margin.
+    const float base = kMargin;
 
     // The fuel gauge at the top centre, and what a refuel bought under it.
     Sprite& fuel = Make<Sprite>(root, "FuelGauge");
