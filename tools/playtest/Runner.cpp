@@ -195,7 +195,9 @@ bool Runner::MonkeyPlays(int actions) {
     engine::Input& input = game.GetInput();
     Vec2 screen = input.ScreenSize();
     std::uniform_real_distribution<float> unit(0, 1);
-    static const char* kKeys[] = {"W", "S", "A", "D", "R", "N", "F", "Left", "Right", "Space"};
+    // The game's keys, the back key among them.
+    static const char* kKeys[] = {"W", "S", "A",    "D",     "R",     "N",
+                                  "F", "B", "Left", "Right", "Space", "Escape"};
     for (int i = 0; i < actions && !quit; ++i) {
         float roll = unit(monkeyRandom);
         auto controls = game.Ui().Tappables();
