@@ -24,6 +24,7 @@ constexpr std::string_view kStringType = "System.String";
 struct Table {
     bool loaded = false;
     bool changed = false;  // never cleared: once set, every flush rewrites the file
+    bool writeFailed = false;
     std::vector<PrefsStore::Entry> entries;
     std::unordered_map<std::string, size_t> index;
 };
@@ -181,8 +182,14 @@ void PrefsStore::Flush() {
     if (!table.changed) return;
     std::string path = Path();
     std::string error;
-    if (!engine::WriteFileAtomically(path, BuildLine(table.entries) + "\n", &error))
+    if (!engine::WriteFileAtomically(path, BuildLine(table.entries) + "\n", &error)) {
         engine::log::Warning("Writing the save file {} failed: {}", path, error);
+        table.writeFailed = true;
+    }
+}
+
+bool PrefsStore::WriteEverFailed() {
+    return State().writeFailed;
 }
 
 std::string PrefsStore::BuildLine(const std::vector<Entry>& entries) {

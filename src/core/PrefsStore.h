@@ -29,8 +29,11 @@ public:
     static int GetInt(const std::string& key, int fallback);
     static bool GetBool(const std::string& key, bool fallback);
     static bool HasKey(const std::string& key);
-    /// Rewrites the file if anything was stored or defaulted since launch.
+    /// Rewrites the file if anything was stored or defaulted since launch. A failed write (a
+    /// full disk, a read-only folder) keeps the old file and is tried again at the next flush.
     static void Flush();
+    /// Whether a flush since launch could not write the file.
+    static bool WriteEverFailed();
 
     /// The save file inside the data folder.
     static std::string Path();

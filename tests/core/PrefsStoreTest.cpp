@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "core/GameTestSupport.h"
@@ -97,19 +99,48 @@ TEST_F(PrefsStoreTest, NothingIsWrittenBeforeAnyChange) {
     EXPECT_FALSE(std::filesystem::exists(PrefsStore::Path()));
 }
 
+// A folder that cannot be written to (a directory stands where the temporary file must go: a
+// read-only folder fails the same open, even for root) and a disk that fills up part-way through
+// the write (a file-size limit cuts the write short as a full disk does): the old file stays
+// whole, nothing is left behind, the failure is known, and the next flush tries again.
 TEST_F(PrefsStoreTest, AFailedWriteKeepsTheOldFileAndTheNextFlushTriesAgain) {
-    PrefsStore::SetInt("totalCoins", 1000);
-    PrefsStore::Flush();
-    // A directory where the temporary file must go makes the write fail.
-    std::string blocker = PrefsStore::Path() + ".tmp";
-    std::filesystem::create_directory(blocker);
-    PrefsStore::SetInt("totalCoins", 5);
-    PrefsStore::Flush();
-    EXPECT_EQ(engine::ReadFile(PrefsStore::Path()), "totalCoins : 1000 : System.Int32\n");
+    struct Case {
+        const char* name;
+        std::function<void()> block, unblock;
+    };
+    const std::string temporary = PrefsStore::Path() + ".tmp";
+    rlimit unlimited{};
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
+    ::signal(SIGXFSZ, SIG_IGN);  // the write then fails with an error instead of a signal
+    const Case cases[] = {
+        {"read-only folder", [&] { std::filesystem::create_directory(temporary); },
+         [&] { std::filesystem::remove(temporary); }},
+        {"full disk",
+         [&] {
+             rlimit small = unlimited;
+             small.rlim_cur = 64;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [&] { ::setrlimit(RLIMIT_FSIZE, &unlimited); }},
+    };
+    EXPECT_FALSE(PrefsStore::WriteEverFailed());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefsStore::SetInt("totalCoins", 1000);
+        PrefsStore::Flush();
+        const auto before = engine::ReadFile(PrefsStore::Path());
+        c.block();
+        for (int k = 0; k < 20; ++k) PrefsStore::SetInt("key" + std::to_string(k), k);
+        PrefsStore::SetInt("totalCoins", 5);
+        PrefsStore::Flush();
+        c.unblock();
+        EXPECT_EQ(engine::ReadFile(PrefsStore::Path()), before);
+        EXPECT_TRUE(PrefsStore::WriteEverFailed());
+        EXPECT_FALSE(std::filesystem::exists(temporary));
 
-    std::filesystem::remove(blocker);
-    PrefsStore::Flush();
-    EXPECT_EQ(engine::ReadFile(PrefsStore::Path()), "totalCoins : 5 : System.Int32\n");
+        PrefsStore::Flush();
+        EXPECT_EQ(SavedEntries().at("totalCoins"), PrefsStore::Value(5));
+    }
 }
 
 // A save killed half-way leaves either the old file or the new one, never a mixture.

@@ -44,6 +44,31 @@ constexpr int kLoadingMenu = 3;  // the loading template's place in the menu man
 // all the same. A crash drive that has not hit anything by then will not.
 constexpr float kDriveLongest = 1800;
 constexpr float kCrashLongest = 90;
+// What a lost player tries, in this order, to get back to the main menu or the road: close
+// what covers the screen, decline what asks, resume, go back or home. Each is tapped only when it
+// is on screen and uncovered.
+constexpr const char* kWayOnTaps[] = {"AdClose",
+                                      "PurchaseCancel",
+                                      "ConsentAccept",
+                                      "btnResume",
+                                      "btnClose",
+                                      "btnCancel",
+                                      "btnNo",
+                                      "NoBtnOnBuyCoin",
+                                      "btnSkip",
+                                      "btnLevelSkipCancel",
+                                      "btnLevelEndCancel",
+                                      "btnLevelThankyouOk",
+                                      "btnTryAgain",
+                                      "btnContinue",
+                                      "btnHome",
+                                      "Back",
+                                      "backBtn",
+                                      "btnBack",
+                                      "btBack"};
+// How long a step of the way is given to show its effect.
+constexpr float kWayOnSettleSeconds = 3;
+constexpr const char* kDashboardScene = "UIDashboard";
 
 bool ParseFloat(const std::string& text, float& out) {
     char* end = nullptr;
@@ -61,6 +86,11 @@ std::string StateNow() {
 engine::Object* PlayerNow() {
     auto* manager = engine::World::Get().FindOfType<GameManager>();
     return manager ? manager->CurrentPlayer() : nullptr;
+}
+
+// A command of the runner's own, as a script line would give it.
+Command Made(const char* verb, std::string arg) {
+    return {.line = 0, .text = std::string(verb) + " " + arg, .verb = verb, .args = {arg}};
 }
 
 int SecondsToFrames(float seconds) {
@@ -103,6 +133,7 @@ bool Runner::Frames(int count) {
         if (window) {
             if (!game.PumpEvents()) quit = true;
         }
+        if (ignoreQuit && world.QuitRequested()) world.CancelQuit();
         if (quit || world.QuitRequested()) {
             quit = true;
             return true;
@@ -155,10 +186,19 @@ bool Runner::Tap(Vec2 at) {
 }
 
 bool Runner::Monkey(int actions) {
+    ignoreQuit = true;
+    bool played = MonkeyPlays(actions);
+    ignoreQuit = false;
+    return played;
+}
+
+bool Runner::MonkeyPlays(int actions) {
     engine::Input& input = game.GetInput();
     Vec2 screen = input.ScreenSize();
     std::uniform_real_distribution<float> unit(0, 1);
-    static const char* kKeys[] = {"W", "S", "A", "D", "R", "N", "F", "Left", "Right", "Space"};
+    // The game's keys, the back key among them.
+    static const char* kKeys[] = {"W", "S", "A",    "D",     "R",     "N",
+                                  "F", "B", "Left", "Right", "Space", "Escape"};
     for (int i = 0; i < actions && !quit; ++i) {
         float roll = unit(monkeyRandom);
         auto controls = game.Ui().Tappables();
@@ -191,9 +231,75 @@ bool Runner::Monkey(int actions) {
             input.InjectKey(key, false);
         }
         if (!Frames(kFramesAfterAction + static_cast<int>(unit(monkeyRandom) * 20))) return false;
-        engine::World::Get().QuitRequested();  // a quit is ignored: the script goes on
+        if (UserPrefs::totalCoins < 0)
+            return Fail("the balance is " + std::to_string(UserPrefs::totalCoins) + " after " +
+                        std::to_string(i + 1) + " actions");
     }
     return true;
+}
+
+bool Runner::WayOnReached() const {
+    const std::string state = StateNow();
+    Vec2 at;
+    // The dashboard, first in both generations, and the older main menu after it.
+    if (engine::World::Get().ActiveScene() == kDashboardScene) return FindControl("Play", at);
+    if (state == "MAINMENU") return FindControl("btnPlay", at);
+    return state == "GAMEPLAY" && PlayerNow() && engine::Time::TimeScale() > 0;
+}
+
+bool Runner::PassAgeGate() {
+    Vec2 at;
+    if (!FindControl("DayInput", at)) return false;
+    const std::pair<const char*, const char*> fields[] = {
+        {"DayInput", "14"}, {"MonthInput", "3"}, {"YearInput", "1990"}};
+    for (auto [field, typed] : fields)
+        if (!Execute(Made("tap?", field)) || !Execute(Made("type", typed))) return false;
+    return Execute(Made("tap?", "ConfirmAge"));
+}
+
+bool Runner::FindWayOn(float seconds) {
+    ignoreQuit = true;
+    const int settle = SecondsToFrames(kWayOnSettleSeconds);
+    const int steps = std::max(1, static_cast<int>(seconds / kWayOnSettleSeconds));
+    std::string lastTapped;
+    bool found = false;
+    for (int step = 0; step <= steps && !found; ++step) {
+        for (int frame = 0; frame < settle && !found; ++frame) {
+            found = WayOnReached();
+            if (!found && (!Frames(1) || quit)) break;
+        }
+        if (found || !failure.empty() || quit) break;
+        if (step == steps) break;
+        Vec2 at;
+        if (FindControl("DayInput", at)) {
+            if (!PassAgeGate()) break;
+            continue;
+        }
+        // A known control, unless it was the last step's and changed nothing; then the back key;
+        // and when the back key did nothing either, a tap in the middle, as on a waiting prompt.
+        std::string tapped;
+        for (const char* name : kWayOnTaps)
+            if (name != lastTapped && FindControl(name, at)) {
+                tapped = name;
+                break;
+            }
+        bool ok = true;
+        if (!tapped.empty()) {
+            ok = Tap(at);
+        } else if (lastTapped != "Escape") {
+            tapped = "Escape";
+            ok = Execute(Made("key", "Escape"));
+        } else {
+            ok = Tap(game.GetInput().ScreenSize() / 2.0f);
+        }
+        lastTapped = tapped;
+        if (!ok) break;
+    }
+    ignoreQuit = false;
+    if (found) return true;
+    return failure.empty() ? Fail("no way on to the main menu or a level after " +
+                                  std::to_string(static_cast<int>(seconds)) + " s")
+                           : false;
 }
 
 bool Runner::StartLevel(int episode, int level, int vehicle) {
@@ -203,9 +309,11 @@ bool Runner::StartLevel(int episode, int level, int vehicle) {
         const std::string& scene = world.ActiveScene();
         return !scene.empty() && scene != content::kFirstScene && scene != "Plugins";
     };
-    for (int frame = 0; !started(); ++frame)
-        if (frame > SecondsToFrames(kStartUpSeconds) || !Frames(1) || quit)
+    for (int frame = 0; !started(); ++frame) {
+        if (frame > SecondsToFrames(kStartUpSeconds) || !Frames(1))
             return Fail("the start-up did not finish");
+        if (quit) return true;  // the window was closed: the script ends here
+    }
     // One frame more: the scene's starts run, and the dashboard has chosen what it shows before
     // the game state moves on to the level.
     if (!Frames(1)) return false;
@@ -223,9 +331,11 @@ bool Runner::StartLevel(int episode, int level, int vehicle) {
     const char* scenes[] = {Constants::SCENE_EPISODE1, Constants::SCENE_EPISODE2,
                             Constants::SCENE_EPISODE3};
     if (episode < 1 || episode > 3) return Fail("there is no episode " + std::to_string(episode));
-    for (int frame = 0; world.ActiveScene() != scenes[episode - 1] || !PlayerNow(); ++frame)
-        if (frame > SecondsToFrames(kUntilDefaultSeconds) || !Frames(1) || quit)
+    for (int frame = 0; world.ActiveScene() != scenes[episode - 1] || !PlayerNow(); ++frame) {
+        if (frame > SecondsToFrames(kUntilDefaultSeconds) || !Frames(1))
             return Fail("the level did not start");
+        if (quit) return true;
+    }
     if (!Frames(kFramesAfterAction)) return false;
     // The intro flight ends as a touch would end it.
     if (LevelCameraControl::SkipIntro()) return Frames(kFramesAfterAction);
@@ -304,7 +414,8 @@ bool Runner::Execute(const Command& c) {
         if (a.size() > used && !ParseFloat(a[used], limit)) return Fail("until takes seconds");
         for (int frame = 0; frame <= SecondsToFrames(limit); ++frame) {
             if (Holds(cond)) return true;
-            if (!Frames(1) || quit) return false;
+            if (!Frames(1)) return false;
+            if (quit) return true;  // the window was closed: the script ends here
         }
         return Fail("still not so after " + a[used > 0 && a.size() > used ? used : 0] + " s");
     }
@@ -323,7 +434,8 @@ bool Runner::Execute(const Command& c) {
             } else {
                 before = at;
             }
-            if (!Frames(1) || quit) return false;
+            if (!Frames(1)) return false;
+            if (quit) return true;  // the window was closed: the script ends here
         }
         return Fail("no tappable control named " + a[0] + " on screen");
     }
@@ -399,6 +511,11 @@ bool Runner::Execute(const Command& c) {
             std::from_chars(a[0].data(), a[0].data() + a[0].size(), n).ec != std::errc())
             return Fail("monkey takes a count");
         return Monkey(n);
+    }
+    if (c.verb == "wayon") {
+        float limit = kUntilDefaultSeconds;
+        if (!a.empty() && !ParseFloat(a[0], limit)) return Fail("wayon takes seconds");
+        return FindWayOn(limit);
     }
     if (c.verb == "dev") {
         if (!need(1)) return false;

@@ -35,6 +35,14 @@ private:
     bool FindControl(const std::string& name, engine::Vec2& centre) const;
     bool Tap(engine::Vec2 at);
     bool Monkey(int actions);
+    bool MonkeyPlays(int actions);
+    /// Known taps and back keys until the main menu or a level in play is up; false after
+    /// `seconds` without either.
+    bool FindWayOn(float seconds);
+    /// The main menu, or a level being driven with the time running.
+    bool WayOnReached() const;
+    /// Types a birth date into the age gate and confirms it, when the gate is up.
+    bool PassAgeGate();
     /// Loads a level through the menu manager once the start-up is done.
     bool StartLevel(int episode, int level, int vehicle);
     /// A result popup is up: the level is complete, crashed or out of time.
@@ -54,6 +62,7 @@ private:
     std::string failure;
     std::vector<std::string> deepLinks;  // as the services reported them, oldest first
     bool quit = false;
+    bool ignoreQuit = false;  // while the monkey plays, the game's own quits are taken back
 };
 
 }  // namespace playtest

@@ -7,10 +7,12 @@
 #include "core/GameManager.h"
 #include "core/MenuManager.h"
 #include "core/MusicPlayer.h"
+#include "core/SaveFailureNotice.h"
 #include "core/SoundManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Localization.h"
 #include "services/bridge/AdsManager.h"
 #include "services/bridge/LocalNotificationManager.h"
 #include "services/bridge/LocalNotifications.h"
@@ -75,12 +77,36 @@ void BuildMusicPlayer(World& world, const char* name, const char* clip) {
     object.Add<Player>().backgroundMusicClip = Sounds::Get(clip);
 }
 
+constexpr int kOverEverything = 100;
+constexpr Vec2 kToastSize{640, 96};
+constexpr float kToastMargin = 16;
+
+/// A card at the top centre, below `down` cards' room, that lets touches through: a title and a
+/// line of text.
+struct ToastParts {
+    engine::Sprite* card;
+    engine::Label* title;
+    engine::Label* text;
+};
+ToastParts Toast(Object& root, const char* name, const char* title, const char* text, int down) {
+    engine::Sprite& card = *kit::Panel(root, name, kToastSize).Get();
+    card.SetAnchor(engine::Anchor::Top);
+    card.SetPosition({0, -kToastMargin - float(down) * (kToastSize.y + kToastMargin)});
+    card.raycastTarget = false;
+    auto line = [&](const char* label, float size, engine::Color color, const char* font, float y) {
+        engine::Label& made = kit::MakeLabel(card.GetObject(), label, "", size, color, font);
+        made.SetAnchor(engine::Anchor::StretchTop);
+        made.size = {-2 * kToastMargin, size + 8};
+        made.SetPosition({0, y});
+        return &made;
+    };
+    return {&card, line(title, 24, palette::kTaxiYellow, engine::kTitleFont, -12),
+            line(text, 18, palette::kMuted, engine::kBodyFont, -52)};
+}
+
 /// The services' own canvas, above every screen and popup: the consent dialog, the banner, the
 /// full-screen ads and the notifications that fall due while the game runs.
 void BuildServicesScreen(World& world) {
-    constexpr int kOverEverything = 100;
-    constexpr Vec2 kToastSize{640, 96};
-    constexpr float kToastMargin = 16;
     Object& root = world.CreateObject("ServicesCanvas");
     root.Add<engine::Canvas>().sortOrder = kOverEverything;
     root.DontDestroyOnLoad();
@@ -90,22 +116,23 @@ void BuildServicesScreen(World& world) {
     screen.pivot = Vec2(0);
     screen.size = Vec2(0);
 
-    // A notification that falls due: a card at the top centre that lets touches through.
-    engine::Sprite& toast = *kit::Panel(root, "NotificationToast", kToastSize).Get();
-    toast.SetAnchor(engine::Anchor::Top);
-    toast.SetPosition({0, -kToastMargin});
-    toast.raycastTarget = false;
+    // A notification that falls due.
+    ToastParts toast = Toast(root, "NotificationToast", "NotificationTitle", "NotificationText", 0);
     auto& banner = root.Add<LocalNotificationBanner>();
-    banner.panel = &toast.GetObject();
-    auto line = [&](const char* name, float size, engine::Color color, const char* font, float y) {
-        engine::Label& label = kit::MakeLabel(toast.GetObject(), name, "", size, color, font);
-        label.SetAnchor(engine::Anchor::StretchTop);
-        label.size = {-2 * kToastMargin, size + 8};
-        label.SetPosition({0, y});
-        return &label;
-    };
-    banner.title = line("NotificationTitle", 24, palette::kTaxiYellow, engine::kTitleFont, -12);
-    banner.text = line("NotificationText", 18, palette::kMuted, engine::kBodyFont, -52);
+    banner.panel = &toast.card->GetObject();
+    banner.title = toast.title;
+    banner.text = toast.text;
+}
+
+/// The card that says, once, that progress cannot be saved; below a notification's.
+void BuildSaveNotice(World& world) {
+    Object& root = world.CreateObject("SaveNoticeCanvas");
+    root.Add<engine::Canvas>().sortOrder = kOverEverything;
+    root.DontDestroyOnLoad();
+    ToastParts toast = Toast(root, "SaveFailedToast", "SaveFailedTitle", "SaveFailedText", 1);
+    toast.title->text = engine::Text("SaveFailedTitle");
+    toast.text->text = engine::Text("SaveFailedText");
+    root.Add<SaveFailureNotice>().panel = &toast.card->GetObject();
 }
 
 }  // namespace
@@ -120,6 +147,7 @@ void BuildPlugins(World& world) {
     // The bridge first: it hands the services their data folder before anything loads them.
     world.CreateObject("OpalineManager").Add<OpalineManager>();
     BuildServicesScreen(world);
+    BuildSaveNotice(world);
     world.CreateObject("AdsManager").Add<AdsManager>();
     world.CreateObject("GAManager").Add<GAManager>();
     world.CreateObject("TapStreamManager").Add<TapStreamManager>();

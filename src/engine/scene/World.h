@@ -146,6 +146,8 @@ public:
     /// Asks the app to quit; the loop ends after this frame.
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    /// Takes a quit request back, for a host that plays on regardless.
+    void CancelQuit() { quitRequested = false; }
 
 private:
     friend class Object;

@@ -62,10 +62,19 @@ TEST_F(Inputs, PhasesMoveOnEachFrame) {
 }
 
 TEST_F(Inputs, LosingFocusLetsEverythingGo) {
-    input.InjectKey("W", true);
+    // As the window's events bring them: a key pressed there, then the focus gone elsewhere
+    // before the key came up (its release goes to the other window).
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_w;
+    input.Feed(key);
     input.InjectTouch(0, Input::Action::Down, Vec2(5, 5));
     Frames(2);
-    input.InjectFocusLost();
+    ASSERT_TRUE(input.Key("W"));
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    input.Feed(focus);
     Frames();
     EXPECT_FALSE(input.Key("W"));
     EXPECT_TRUE(input.KeyUp("W"));
