@@ -14,6 +14,8 @@
 #include "driving/cameras/SmoothLookAt.h"
 #include "driving/level/TickerChecker.h"
 #include "driving/level/Tutorial.h"
+#include "driving/navigation/DirectionArrows.h"
+#include "driving/navigation/DisableArow.h"
 #include "driving/passengers/ParkingLots.h"
 #include "driving/passengers/PassengerControl.h"
 #include "driving/passengers/PassengerLabels.h"
@@ -21,6 +23,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Animator.h"
 
@@ -57,6 +60,8 @@ constexpr float kPlatformWidth = 3.2f, kPlatformLength = 9, kPlatformDepth = 1.8
 constexpr float kShelterLength = 4.2f, kShelterDepth = 1.6f, kShelterHeight = 2.4f;
 constexpr float kArrowHeight = 2.4f;  // the green arrow over the stop's box
 constexpr float kWaitingSpacing = 0.9f;
+// Metres past the start between which the chevrons that show the way off lie.
+constexpr float kStartArrowsFrom = 6, kStartArrowsTo = 20;
 // An inspection: its red area, the inspector on the shoulder and the trigger behind it.
 constexpr float kInspectionWidth = 3.4f;
 constexpr float kAreaTint = 0.35f;  // how strongly the area reddens the asphalt
@@ -96,6 +101,28 @@ engine::AnimatorState Signal(const engine::Animator& figure) {
     for (const engine::AnimatorState& s : figure.states)
         if (s.name == "wave") signal.clip = s.clip;
     return signal;
+}
+
+/// Yellow chevrons pointing along u, on clear ground: one a tile.
+std::shared_ptr<engine::Texture> ChevronTexture() {
+    static auto texture = [] {
+        constexpr int kSize = 32;
+        auto image = std::make_shared<engine::Image>();
+        image->width = image->height = kSize;
+        image->rgba.assign(size_t{kSize} * kSize * 4, 0);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                // A "V" on its side: the stroke's distance from the line x = |y - middle|.
+                const int tip = std::abs(y - kSize / 2);
+                if (x - tip < 6 || x - tip >= 14) continue;
+                uint8_t* p = &image->rgba[(size_t(y) * kSize + size_t(x)) * 4];
+                p[0] = 255, p[1] = 194, p[2] = 26, p[3] = 230;
+            }
+        auto t = std::make_shared<engine::Texture>();
+        t->image = image;
+        return t;
+    }();
+    return texture;
 }
 
 }  // namespace
@@ -332,6 +359,33 @@ void LevelBuilder::Obstacle(Object& parent, const RideObstacle& obstacle) {
     AddMesh(o, b, Lit(), true);
 }
 
+Object& LevelBuilder::Chevrons(Object& parent, float from, float to, float offset) {
+    constexpr float kWidth = 1.1f, kLift = 0.06f, kTileLength = 1.4f;
+    const float tiles = (to - from) / kTileLength;
+    Object& o = world.CreateObject("DirectionArrows", &parent);
+    engine::Transform& frame = parent.GetTransform();
+    auto at = [&](float along, float across) {
+        return frame.InverseTransformPoint(road.Surface(along, offset + across) +
+                                           engine::kUp * kLift);
+    };
+    MeshBuilder b;
+    const Vec3 nearLeft = at(from, -kWidth / 2), farLeft = at(to, -kWidth / 2),
+               farRight = at(to, kWidth / 2), nearRight = at(from, kWidth / 2);
+    b.Triangle(nearLeft, farLeft, farRight, {0, 0}, {tiles, 0}, {tiles, 1});
+    b.Triangle(nearLeft, farRight, nearRight, {0, 0}, {tiles, 1}, {0, 1});
+    auto& renderer = o.Add<engine::MeshRenderer>();
+    renderer.mesh = b.Build();
+    renderer.material = std::make_shared<engine::Material>();
+    renderer.material->unlit = true;
+    renderer.material->transparent = true;
+    renderer.material->texture = ChevronTexture();
+    renderer.castShadows = false;
+    auto& arrows = o.Add<DirectionArrows>();
+    arrows.renderer = &renderer;
+    arrows.speed = -0.02f;  // the chevrons run on towards `to`
+    return o;
+}
+
 void LevelBuilder::Build(Object& root, const Ride& ride) {
     Object& stops = world.CreateObject("Stops", &root);
     auto& lots = stops.Add<ParkingLots>();
@@ -378,6 +432,12 @@ void LevelBuilder::Build(Object& root, const Ride& ride) {
         Inspection(root, i, ride.inspections[size_t(i)]);
     for (const RidePrompt& prompt : ride.prompts) Prompt(root, prompt);
     for (const RideObstacle& obstacle : ride.obstacles) Obstacle(root, obstacle);
+
+    // Chevrons that show the way off the start, gone once the ride is under way.
+    Object& start =
+        Chevrons(root, ride.start + kStartArrowsFrom, ride.start + kStartArrowsTo, laneOffset);
+    start.SetName("StartArrows");
+    start.Add<DisableArow>().autoDisable = true;
 }
 
 }  // namespace content

@@ -4,7 +4,8 @@
 /// passenger exchange with the people waiting at each stop, the ticket inspections with their
 /// inspectors, the teaching prompts, the obstacles on the road and the minimap's stop marker, and
 /// the scenery round them: name tags, lit trees, a car park's boom, flares, fireworks at the last
-/// stop and rocks that fall from their crags.
+/// stop and rocks that fall from their crags. Chevrons ahead of the start, "StartArrows", show the
+/// way off for the first six seconds.
 ///
 /// The people waiting are named "Rider1", "Rider2", ...: the seated rider of the vehicle that each
 /// becomes on board. Riders aboard at the same time never share a name.
@@ -38,6 +39,9 @@ public:
     /// An object on the road `offset` metres right of the centre line, turned along the road.
     engine::Object& Place(const std::string& name, engine::Object& parent, float along,
                           float offset);
+    /// Chevrons on the road from `from` to `to` metres along it, `offset` metres right of the
+    /// centre line, that run on towards `to`.
+    engine::Object& Chevrons(engine::Object& parent, float from, float to, float offset);
     /// A box outline lying on the road, `length` along it and `width` across, at `along`.
     void RoadBox(engine::Object& parent, float along, float offset, float length, float width,
                  engine::Vec4 color, bool filled);

@@ -9,7 +9,6 @@
 #include "content/sprites/Palette.h"
 #include "content/worlds/RoadPath.h"
 #include "driving/navigation/ArrowDirection.h"
-#include "driving/navigation/DirectionArrows.h"
 #include "driving/navigation/ParkingLotEffects.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
@@ -30,6 +29,7 @@ constexpr float kFirstBayAfter = 40;  // metres from the start, to get going
 constexpr float kBaySpacing = 30;     // metres between bays
 constexpr float kRoadEndMargin = 40;
 constexpr float kTriggerHeight = 3;
+constexpr float kApproachLength = 10;  // metres of chevrons that lead into a bay
 constexpr float kBollardRadius = 0.16f, kBollardHeight = 0.9f;
 const engine::Vec4 kBayLine{0.96f, 0.96f, 0.94f, 1};
 const engine::Vec4 kBollardBand{0.95f, 0.95f, 0.93f, 1};
@@ -58,57 +58,6 @@ std::unique_ptr<LevelPlan> ReadParking(const Json& entry, const LevelHead& head,
         plan->obstacles.push_back(o);
     });
     return plan;
-}
-
-/// Yellow chevrons pointing along u, on clear ground: one a tile.
-std::shared_ptr<engine::Texture> ChevronTexture() {
-    static auto texture = [] {
-        constexpr int kSize = 32;
-        auto image = std::make_shared<engine::Image>();
-        image->width = image->height = kSize;
-        image->rgba.assign(size_t{kSize} * kSize * 4, 0);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                // A "V" on its side: the stroke's distance from the line x = |y - middle|.
-                const int tip = std::abs(y - kSize / 2);
-                if (x - tip < 6 || x - tip >= 14) continue;
-                uint8_t* p = &image->rgba[(size_t(y) * kSize + size_t(x)) * 4];
-                p[0] = 255, p[1] = 194, p[2] = 26, p[3] = 230;
-            }
-        auto t = std::make_shared<engine::Texture>();
-        t->image = image;
-        return t;
-    }();
-    return texture;
-}
-
-/// The chevrons on the lane that run into a bay, from `length` metres before its near end.
-void Approach(engine::World& world, Object& bay, const RoadPath& road, const ParkingBay& spot,
-              float bayLength) {
-    constexpr float kLength = 10, kWidth = 1.1f, kLift = 0.06f;
-    constexpr float kTiles = kLength / 1.4f;
-    Object& o = world.CreateObject("DirectionArrows", &bay);
-    engine::Transform& frame = bay.GetTransform();
-    auto at = [&](float along, float across) {
-        return frame.InverseTransformPoint(road.Surface(along, spot.offset + across) +
-                                           engine::kUp * kLift);
-    };
-    const float from = spot.at - bayLength / 2 - kLength, to = spot.at - bayLength / 2;
-    MeshBuilder b;
-    const Vec3 nearLeft = at(from, -kWidth / 2), farLeft = at(to, -kWidth / 2),
-               farRight = at(to, kWidth / 2), nearRight = at(from, kWidth / 2);
-    b.Triangle(nearLeft, farLeft, farRight, {0, 0}, {kTiles, 0}, {kTiles, 1});
-    b.Triangle(nearLeft, farRight, nearRight, {0, 0}, {kTiles, 1}, {0, 1});
-    auto& renderer = o.Add<engine::MeshRenderer>();
-    renderer.mesh = b.Build();
-    renderer.material = std::make_shared<engine::Material>();
-    renderer.material->unlit = true;
-    renderer.material->transparent = true;
-    renderer.material->texture = ChevronTexture();
-    renderer.castShadows = false;
-    auto& arrows = o.Add<DirectionArrows>();
-    arrows.renderer = &renderer;
-    arrows.speed = -0.02f;  // the chevrons run towards the bay
 }
 
 /// A bollard at a bay's corner, banded white, in the bay's own colour.
@@ -157,7 +106,8 @@ Object& BuildBay(const LevelSite& site, LevelBuilder& builder, Object& root,
             Bollard(world, bay, bay.GetTransform().InverseTransformPoint(corner), colour, effects);
         }
 
-    Approach(world, bay, site.road, spot, size.length);
+    builder.Chevrons(bay, spot.at - size.length / 2 - kApproachLength, spot.at - size.length / 2,
+                     spot.offset);
     Object& arrow = world.CreateObject("BayArrow", &bay);
     LevelBuilder::DownArrow(arrow, palette::kTaxiYellow);
     effects.arrow = &arrow;

@@ -27,8 +27,11 @@ void BuildDashboard(World& world) {
     BuildMountainBackdrop(world);
     if (Object* camera = world.Find("Main Camera"))
         camera->Add<EnvCameraAnimation>().cameraPositions = kViewpoints;
-    if (Object* scenery = world.Find("Backdrop"))
-        world.CreateObject("Environment").Add<EnvHandler>().Env = scenery;
+    if (Object* scenery = world.Find("Backdrop")) {
+        Object& environment = world.CreateObject("Environment");
+        environment.Add<EnvHandler>().Env = scenery;
+        environment.Add<EnvSelection>().environment = {scenery};
+    }
 
     Object& menus = world.CreateObject("Menus");
     menus.Add<engine::Canvas>();

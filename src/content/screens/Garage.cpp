@@ -16,6 +16,7 @@
 #include "core/MenuManager.h"
 #include "core/UserPrefs.h"
 #include "core/VehicleDatabase.h"
+#include "driving/effects/WorldEffects.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -80,7 +81,8 @@ constexpr float kStandFieldOfView = 28;
 constexpr float kStandPitch = 14;
 constexpr float kStandYaw = 0;
 constexpr float kStandLookHeight = 0.7f;
-constexpr float kFirstView = 215;  // the vehicle first shows its nose and its kerb side
+constexpr float kStandTurnSpeed = 20;  // degrees a second
+constexpr float kFirstView = 215;      // the vehicle first shows its nose and its kerb side
 constexpr float kPedestalRadius = 3.1f;
 constexpr float kPedestalHeight = 0.18f;
 constexpr int kPedestalSides = 40;
@@ -266,8 +268,8 @@ void BuildStand(World& world, Object& root, Widget& frame, VehicleSelectionMenuL
     pedestal.material = std::make_shared<Material>();
     pedestal.layer = kStandLayer;
 
+    turntable.Add<RotateCarStand>().speed = kStandTurnSpeed;
     auto& controller = stand.Add<CarStandController>();
-    controller.turntable = &turntable;
     controller.CarsOnStand.clear();
     for (int i = 0; i < kStandVehicles; ++i)
         controller.CarsOnStand.emplace_back(&StandModel(world, turntable, i, pages));

@@ -143,6 +143,7 @@ private:
     void Pine(engine::MeshBuilder& b, engine::Vec3 base, float height);
     void RoundTree(engine::MeshBuilder& b, engine::Vec3 base, float height);
     void Barn(engine::Vec3 base, float yaw, uint32_t seed);
+    void Windmill(engine::Vec3 base, float yaw);
     /// Lifts `base` onto the ground under a building's lowest corner, lays a stone plinth down to
     /// the ground everywhere (its top `top` over the base) and puts `b` in the building's frame.
     void StandOnPlinth(engine::MeshBuilder& b, engine::Vec3& base, float yaw, float width,

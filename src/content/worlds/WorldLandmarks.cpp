@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/models/MeshObjects.h"
 #include "content/worlds/FollowMainCamera.h"
 #include "content/worlds/WorldBuilder.h"
+#include "driving/effects/WorldEffects.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -51,6 +53,7 @@ constexpr float kKerbToLamp = 1.9f;
 constexpr float kLandmarkSpacing = 100;
 constexpr int kHorizonPeaks = 44;
 constexpr float kHorizonRadius = 510, kHorizonBelow = 160;
+constexpr float kSailSpeed = 45;  // degrees a second: a steady breeze, the blades easy to follow
 
 /// A sign's post up to `top` over its foot, reaching into the ground, which may slope under it.
 void Post(MeshBuilder& b, float x, float z, float top) {
@@ -538,6 +541,40 @@ void WorldBuilder::Barn(Vec3 base, float yaw, uint32_t seed) {
     occupied.push_back(base);
 }
 
+void WorldBuilder::Windmill(Vec3 base, float yaw) {
+    // A tapered stone tower with a wooden cap; the sails on the face towards the road turn.
+    constexpr float kTower = 11, kFoot = 2.6f, kTop = 1.6f, kHubOut = 2.9f, kSail = 6.5f;
+    MeshBuilder& b = lit.At(base);
+    StandOnPlinth(b, base, yaw, 2 * kFoot, 2 * kFoot, 0, 0.2f);
+    b.color = kFrame;
+    b.Cone({0, 0, 0}, kFoot, kTower, 10, kTop);
+    b.color = kDarkWood;
+    b.Cone({0, kTower, 0}, kTop + 0.3f, 2.2f, 10);
+    b.Box({0, 1.1f, kFoot - 0.1f}, {1.1f, 2.2f, 0.3f});
+    b.color = kWood;
+    b.Box({0, kTower - 0.3f, (kTop + kHubOut) / 2}, {0.4f, 0.4f, kHubOut - kTop + 0.4f});
+    b.transform = Mat4(1);
+
+    // The sails' own object faces the road down its z axis, which they turn about.
+    Object& sails = world.CreateObject("WindmillSails");
+    sails.GetTransform().SetPosition(
+        Vec3(Frame(base, yaw) * engine::Vec4(0, kTower - 0.3f, kHubOut, 1)));
+    sails.GetTransform().SetEulerAngles({0, yaw, 0});
+    MeshBuilder s;
+    s.color = kDarkWood;
+    s.Box({0, 0, 0}, {0.6f, 0.6f, 0.5f});
+    for (int i = 0; i < 4; ++i) {
+        s.transform = glm::rotate(Mat4(1), float(i) * engine::kPi / 2, engine::kForward);
+        s.color = kDarkWood;
+        s.Box({0, kSail / 2, 0.1f}, {0.18f, kSail, 0.12f});
+        s.color = kFrame;
+        s.Box({0.55f, kSail * 0.58f, 0.12f}, {0.9f, kSail * 0.78f, 0.05f});
+    }
+    AddMesh(sails, s, lit.material);
+    sails.Add<RotateObject>().speed = kSailSpeed;
+    occupied.push_back(base);
+}
+
 void WorldBuilder::BuildFarms() {
     // Farmsteads along the stretch: a barn and a farmhouse well back from the road on whichever
     // side is level, fields round them, and a fence between the fields and the road.
@@ -545,6 +582,7 @@ void WorldBuilder::BuildFarms() {
     if (f.length <= 0) return;
     constexpr float kFarmSpacing = 90, kFenceSpacing = 4;
     uint32_t n = design.seed * 53;
+    bool milled = false;
     for (float s = f.at + 20; s < f.End() - 10; s += kFarmSpacing) {
         ++n;
         RoadSample r = path->At(s);
@@ -557,6 +595,13 @@ void WorldBuilder::BuildFarms() {
                 terrain->Nearest({barn.x, barn.z}).distance < halfWidth + 18)
                 continue;
             Barn(barn, engine::YawTowards(-out), n);
+            // One windmill on the first farmstead, beside its barn.
+            if (!milled) {
+                Vec3 mill = barn - r.forward * 13.0f + out * 3.0f;
+                mill.y = GroundAt(mill);
+                Windmill(mill, engine::YawTowards(-out));
+                milled = true;
+            }
             Vec3 house = barn + r.forward * 16.0f + out * 4.0f;
             house.y = GroundAt(house);
             if (terrain->Nearest({house.x, house.z}).distance > halfWidth + 16)

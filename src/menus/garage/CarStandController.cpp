@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/UserPrefs.h"
-#include "engine/scene/Time.h"
 
 void CarStandController::enableCarAt(int carIndex) {
     for (int i = 0; i < static_cast<int>(CarsOnStand.size()); ++i)
@@ -14,14 +13,6 @@ void CarStandController::enableCarAt(int carIndex) {
 
 void CarStandController::OnStart() {
     enableCarAt(UserPrefs::currentVehicle - 1);
-}
-
-void CarStandController::OnFrame() {
-    if (engine::Object* stand = turntable.Get()) {
-        engine::Vec3 angles = stand->GetTransform().LocalEulerAngles();
-        angles.y += turnSpeed * engine::Time::UnscaledDeltaTime();
-        stand->GetTransform().SetLocalEulerAngles(angles);
-    }
 }
 
 void StandView::OnLateFrame() {

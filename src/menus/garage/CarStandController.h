@@ -1,9 +1,9 @@
 #pragma once
-/// The turning stand in the garage: it shows one of its vehicle models at a time and turns it
-/// slowly, and StandView keeps the stand framed in its place on the screen.
+/// The stand in the garage: it shows one of its vehicle models at a time (the turntable under
+/// them turns by a RotateCarStand of its own), and StandView keeps the stand framed in its place
+/// on the screen.
 ///
-/// Fields content sets: CarsOnStand (the models, by vehicle number - 1), turntable (what turns)
-/// and turnSpeed.
+/// Fields content sets: CarsOnStand (the models, by vehicle number - 1).
 
 #include <vector>
 
@@ -15,15 +15,12 @@
 class CarStandController : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::Object>> CarsOnStand{2};
-    engine::Ref<engine::Object> turntable;
-    float turnSpeed = 20;  // degrees a second
 
     /// Shows the model at that index and hides the others; an index outside hides them all.
     void enableCarAt(int carIndex);
 
 private:
     void OnStart() override;
-    void OnFrame() override;
 };
 
 /// A camera that draws the stand alone into the screen rectangle of a widget, from as far as

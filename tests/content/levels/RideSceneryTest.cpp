@@ -89,6 +89,18 @@ TEST_F(RideScenery, TheStopsShowNameTagsTreesAndTheFinishItsFireworks) {
         }
 }
 
+// The chevrons ahead of the start run along the lane and go six seconds after the level begins.
+TEST_F(RideScenery, TheStartArrowsShowTheWayOffForSixSeconds) {
+    Object* arrows = root->FindInChildren("StartArrows");
+    ASSERT_NE(arrows, nullptr);
+    float start = Ride().start;
+    Shoot(start, 6, road->halfWidth / 2, 2.2f, road->At(start + 14).position, "ride-start-arrows");
+    Frames(6 * 60 - 10);
+    EXPECT_TRUE(arrows->ActiveSelf());
+    Frames(20);
+    EXPECT_FALSE(arrows->ActiveSelf());
+}
+
 TEST_F(RideScenery, ARockFallsIntoItsLaneWhenTheVehicleComesNear) {
     const content::RideObstacle* rock = nullptr;
     for (const content::RideObstacle& o : Ride().obstacles)

@@ -15,6 +15,7 @@
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/SummerValley.h"
 #include "content/worlds/WorldBuilder.h"
+#include "driving/effects/WorldEffects.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
@@ -315,6 +316,34 @@ TEST_F(AlpinePass, PicturesAlongThePass) {
                       {"lake", road->lake.at, 16, 70},
                       {"tunnel", road->tunnel.at - 30},
                       {"top", road->Length() - 200}});
+}
+
+// The windmill on the first farmstead turns its sails about their hub, which faces the road.
+TEST_F(SummerValley, TheWindmillTurnsItsSailsFacingTheRoad) {
+    engine::World& world = engine::World::Get();
+    engine::Object* sails = world.Find("WindmillSails");
+    ASSERT_NE(sails, nullptr);
+    ASSERT_NE(sails->Get<RotateObject>(), nullptr);
+    engine::Transform& hub = sails->GetTransform();
+    content::RoadSample nearest = road->At(road->path->Project(hub.Position()).distance);
+    Vec3 towardsRoad = nearest.position - hub.Position();
+    towardsRoad.y = 0;
+    EXPECT_GT(glm::dot(hub.Forward(), glm::normalize(towardsRoad)), 0.9f);
+
+    const engine::Quat before = hub.LocalRotation();
+    for (int i = 0; i < 60; ++i) world.Step();
+    // A second's turn, backwards about the hub's own axis; the hub itself stays put.
+    const engine::Quat turn = glm::inverse(before) * hub.LocalRotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(turn)), 45, 0.5f);
+    EXPECT_NEAR(glm::axis(turn).z, -1, 1e-3f);
+
+    testing_support::Offscreen drawing;
+    engine::Object* camera = world.FindWithTag("MainCamera");
+    camera->GetTransform().SetPosition(nearest.position - nearest.forward * 12.0f + Vec3(0, 3, 0));
+    camera->GetTransform().LookAt(hub.Position() - Vec3(0, 4, 0));
+    drawing.renderer.Draw(world, nullptr);
+    EXPECT_TRUE(engine::SavePng(drawing.renderer.Capture(),
+                                std::string(VELMONTRA_SHOT_DIR) + "/valley-windmill.png"));
 }
 
 TEST_F(SummerValley, PicturesAlongTheValley) {

@@ -2,6 +2,7 @@
 // way on to the episodes.
 
 #include "GarageTestSupport.h"
+#include "driving/effects/WorldEffects.h"
 #include "menus/garage/CarStandController.h"
 #include "menus/garage/VehicleSelectionMenuListenerNew.h"
 #include "menus/garage/VehicleSelectionMenuLocalize.h"
@@ -20,6 +21,11 @@ int ShownModel() {
             shown = static_cast<int>(i);
         }
     return shown;
+}
+
+engine::Object& ShownCar() {
+    auto* stand = engine::FindWithTag("CarStand")->Get<CarStandController>();
+    return *stand->CarsOnStand[static_cast<size_t>(ShownModel())];
 }
 
 // The garage opens on the current vehicle with its own name, model and bars (the bars are the
@@ -46,6 +52,21 @@ TEST_F(GarageTest, OpensOnTheCurrentVehicleWithItsNameModelAndSpecs) {
         EXPECT_EQ(Named("HandlingBarRow").Child("Value")->Get<engine::Label>()->text, c.handling);
         EXPECT_EQ(Named("BrakingBarRow").Child("Value")->Get<engine::Label>()->text, c.braking);
     }
+}
+
+// The stand turns the vehicle on it slowly, whichever is shown.
+TEST_F(GarageTest, TheStandTurnsTheVehicleOnIt) {
+    OpenGarage();
+    ASSERT_NE(Named("Turntable").Get<RotateCarStand>(), nullptr);
+    const engine::Transform& car = ShownCar().GetTransform();
+    const float before = car.EulerAngles().y;
+    Frames(60);
+    // A second at 20 degrees a second, the model carried round by the turntable under it.
+    EXPECT_NEAR(engine::WrapAngle(car.EulerAngles().y - before), 20, 0.5f);
+    Tap("RightBtn");
+    const float next = ShownCar().GetTransform().EulerAngles().y;
+    Frames(30);
+    EXPECT_NEAR(engine::WrapAngle(ShownCar().GetTransform().EulerAngles().y - next), 10, 0.5f);
 }
 
 // The arrows run round the four vehicles with unlock flags, and the one on the stand becomes
