@@ -104,6 +104,7 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool destroyed = false;
+    bool awake = false;  // in the world's list of behaviours on active objects
     uint64_t creationOrder = 0;
     uint64_t nextId = 1;
     // Lists, so that a routine or call may start others while it runs.
