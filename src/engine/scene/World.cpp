@@ -349,10 +349,10 @@ void World::ReportFault(const Behaviour* where, std::string_view what) {
         log::Fault("fault: {}", what);
 }
 
-void World::ForEachBehaviour(const char* callback, void (Behaviour::*method)()) {
+void World::ForEachBehaviour(const char* callback, void (Behaviour::*method)(), uint8_t lacking) {
     // Behaviours made during the pass wait for their start.
     ForEachAwake(nextCreation, [&](Behaviour& b) {
-        if (!b.started || b.destroyed || !b.IsActiveAndEnabled()) return;
+        if ((b.lacks & lacking) || !b.started || b.destroyed || !b.IsActiveAndEnabled()) return;
         Call(b, callback, [&] { (b.*method)(); });
     });
 }
@@ -502,16 +502,16 @@ void World::Step() {
     while (physicsDebt + 1e-6 >= kPhysicsStep && steps < kMaxPhysicsStepsPerFrame) {
         physicsDebt -= kPhysicsStep;
         ++steps;
-        ForEachBehaviour("OnPhysicsStep", &Behaviour::OnPhysicsStep);
+        ForEachBehaviour("OnPhysicsStep", &Behaviour::OnPhysicsStep, Behaviour::kLacksPhysicsStep);
         for (System* s : systems) s->Simulate(kPhysicsStep);
         for (System* s : systems) s->DeliverContacts();
     }
     if (steps == kMaxPhysicsStepsPerFrame) physicsDebt = 0;  // a stall is not replayed
 
-    ForEachBehaviour("OnFrame", &Behaviour::OnFrame);
+    ForEachBehaviour("OnFrame", &Behaviour::OnFrame, Behaviour::kLacksFrame);
     RunRoutinesAndInvokes();
     for (System* s : systems) s->Animate();
-    ForEachBehaviour("OnLateFrame", &Behaviour::OnLateFrame);
+    ForEachBehaviour("OnLateFrame", &Behaviour::OnLateFrame, Behaviour::kLacksLateFrame);
     for (System* s : systems) s->EndFrame();
     DestroyPending();
     ChangeScene();
