@@ -31,14 +31,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// The heaviest stretch of each world: the level with the most drawn on screen along its road
-/// (props, traffic, lamps and lights), and in the summer valley one where it rains.
+/// The heaviest stretch of each world: the winter level with the most along its road (stops,
+/// riders, obstacles), the summer one with the most of them where it rains, and the town ride
+/// that starts in the lit main street and crosses the side street at the traffic lights.
 struct Stretch {
     const char* world;
     int episode;
     int level;
 };
-constexpr Stretch kStretches[] = {{"winter", 1, 12}, {"summer", 2, 9}, {"town", 3, 10}};
+constexpr Stretch kStretches[] = {{"winter", 1, 12}, {"summer", 2, 12}, {"town", 3, 8}};
 
 constexpr double kIdleSeconds = 5;    // of the dashboard at rest, paced as the game runs
 constexpr double kHiddenSeconds = 1;  // of a hidden window
@@ -168,6 +169,13 @@ int main(int argc, char** argv) {
     if (!Run(runner, "until scene UIDashboard 30\n")) return Fail("the game did not start", runner);
     double toDashboard = Seconds(Clock::now() - launch);
 
+    // Through the age gate and the consent to the dashboard at rest, then into the episodes
+    // and a tap on the first.
+    if (!Run(runner,
+             "until visible AgeVerification\ntap DayInput\ntype 21\ntap MonthInput\ntype 9\n"
+             "tap YearInput\ntype 1988\ntap ConfirmAge\nuntil visible ConsentAccept 60\n"
+             "tap ConsentAccept\n"))
+        return Fail("the age gate and the consent did not pass", runner);
     // The dashboard at rest, paced as the game runs it: it should sleep between frames.
     double cpu = CpuSeconds();
     Paced(game, kIdleSeconds, [] { return false; });
@@ -180,11 +188,8 @@ int main(int argc, char** argv) {
     engine::QueueWindowShown(true);
     if (Paced(game, 1, [] { return true; }) < 0) return 1;
 
-    // Through the age gate and the consent into the episodes, then a tap on the first.
     if (!Run(runner,
-             "until visible AgeVerification\ntap DayInput\ntype 21\ntap MonthInput\ntype 9\n"
-             "tap YearInput\ntype 1988\ntap ConfirmAge\nuntil visible ConsentAccept 60\n"
-             "tap ConsentAccept\ntap Play\nuntil scene MenusScene\ntap nextBtnFromSelection\n"
+             "tap? AdClose\ntap Play\nuntil scene MenusScene\ntap nextBtnFromSelection\n"
              "expect state EPISODEMENU\ntap? AdClose\n"))
         return Fail("the episodes did not open", runner);
     Clock::time_point tap = Clock::now();
@@ -202,36 +207,45 @@ int main(int argc, char** argv) {
     std::printf("menu at rest: %.0f %% of a core\n", idleShare * 100);
     std::printf("hidden window: %d pictures in %.0f s\n", hiddenPictures, kHiddenSeconds);
 
-    // Each world's heaviest stretch: every frame is stepped and drawn, as the game does.
+    // Each world's heaviest stretch, driven twice from its start: every frame stepped and drawn,
+    // as the game does, then stepped only, since the drawing's threads would slow the steps.
     for (const Stretch& s : stretches) {
-        if (!Run(runner, "level " + std::to_string(s.episode) + " " + std::to_string(s.level) +
-                             " " + std::to_string(vehicle) + "\n"))
-            return Fail("the level did not load", runner);
-        autopilot::Autopilot pilot(game);
+        const std::string load = "level " + std::to_string(s.episode) + " " +
+                                 std::to_string(s.level) + " " + std::to_string(vehicle) + "\n";
         std::vector<double> steps, draws, frames;
         double triangles = 0;
         const int count = int(seconds * 60);
-        for (int i = 0; i < count; ++i) {
-            if (window && !game.PumpEvents()) break;
-            pilot.Act();
-            Clock::time_point a = Clock::now();
-            game.Step();
-            Clock::time_point b = Clock::now();
-            if (draw) game.Draw();
-            Clock::time_point c = Clock::now();
-            steps.push_back(Milliseconds(b - a));
-            draws.push_back(Milliseconds(c - b));
-            frames.push_back(Milliseconds(c - a));
-            triangles += game.DrawStats().triangles;
+        for (bool drawn : {true, false}) {
+            if (drawn && !draw) continue;
+            if (!Run(runner, load)) return Fail("the level did not load", runner);
+            autopilot::Autopilot pilot(game);
+            for (int i = 0; i < count; ++i) {
+                if (window && !game.PumpEvents()) break;
+                pilot.Act();
+                Clock::time_point a = Clock::now();
+                game.Step();
+                Clock::time_point b = Clock::now();
+                if (!drawn) {
+                    steps.push_back(Milliseconds(b - a));
+                    continue;
+                }
+                game.Draw();
+                Clock::time_point c = Clock::now();
+                draws.push_back(Milliseconds(c - b));
+                frames.push_back(Milliseconds(c - a));
+                triangles += game.DrawStats().triangles;
+            }
+            pilot.LetGo();
         }
-        pilot.LetGo();
         std::printf("%s: episode %d level %d, %zu frames", s.world, s.episode, s.level,
-                    frames.size());
+                    steps.size());
         if (draw) std::printf(", %.0f triangles a picture", triangles / double(frames.size()));
         std::printf("\n");
-        std::printf("%s frame: %s\n", s.world, Summary(frames).c_str());
-        std::printf("%s step: %s\n", s.world, Summary(steps).c_str());
-        std::printf("%s draw: %s\n", s.world, Summary(draws).c_str());
+        if (draw) {
+            std::printf("%s frame: %s\n", s.world, Summary(frames).c_str());
+            std::printf("%s draw: %s\n", s.world, Summary(draws).c_str());
+        }
+        std::printf("%s step without drawing: %s\n", s.world, Summary(steps).c_str());
     }
     std::printf("peak memory: %.0f MB\n", PeakMegabytes());
 
