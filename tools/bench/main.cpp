@@ -173,8 +173,7 @@ int main(int argc, char** argv) {
     // and a tap on the first.
     if (!Run(runner,
              "until visible AgeVerification\ntap DayInput\ntype 21\ntap MonthInput\ntype 9\n"
-             "tap YearInput\ntype 1988\ntap ConfirmAge\nuntil visible ConsentAccept 60\n"
-             "tap ConsentAccept\n"))
+             "tap YearInput\ntype 1988\ntap ConfirmAge\nwait 3\ntap? ConsentAccept\n"))
         return Fail("the age gate and the consent did not pass", runner);
     // The dashboard at rest, paced as the game runs it: it should sleep between frames.
     double cpu = CpuSeconds();
