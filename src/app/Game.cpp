@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <thread>
 
 #include "content/levels/WinterRides.h"
 #include "content/scenes/Scenes.h"
+#include "content/sounds/Sounds.h"
 #include "core/AssetFolder.h"
 #include "core/MenuManager.h"
 #include "core/VehicleDatabase.h"
@@ -33,6 +35,13 @@ namespace {
 constexpr const char* kAppId = "com.quorvane.velmontra";
 constexpr const char* kLogFile = "velmontra.log";
 
+using Clock = std::chrono::steady_clock;
+// A slow machine runs several frames per picture; a stall longer than this is not replayed.
+constexpr int kMaxFramesPerPicture = 4;
+constexpr auto kFrame =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+constexpr auto kBackgroundNap = std::chrono::milliseconds(50);
+
 uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -54,6 +63,7 @@ std::optional<std::string> Game::Start(const Settings& settings) {
     const Options& options = settings.options;
     engine::DataFolder::Set(options.dataDir);
     engine::log::Open(engine::DataFolder::File(kLogFile), options.verbose);
+    content::Sounds::PrepareInBackground();  // the music, while the rest starts
     engine::Random::Seed(options.seed ? options.seed : SeedFromClock());
     engine::DeviceInfo::SetApp(kAppId, VELMONTRA_VERSION);
     engine::Links::SetRecordOnly(settings.recordLinks);
@@ -143,6 +153,32 @@ void Game::Draw() {
     }
     renderer->Draw(engine::World::Get(), &overlay);
     if (!display->Headless()) display->Swap();
+    ++pictures;
+}
+
+bool Game::Tick() {
+    if (!PumpEvents() || engine::World::Get().QuitRequested()) return false;
+    if (background) {  // a minimised window draws nothing and the game waits
+        std::this_thread::sleep_for(kBackgroundNap);
+        nextFrame = Clock::now();
+        return true;
+    }
+    int frames = 0;
+    auto now = Clock::now();
+    if (nextFrame == Clock::time_point{}) nextFrame = now;
+    while (nextFrame <= now && frames < kMaxFramesPerPicture) {
+        Step();
+        nextFrame += kFrame;
+        ++frames;
+    }
+    if (nextFrame <= now) nextFrame = now + kFrame;  // too far behind: drop the rest
+    if (frames > 0) Draw();
+    std::this_thread::sleep_until(nextFrame);  // a menu at rest sleeps between frames
+    return !engine::World::Get().QuitRequested();
+}
+
+const engine::RenderStats& Game::DrawStats() const {
+    return renderer->Stats();
 }
 
 engine::Image Game::Capture() const {

@@ -2,6 +2,7 @@
 /// The running game, shared by the game's own main loop and the playtest: the display, the
 /// engine's systems, the content, and one frame or one picture at a time.
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ class Immediate;
 class Input;
 class Physics;
 class Renderer;
+struct RenderStats;
 class Tweens;
 class UiSystem;
 }  // namespace engine
@@ -44,6 +46,13 @@ public:
     void Step();
     /// Draws one picture; with a window, shows it.
     void Draw();
+    /// One turn of the game's own loop, paced to 60 frames a second: the window's events, the
+    /// frames that are due and one picture of them, then a sleep until the next is due. In the
+    /// background it draws nothing and naps. False once the window is closed or the game quits.
+    bool Tick();
+    /// Pictures drawn since the start.
+    int Pictures() const { return pictures; }
+    const engine::RenderStats& DrawStats() const;
     /// The picture drawn last.
     engine::Image Capture() const;
 
@@ -64,6 +73,8 @@ private:
     std::unique_ptr<engine::Physics> physics;
     std::unique_ptr<engine::Tweens> tweens;
     engine::DrawList2D overlay;
+    std::chrono::steady_clock::time_point nextFrame{};  // when the loop's next frame is due
+    int pictures = 0;
     bool background = false;
 };
 

@@ -2,23 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "engine/scene/World.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// A slow machine runs several frames per picture; a stall longer than this is not replayed.
-constexpr int kMaxFramesPerPicture = 4;
-constexpr auto kFrame =
-    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
-constexpr auto kBackgroundNap = std::chrono::milliseconds(50);
 
 int Run(const app::Options& options) {
     app::Game game;
@@ -28,24 +17,7 @@ int Run(const app::Options& options) {
         std::fprintf(stderr, "velmontra: %s\n", error->c_str());
         return 1;
     }
-    engine::World& world = engine::World::Get();
-    auto next = Clock::now();
-    while (game.PumpEvents() && !world.QuitRequested()) {
-        if (game.InBackground()) {  // a minimised window draws nothing and the game waits
-            std::this_thread::sleep_for(kBackgroundNap);
-            next = Clock::now();
-            continue;
-        }
-        int frames = 0;
-        auto now = Clock::now();
-        while (next <= now && frames < kMaxFramesPerPicture) {
-            game.Step();
-            next += kFrame;
-            ++frames;
-        }
-        if (next <= now) next = now + kFrame;  // too far behind: drop the rest
-        if (frames > 0) game.Draw();
-        std::this_thread::sleep_until(next);
+    while (game.Tick()) {
     }
     return 0;
 }

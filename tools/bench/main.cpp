@@ -1,21 +1,28 @@
-// bench: the first level of the winter pass, loaded through the menus as the game loads it and
-// driven by the autopilot, with the time of each frame's step and picture, the time to start
-// and to load, and the most memory the process held. Headless unless --window.
+// bench: the game's speed and memory on the heaviest stretch of each world, loaded through the
+// menus as the game loads it and driven by the autopilot with the HUD, minimap, traffic, weather
+// and shadows on. It times launch to the first picture, a tap on an episode to the level's first
+// picture, each frame's step and picture, the menu at rest, and the memory the process holds
+// over many level loads. Headless unless --window.
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <numeric>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "autopilot/Autopilot.h"
+#include "content/scenes/Traffic.h"
+#include "core/Constants.h"
+#include "engine/platform/WindowEvents.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "playtest/Runner.h"
 #include "playtest/Script.h"
@@ -24,29 +31,40 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// The heaviest stretch of each world: the winter level with the most along its road (stops,
+/// riders, obstacles), the summer one with the most of them where it rains, and the town ride
+/// that starts in the lit main street and crosses the side street at the traffic lights.
+struct Stretch {
+    const char* world;
+    int episode;
+    int level;
+};
+constexpr Stretch kStretches[] = {{"winter", 1, 12}, {"summer", 2, 12}, {"town", 3, 8}};
+
+constexpr double kIdleSeconds = 5;    // of the dashboard at rest, paced as the game runs
+constexpr double kHiddenSeconds = 1;  // of a hidden window
+
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
-/// Mean, median, 95th percentile and worst of a run of times, in milliseconds.
+/// Median, 99th percentile and worst of a run of times, in milliseconds.
 std::string Summary(std::vector<double> times) {
     if (times.empty()) return "no frames";
     std::sort(times.begin(), times.end());
     auto at = [&](double share) { return times[size_t(share * double(times.size() - 1))]; };
-    double mean = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
-    char line[160];
-    std::snprintf(line, sizeof line, "mean %.2f ms, median %.2f ms, p95 %.2f ms, max %.2f ms", mean,
-                  at(0.5), at(0.95), times.back());
+    char line[120];
+    std::snprintf(line, sizeof line, "median %.2f ms, p99 %.2f ms, max %.2f ms", at(0.5), at(0.99),
+                  times.back());
     return line;
 }
 
-/// Runs script lines through the playtest's runner and says how long they took.
-bool Timed(playtest::Runner& runner, const std::string& script, double& seconds) {
+bool Run(playtest::Runner& runner, const std::string& script) {
     auto commands = playtest::ParseScript(script, nullptr);
-    Clock::time_point start = Clock::now();
-    bool ok = commands && runner.Run(*commands);
-    seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return ok;
+    return commands && runner.Run(*commands);
 }
 
 double PeakMegabytes() {
@@ -55,20 +73,62 @@ double PeakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+/// What the process holds now, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Runs the game's own paced loop until `done` holds after a picture, or `limit` seconds pass.
+/// Returns the seconds it took, or a negative number when `done` never held.
+template <class Done>
+double Paced(app::Game& game, double limit, Done done) {
+    Clock::time_point start = Clock::now();
+    while (Seconds(Clock::now() - start) < limit) {
+        int before = game.Pictures();
+        if (!game.Tick()) return -1;
+        if (game.Pictures() > before && done()) return Seconds(Clock::now() - start);
+    }
+    return -1;
+}
+
+int Fail(const char* what, const playtest::Runner& runner) {
+    std::fprintf(stderr, "bench: %s: %s\n", what, runner.Failure().c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App parser{"bench: times the first level of the winter pass"};
+    CLI::App parser{"bench: the game's speed and memory on each world's heaviest stretch"};
     app::Options options;
     options.seed = 1;
-    std::string size, menus;
-    bool window = false;
+    std::string size, menus, world = "all";
+    bool window = false, draw = true;
     float seconds = 20;
-    int vehicle = 1;
+    int vehicle = 1, loads = 50, level = 0;
     app::AddGameOptions(parser, options, size, menus);
     parser.add_flag("--window", window, "Draw into a real window instead of offscreen");
-    parser.add_option("--seconds", seconds, "Seconds of driving to time")
+    parser.add_flag("!--no-draw", draw, "Step the drives without drawing them, as for profiling");
+    parser.add_option("--world", world, "The world to drive: winter, summer, town or all")
+        ->check(CLI::IsMember({"winter", "summer", "town", "all"}));
+    parser.add_option("--level", level, "A level of that world instead of its heaviest")
+        ->check(CLI::Range(1, 12));
+    parser.add_option("--traffic", content::trafficDensity, "Times the usual traffic")
+        ->check(CLI::Range(1, 8));
+    parser.add_option("--seconds", seconds, "Seconds of driving to time in each world")
         ->check(CLI::PositiveNumber);
+    parser.add_option("--loads", loads, "Level loads to watch the memory over")
+        ->check(CLI::Range(2, 1000));
     parser.add_option("--vehicle", vehicle, "The vehicle, 1 to 5")->check(CLI::Range(1, 5));
     try {
         parser.parse(argc, argv);
@@ -84,6 +144,12 @@ int main(int argc, char** argv) {
         if (!mkdtemp(pattern.data())) return 2;
         options.dataDir = pattern;
     }
+    std::vector<Stretch> stretches;
+    for (Stretch s : kStretches)
+        if (world == "all" || world == s.world) {
+            if (level) s.level = level;
+            stretches.push_back(s);
+        }
 
     app::Game game;
     app::Game::Settings settings;
@@ -95,47 +161,109 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench: %s\n", error->c_str());
         return 1;
     }
-    // Start-up is from launch to the dashboard; the load, from there to the level's first frame.
+    engine::World& w = engine::World::Get();
+    double firstPicture = Paced(game, 30, [] { return true; });
+    if (firstPicture < 0) return 1;
+    firstPicture = Seconds(Clock::now() - launch);
     playtest::Runner runner(game, options.seed, false);
-    double toDashboard = 0, load = 0;
-    if (!Timed(runner, "until scene UIDashboard 30\n", toDashboard)) {
-        std::fprintf(stderr, "bench: the game did not start: %s\n", runner.Failure().c_str());
-        return 1;
-    }
-    double startUp = std::chrono::duration<double>(Clock::now() - launch).count();
-    if (!Timed(runner, "level 1 1 " + std::to_string(vehicle) + "\n", load)) {
-        std::fprintf(stderr, "bench: the level did not load: %s\n", runner.Failure().c_str());
-        return 1;
-    }
+    if (!Run(runner, "until scene UIDashboard 30\n")) return Fail("the game did not start", runner);
+    double toDashboard = Seconds(Clock::now() - launch);
 
-    // Every frame is stepped and drawn, as the game does at 60 frames a second.
-    autopilot::Autopilot pilot(game);
-    std::vector<double> steps, draws, frames;
-    const int count = int(seconds * 60);
-    for (int i = 0; i < count; ++i) {
-        if (window && !game.PumpEvents()) break;
-        pilot.Act();
-        Clock::time_point a = Clock::now();
-        game.Step();
-        Clock::time_point b = Clock::now();
-        game.Draw();
-        Clock::time_point c = Clock::now();
-        steps.push_back(Milliseconds(b - a));
-        draws.push_back(Milliseconds(c - b));
-        frames.push_back(Milliseconds(c - a));
+    // Through the age gate and the consent to the dashboard at rest, then into the episodes
+    // and a tap on the first.
+    if (!Run(runner,
+             "until visible AgeVerification\ntap DayInput\ntype 21\ntap MonthInput\ntype 9\n"
+             "tap YearInput\ntype 1988\ntap ConfirmAge\nwait 3\ntap? ConsentAccept\n"))
+        return Fail("the age gate and the consent did not pass", runner);
+    // The dashboard at rest, paced as the game runs it: it should sleep between frames.
+    double cpu = CpuSeconds();
+    Paced(game, kIdleSeconds, [] { return false; });
+    double idleShare = (CpuSeconds() - cpu) / kIdleSeconds;
+    // A hidden window draws nothing until it is shown again.
+    int pictures = game.Pictures();
+    engine::QueueWindowShown(false);
+    Paced(game, kHiddenSeconds, [] { return false; });
+    int hiddenPictures = game.Pictures() - pictures;
+    engine::QueueWindowShown(true);
+    if (Paced(game, 1, [] { return true; }) < 0) return 1;
+
+    if (!Run(runner,
+             "tap? AdClose\ntap Play\nuntil scene MenusScene\ntap nextBtnFromSelection\n"
+             "expect state EPISODEMENU\ntap? AdClose\n"))
+        return Fail("the episodes did not open", runner);
+    Clock::time_point tap = Clock::now();
+    if (!Run(runner, "tap Episode1\n")) return Fail("no episode to tap", runner);
+    double tapToPicture =
+        Paced(game, 30, [&] { return w.ActiveScene() == Constants::SCENE_EPISODE1; });
+    if (tapToPicture < 0) return Fail("the level did not open", runner);
+    tapToPicture = Seconds(Clock::now() - tap);
+
+    std::printf("bench: %dx%d %s, traffic x%d, vehicle %d\n", options.width, options.height,
+                window ? "window" : "offscreen", content::trafficDensity, vehicle);
+    std::printf("launch to first picture: %.2f s\n", firstPicture);
+    std::printf("launch to dashboard: %.2f s\n", toDashboard);
+    std::printf("tap on an episode to first picture: %.2f s\n", tapToPicture);
+    std::printf("menu at rest: %.0f %% of a core\n", idleShare * 100);
+    std::printf("hidden window: %d pictures in %.0f s\n", hiddenPictures, kHiddenSeconds);
+
+    // Each world's heaviest stretch, driven twice from its start: every frame stepped and drawn,
+    // as the game does, then stepped only, since the drawing's threads would slow the steps.
+    for (const Stretch& s : stretches) {
+        const std::string load = "level " + std::to_string(s.episode) + " " +
+                                 std::to_string(s.level) + " " + std::to_string(vehicle) + "\n";
+        std::vector<double> steps, draws, frames;
+        double triangles = 0;
+        const int count = int(seconds * 60);
+        for (bool drawn : {true, false}) {
+            if (drawn && !draw) continue;
+            if (!Run(runner, load)) return Fail("the level did not load", runner);
+            autopilot::Autopilot pilot(game);
+            for (int i = 0; i < count; ++i) {
+                if (window && !game.PumpEvents()) break;
+                pilot.Act();
+                Clock::time_point a = Clock::now();
+                game.Step();
+                Clock::time_point b = Clock::now();
+                if (!drawn) {
+                    steps.push_back(Milliseconds(b - a));
+                    continue;
+                }
+                game.Draw();
+                Clock::time_point c = Clock::now();
+                draws.push_back(Milliseconds(c - b));
+                frames.push_back(Milliseconds(c - a));
+                triangles += game.DrawStats().triangles;
+            }
+            pilot.LetGo();
+        }
+        std::printf("%s: episode %d level %d, %zu frames", s.world, s.episode, s.level,
+                    steps.size());
+        if (draw) std::printf(", %.0f triangles a picture", triangles / double(frames.size()));
+        std::printf("\n");
+        if (draw) {
+            std::printf("%s frame: %s\n", s.world, Summary(frames).c_str());
+            std::printf("%s draw: %s\n", s.world, Summary(draws).c_str());
+        }
+        std::printf("%s step without drawing: %s\n", s.world, Summary(steps).c_str());
     }
-    pilot.LetGo();
-    if (engine::World::Get().Faults() > 0) {
+    std::printf("peak memory: %.0f MB\n", PeakMegabytes());
+
+    // Level after level, through every world's stretch in turn: what the process holds after
+    // the first load against after the last.
+    double first = 0;
+    for (int i = 0; i < loads; ++i) {
+        const Stretch& s = kStretches[size_t(i) % std::size(kStretches)];
+        if (!Run(runner,
+                 "level " + std::to_string(s.episode) + " " + std::to_string(s.level) + "\n"))
+            return Fail("a level did not load", runner);
+        if (i == 0) first = ResidentMegabytes();
+    }
+    double last = ResidentMegabytes();
+    std::printf("memory over %d loads: %.0f MB after the first, %.0f MB after the last, %+.1f %%\n",
+                loads, first, last, (last - first) / first * 100);
+    if (w.Faults() > 0) {
         std::fprintf(stderr, "bench: engine faults (see the log)\n");
         return 1;
     }
-    std::printf("bench: episode 1 level 1, vehicle %d, %dx%d %s, %zu frames driven\n", vehicle,
-                options.width, options.height, window ? "window" : "offscreen", frames.size());
-    std::printf("start-up: %.2f s\n", startUp);
-    std::printf("load: %.2f s\n", load);
-    std::printf("frame (step and draw): %s\n", Summary(frames).c_str());
-    std::printf("step: %s\n", Summary(steps).c_str());
-    std::printf("draw: %s\n", Summary(draws).c_str());
-    std::printf("peak memory: %.0f MB\n", PeakMegabytes());
     return 0;
 }

@@ -35,8 +35,8 @@ void SpreadStations(const std::vector<CCP*>& road) {
     auto pointAt = [&](float distance) {
         return size_t(std::lower_bound(along.begin(), along.end(), distance) - along.begin());
     };
-    for (float at = kStationSpacing; at + kPairGap + kClearOfEnds < along.back();
-         at += kStationSpacing) {
+    const float spacing = kStationSpacing / float(std::max(1, trafficDensity));
+    for (float at = spacing; at + kPairGap + kClearOfEnds < along.back(); at += spacing) {
         const size_t forward = pointAt(at), opposite = pointAt(at + kPairGap);
         if (forward == 0 || opposite + kOppositeLeavesAfter >= road.size()) continue;
         road[forward]->Spawn_Direction1 = true;
@@ -52,7 +52,7 @@ void PlaceTraffic(engine::World& world) {
     engine::Object* root = world.FindWithTag(TrafficEditorManage::kTag);
     auto* manager = root ? root->Get<TrafficEditorManage>() : nullptr;
     if (!manager) return;
-    BuildTrafficPool(world, *manager);
+    BuildTrafficPool(world, *manager, kTrafficPoolSize * std::max(1, trafficDensity));
     std::vector<CCP*> points;
     root->GetAllInChildren(points);
     for (CCP* point : points)

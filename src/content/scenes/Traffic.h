@@ -9,6 +9,10 @@ class World;
 
 namespace content {
 
+/// How many times the usual traffic the episodes carry: a larger pool, and points where cars
+/// come and go that much closer together. The bench raises it to see the game under a crowd.
+inline int trafficDensity = 1;
+
 /// Fills the pool of the scene's traffic manager and spreads its coming and leaving points.
 /// Does nothing in a scene without a manager.
 void PlaceTraffic(engine::World& world);

@@ -1,6 +1,7 @@
 #include "content/sounds/Sounds.h"
 
 #include <functional>
+#include <future>
 #include <map>
 
 #include "content/sounds/Effects.h"
@@ -87,6 +88,13 @@ const std::vector<Recipe>& Recipes() {
     return recipes;
 }
 
+// The clips being made on threads of their own. Only the start-up and Get, on the game's own
+// thread, touch the table; the threads only make samples.
+std::map<std::string, std::future<synth::Buffer>, std::less<>>& InTheMaking() {
+    static std::map<std::string, std::future<synth::Buffer>, std::less<>> making;
+    return making;
+}
+
 const Recipe* Find(std::string_view name) {
     for (const Recipe& r : Recipes())
         if (r.name == name) return &r;
@@ -103,7 +111,14 @@ std::shared_ptr<engine::AudioClip> Sounds::Get(std::string_view name) {
         engine::log::Error("no sound named {}", name);
         return nullptr;
     }
-    auto clip = engine::AudioClip::FromSamples(recipe->name, recipe->make(), synth::kRate,
+    synth::Buffer samples;
+    if (auto it = InTheMaking().find(name); it != InTheMaking().end()) {
+        samples = it->second.get();
+        InTheMaking().erase(it);
+    } else {
+        samples = recipe->make();
+    }
+    auto clip = engine::AudioClip::FromSamples(recipe->name, std::move(samples), synth::kRate,
                                                recipe->channels);
     made.emplace(recipe->name, clip);
     return clip;
@@ -121,6 +136,13 @@ const std::vector<std::string>& Sounds::Names() {
         return all;
     }();
     return names;
+}
+
+void Sounds::PrepareInBackground() {
+    // The music is the only stereo in the catalogue, and the only clip that takes a moment.
+    for (const Recipe& r : Recipes())
+        if (r.channels == 2 && !InTheMaking().contains(r.name))
+            InTheMaking().emplace(r.name, std::async(std::launch::async, r.make));
 }
 
 void Sounds::PrepareAll() {

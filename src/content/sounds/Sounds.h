@@ -26,6 +26,9 @@ public:
     static const std::vector<std::string>& Names();
     /// Makes every clip now (the music takes a moment), say behind the splash.
     static void PrepareAll();
+    /// Starts making the music on threads of its own, so that start-up does not wait for it;
+    /// asking for a piece that is not ready yet waits for it then.
+    static void PrepareInBackground();
 };
 
 }  // namespace content

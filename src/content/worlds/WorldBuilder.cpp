@@ -572,16 +572,19 @@ void WorldBuilder::BuildTrees() {
 
 void WorldBuilder::Finish() {
     Object& scenery = world.CreateObject("Scenery");
-    for (Tiles* tiles : {&lit, &glow})
+    // Each tile's builder hands its contents over and goes, so the scenery is never held twice.
+    for (Tiles* tiles : {&lit, &glow}) {
         for (auto& [square, builder] : tiles->squares) {
             if (builder.TriangleCount() == 0) continue;
             Object& tile = world.CreateObject("Scenery Tile", &scenery);
             auto& r = tile.Add<engine::MeshRenderer>();
-            r.mesh = builder.Build();
+            r.mesh = builder.Take();
             r.material = tiles->material;
             r.isStatic = true;
             r.castShadows = tiles == &lit;
         }
+        tiles->squares.clear();
+    }
 }
 
 }  // namespace content

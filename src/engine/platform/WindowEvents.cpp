@@ -36,4 +36,11 @@ WindowEvents PollWindowEvents(Display& display, Input* input) {
     return events;
 }
 
+void QueueWindowShown(bool shown) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = shown ? SDL_WINDOWEVENT_SHOWN : SDL_WINDOWEVENT_HIDDEN;
+    SDL_PushEvent(&e);
+}
+
 }  // namespace engine

@@ -17,4 +17,8 @@ struct WindowEvents {
 /// Drains the event queue; `input` may be null.
 WindowEvents PollWindowEvents(Display& display, Input* input);
 
+/// Queues what the window system sends when the window is hidden (true) or shown again, as a
+/// test or the bench does to see the game go to the background through its own event path.
+void QueueWindowShown(bool shown);
+
 }  // namespace engine

@@ -165,4 +165,22 @@ std::shared_ptr<Mesh> MeshBuilder::Build() const {
     return mesh;
 }
 
+std::shared_ptr<Mesh> MeshBuilder::Take() {
+    auto mesh = std::make_shared<Mesh>();
+    // Moved, then trimmed of what the vectors grew by, one at a time.
+    auto move = [](auto& from, auto& to) {
+        to = std::move(from);
+        from.clear();
+        to.shrink_to_fit();
+    };
+    move(positions, mesh->positions);
+    move(normals, mesh->normals);
+    move(colors, mesh->colors);
+    move(uvs, mesh->uvs);
+    mesh->indices.resize(mesh->positions.size());
+    for (size_t i = 0; i < mesh->indices.size(); ++i) mesh->indices[i] = static_cast<uint32_t>(i);
+    mesh->Changed();
+    return mesh;
+}
+
 }  // namespace engine

@@ -46,6 +46,9 @@ public:
     size_t TriangleCount() const { return positions.size() / 3; }
     /// The mesh so far; the builder keeps its contents.
     std::shared_ptr<Mesh> Build() const;
+    /// The mesh, made of the builder's own contents, which leaves the builder empty: for big
+    /// meshes, where a copy would double what they hold while it is made.
+    std::shared_ptr<Mesh> Take();
 
 private:
     void Corner(Vec3 p, Vec3 n, Vec2 uv, Vec4 c);

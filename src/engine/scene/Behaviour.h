@@ -70,9 +70,11 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    // The frame's callbacks: the defaults note that the class has none of its own, so that the
+    // frame passes it by from then on.
+    virtual void OnPhysicsStep() { lacks |= kLacksPhysicsStep; }
+    virtual void OnFrame() { lacks |= kLacksFrame; }
+    virtual void OnLateFrame() { lacks |= kLacksLateFrame; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -104,6 +106,9 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool destroyed = false;
+    bool awake = false;  // in the world's list of behaviours on active objects
+    static constexpr uint8_t kLacksPhysicsStep = 1, kLacksFrame = 2, kLacksLateFrame = 4;
+    uint8_t lacks = 0;  // the frame callbacks found to be the defaults
     uint64_t creationOrder = 0;
     uint64_t nextId = 1;
     // Lists, so that a routine or call may start others while it runs.

@@ -112,6 +112,7 @@ private:
     bool activeInHierarchy = true;
     bool survivesLoad = false;
     bool destroyPending = false;
+    bool buried = false;  // its destruction has run; freed once the batch it is in is swept
 };
 
 }  // namespace engine

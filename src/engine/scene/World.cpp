@@ -151,14 +151,68 @@ void World::Adopt(Behaviour& behaviour, std::type_index type) {
     if (seen.insert(std::type_index(typeid(behaviour))).second)
         createdTypes.push_back(behaviour.TypeName());
     if (!behaviour.owner->ActiveInHierarchy()) return;
+    ListAwake(behaviour);
     if (Building())
         pendingWake.push_back(&behaviour);
     else
         WakeBehaviour(behaviour);
 }
 
+void World::ListAwake(Behaviour& b) {
+    startsDue = true;
+    if (b.awake || b.destroyed) return;
+    b.awake = true;
+    arrivals.push_back(&b);
+    awakeStale = true;
+}
+
+void World::RefreshAwake() {
+    if (!awakeStale) return;
+    awakeStale = false;
+    auto gone = [](Behaviour* b) {
+        if (!b->destroyed && b->owner->ActiveInHierarchy()) return false;
+        b->awake = false;
+        return true;
+    };
+    std::erase_if(awake, gone);
+    std::erase_if(arrivals, gone);
+    auto byCreation = [](const Behaviour* a, const Behaviour* b) {
+        return a->creationOrder < b->creationOrder;
+    };
+    std::sort(arrivals.begin(), arrivals.end(), byCreation);
+    size_t middle = awake.size();
+    awake.insert(awake.end(), arrivals.begin(), arrivals.end());
+    arrivals.clear();
+    std::inplace_merge(awake.begin(), awake.begin() + std::ptrdiff_t(middle), awake.end(),
+                       byCreation);
+}
+
+// Walks the awake behaviours made before `before`, in creation order. Where a callback changes
+// what is awake, the walk goes on from where it was, so a behaviour woken further on in the
+// order is still visited in this pass, as it would be in a walk over every behaviour.
+template <class F>
+void World::ForEachAwake(uint64_t before, F&& f) {
+    RefreshAwake();
+    for (size_t i = 0; i < awake.size();) {
+        Behaviour* b = awake[i];
+        const uint64_t order = b->creationOrder;
+        if (order >= before) break;
+        f(*b);
+        if (awakeStale) {
+            RefreshAwake();
+            i = size_t(std::upper_bound(
+                           awake.begin(), awake.end(), order,
+                           [](uint64_t o, const Behaviour* x) { return o < x->creationOrder; }) -
+                       awake.begin());
+        } else {
+            ++i;
+        }
+    }
+}
+
 void World::WakeBehaviour(Behaviour& b) {
     if (b.destroyed || !b.owner->ActiveInHierarchy()) return;
+    startsDue = true;
     if (!b.created) {
         b.created = true;
         Call(b, "OnCreate", [&] { b.OnCreate(); });
@@ -177,6 +231,7 @@ void World::WakePending() {
 }
 
 void World::EnableBehaviour(Behaviour& b) {
+    startsDue = true;
     if (!b.created) {
         WakeBehaviour(b);
         return;
@@ -196,6 +251,7 @@ void World::DisableBehaviour(Behaviour& b) {
 void World::ObjectActivated(Object& object) {
     for (size_t i = 0; i < object.behaviours.size(); ++i) {
         Behaviour& b = *object.behaviours[i];
+        ListAwake(b);
         if (Building())
             pendingWake.push_back(&b);
         else
@@ -204,6 +260,7 @@ void World::ObjectActivated(Object& object) {
 }
 
 void World::ObjectDeactivated(Object& object) {
+    awakeStale = true;
     for (size_t i = 0; i < object.behaviours.size(); ++i) {
         Behaviour& b = *object.behaviours[i];
         b.StopAllRoutines();  // deactivating an object ends its routines
@@ -211,15 +268,22 @@ void World::ObjectDeactivated(Object& object) {
     }
 }
 
-void World::Destroy(Object& object) {
-    if (object.destroyPending) return;
-    std::vector<Object*> stack{&object};
+// Marks the object and all below it, so that they leave the look-ups and a second request to
+// destroy any of them is ignored.
+void World::MarkDestroyed(Object& object, std::vector<Object*>& stack) {
+    stack.assign(1, &object);
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
         o->destroyPending = true;
-        for (Object* child : o->children) stack.push_back(child);
+        for (Object* child : o->Children()) stack.push_back(child);
     }
+}
+
+void World::Destroy(Object& object) {
+    if (object.destroyPending) return;
+    std::vector<Object*> stack;
+    MarkDestroyed(object, stack);
     pendingDestroy.push_back(&object);
 }
 
@@ -285,29 +349,30 @@ void World::ReportFault(const Behaviour* where, std::string_view what) {
         log::Fault("fault: {}", what);
 }
 
-void World::ForEachBehaviour(const char* callback, void (Behaviour::*method)()) {
-    size_t count = behaviours.size();  // behaviours made during the pass wait for their start
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours[i];
-        if (!b->started || b->destroyed || !b->IsActiveAndEnabled()) continue;
-        Call(*b, callback, [&] { (b->*method)(); });
-    }
+void World::ForEachBehaviour(const char* callback, void (Behaviour::*method)(), uint8_t lacking) {
+    // Behaviours made during the pass wait for their start.
+    ForEachAwake(nextCreation, [&](Behaviour& b) {
+        if ((b.lacks & lacking) || !b.started || b.destroyed || !b.IsActiveAndEnabled()) return;
+        Call(b, callback, [&] { (b.*method)(); });
+    });
 }
 
 void World::RunStarts() {
-    for (size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (b->started || !b->created || b->destroyed || !b->IsActiveAndEnabled()) continue;
-        b->started = true;
-        Call(*b, "OnStart", [&] { b->OnStart(); });
-    }
+    // Nothing can have become ready to start unless something woke or was enabled.
+    if (!startsDue) return;
+    startsDue = false;
+    ForEachAwake(UINT64_MAX, [&](Behaviour& b) {
+        if (b.started || !b.created || b.destroyed || !b.IsActiveAndEnabled()) return;
+        b.started = true;
+        Call(b, "OnStart", [&] { b.OnStart(); });
+    });
 }
 
 void World::RunRoutinesAndInvokes() {
-    size_t count = behaviours.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours[i];
-        if (!b->created || b->destroyed || !b->owner->ActiveInHierarchy()) continue;
+    ForEachAwake(nextCreation, [&](Behaviour& behaviour) {
+        Behaviour* b = &behaviour;
+        if (b->routines.empty() && b->invokes.empty()) return;
+        if (!b->created || b->destroyed || !b->owner->ActiveInHierarchy()) return;
         for (auto it = b->routines.begin(); it != b->routines.end();) {
             if (!it->stopped) {
                 bool finished = true;
@@ -330,13 +395,13 @@ void World::RunRoutinesAndInvokes() {
             it = it->cancelled ? b->invokes.erase(it) : std::next(it);
             if (b->destroyed || !b->owner->ActiveInHierarchy()) break;
         }
-    }
+    });
 }
 
-void World::DestroyNow(Object& object) {
+void World::Bury(Object& object) {
     // Children first, so that a parent's OnDestroy still sees nothing dangling above it.
     std::vector<Object*> children = object.children;
-    for (Object* child : children) DestroyNow(*child);
+    for (Object* child : children) Bury(*child);
     for (auto& b : object.behaviours) {
         DisableBehaviour(*b);
         if (b->created) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
@@ -344,14 +409,24 @@ void World::DestroyNow(Object& object) {
     }
     object.DetachFromParent();
     Unregister(object);
-    for (auto& b : object.behaviours) {
-        std::erase(behaviours, b.get());
-        for (auto& [type, list] : byType) std::erase(list, b.get());
-        std::erase(pendingWake, b.get());
-    }
-    auto it = std::find_if(objects.begin(), objects.end(),
-                           [&](const std::unique_ptr<Object>& o) { return o.get() == &object; });
-    if (it != objects.end()) objects.erase(it);
+    object.buried = true;
+}
+
+void World::DestroyNow(const std::vector<Object*>& batch) {
+    // Marked before any callback runs: a request from one to destroy another of the batch is
+    // then ignored, and no object can be freed while a later round still holds it.
+    std::vector<Object*> stack;
+    for (Object* o : batch)
+        if (!o->buried) MarkDestroyed(*o, stack);
+    for (Object* o : batch)
+        if (!o->buried) Bury(*o);
+    auto gone = [](const Behaviour* b) { return b->owner->buried; };
+    std::erase_if(behaviours, gone);
+    for (auto& [type, list] : byType) std::erase_if(list, gone);
+    std::erase_if(pendingWake, gone);
+    std::erase_if(awake, gone);
+    std::erase_if(arrivals, gone);
+    std::erase_if(objects, [](const std::unique_ptr<Object>& o) { return o->buried; });
 }
 
 void World::DestroyPending() {
@@ -364,20 +439,20 @@ void World::DestroyPending() {
             std::erase(behaviours, b);
             for (auto& [type, list] : byType) std::erase(list, b);
             std::erase(pendingWake, b);
+            if (b->awake) {
+                std::erase(awake, b);
+                std::erase(arrivals, b);
+            }
             auto& owned = b->owner->behaviours;
             std::erase_if(owned, [&](const std::unique_ptr<Behaviour>& p) { return p.get() == b; });
         }
     }
+    // An object in the list may already have gone with a destroyed ancestor; until the batch is
+    // swept it is still there to say so.
     while (!pendingDestroy.empty()) {
         std::vector<Object*> batch;
         batch.swap(pendingDestroy);
-        for (Object* o : batch) {
-            // Skip objects already gone with a destroyed ancestor.
-            bool alive =
-                std::any_of(objects.begin(), objects.end(),
-                            [&](const std::unique_ptr<Object>& p) { return p.get() == o; });
-            if (alive) DestroyNow(*o);
-        }
+        DestroyNow(batch);
     }
 }
 
@@ -408,10 +483,7 @@ void World::ChangeScene() {
     std::vector<Object*> doomed;
     for (const auto& o : objects)
         if (!o->Parent() && !o->survivesLoad) doomed.push_back(o.get());
-    for (Object* o : doomed) {
-        o->destroyPending = true;
-        DestroyNow(*o);
-    }
+    DestroyNow(doomed);
     BuildScene(load->scene);
     load->done = true;
 }
@@ -430,16 +502,16 @@ void World::Step() {
     while (physicsDebt + 1e-6 >= kPhysicsStep && steps < kMaxPhysicsStepsPerFrame) {
         physicsDebt -= kPhysicsStep;
         ++steps;
-        ForEachBehaviour("OnPhysicsStep", &Behaviour::OnPhysicsStep);
+        ForEachBehaviour("OnPhysicsStep", &Behaviour::OnPhysicsStep, Behaviour::kLacksPhysicsStep);
         for (System* s : systems) s->Simulate(kPhysicsStep);
         for (System* s : systems) s->DeliverContacts();
     }
     if (steps == kMaxPhysicsStepsPerFrame) physicsDebt = 0;  // a stall is not replayed
 
-    ForEachBehaviour("OnFrame", &Behaviour::OnFrame);
+    ForEachBehaviour("OnFrame", &Behaviour::OnFrame, Behaviour::kLacksFrame);
     RunRoutinesAndInvokes();
     for (System* s : systems) s->Animate();
-    ForEachBehaviour("OnLateFrame", &Behaviour::OnLateFrame);
+    ForEachBehaviour("OnLateFrame", &Behaviour::OnLateFrame, Behaviour::kLacksLateFrame);
     for (System* s : systems) s->EndFrame();
     DestroyPending();
     ChangeScene();

@@ -86,14 +86,15 @@ public:
     template <class T>
     T* FindOfType() const {
         for (Behaviour* b : OfType(typeid(T)))
-            if (b->GetObject().ActiveInHierarchy()) return static_cast<T*>(b);
+            if (!b->destroyed && b->GetObject().ActiveInHierarchy()) return static_cast<T*>(b);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindAllOfType() const {
         std::vector<T*> out;
         for (Behaviour* b : OfType(typeid(T)))
-            if (b->GetObject().ActiveInHierarchy()) out.push_back(static_cast<T*>(b));
+            if (!b->destroyed && b->GetObject().ActiveInHierarchy())
+                out.push_back(static_cast<T*>(b));
         return out;
     }
     /// Every live behaviour of that exact type, active or not.
@@ -165,10 +166,18 @@ private:
     void ObjectActivated(Object& object);
     void ObjectDeactivated(Object& object);
     void RunStarts();
-    void ForEachBehaviour(const char* callback, void (Behaviour::*method)());
+    void ListAwake(Behaviour& behaviour);
+    void RefreshAwake();
+    template <class F>
+    void ForEachAwake(uint64_t before, F&& f);
+    void ForEachBehaviour(const char* callback, void (Behaviour::*method)(), uint8_t lacking);
     void RunRoutinesAndInvokes();
     void DestroyPending();
-    void DestroyNow(Object& object);
+    /// Destroys these objects and all below them now: their callbacks first, then one sweep
+    /// of the lists for the whole batch, which a scene change of many thousands needs.
+    void DestroyNow(const std::vector<Object*>& batch);
+    void Bury(Object& object);
+    static void MarkDestroyed(Object& object, std::vector<Object*>& stack);
     void ChangeScene();
     void BuildScene(const std::string& name);
 
@@ -176,6 +185,13 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects;  // creation order
     std::vector<Behaviour*> behaviours;            // creation order
+    // The behaviours on active objects, in creation order, which the frame's passes walk, so
+    // that the objects of a level not being played cost nothing. Activations add to `arrivals`
+    // and mark the list stale; it is brought up to date before it is next walked.
+    std::vector<Behaviour*> awake;
+    std::vector<Behaviour*> arrivals;
+    bool awakeStale = false;
+    bool startsDue = false;  // something has woken or been enabled since the starts last ran
     std::unordered_map<std::type_index, std::vector<Behaviour*>> byType;
     std::vector<Behaviour*> pendingWake;
     std::vector<Object*> pendingDestroy;

@@ -64,6 +64,22 @@ public:
     }
 };
 
+/// On its first frame after `armed` is set, wakes `wake` and puts `sleep` to sleep.
+class Toggler : public Behaviour {
+public:
+    bool armed = false;
+    std::vector<Object*> wake;
+    Object* sleep = nullptr;
+
+private:
+    void OnFrame() override {
+        if (!armed) return;
+        armed = false;
+        for (Object* o : wake) o->SetActive(true);
+        sleep->SetActive(false);
+    }
+};
+
 void RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) World::Get().Step();
 }
@@ -216,4 +232,31 @@ TEST(World, MessagesReachOnlyTheirHandlers) {
     EXPECT_TRUE(w.SendMessage(o, "AddTime", 20.0f, true));
     EXPECT_FLOAT_EQ(got, 20.0f);
     EXPECT_FALSE(w.SendMessage(o, "ScaledTimerText", 5, false));
+}
+
+TEST(World, ActivationDuringAPassReachesOnlyWhatComesLaterInIt) {
+    // "early" is made before the toggler and "late" after it: woken in the middle of the frame's
+    // pass, the late one still has its frame in it and the early one waits for the next.
+    auto recorder = [](const char* name) -> Object& {
+        Object& o = World::Get().CreateObject(name);
+        o.Add<Recorder>().label = name;
+        return o;
+    };
+    Object& early = recorder("early");
+    auto& toggler = World::Get().CreateObject("Toggler").Add<Toggler>();
+    Object& late = recorder("late");
+    Object& last = recorder("last");
+    toggler.wake = {&early, &late};
+    toggler.sleep = &last;
+    RunFrames(1);
+    early.SetActive(false);
+    late.SetActive(false);
+    events.clear();
+    toggler.armed = true;
+    RunFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"early.enable", "late.enable", "last.disable",
+                                                "late.frame"}));
+    events.clear();
+    RunFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"early.frame", "late.frame"}));
 }
