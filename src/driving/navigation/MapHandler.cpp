@@ -73,8 +73,13 @@ void MapHandler::TurnWithTarget() {
 void MapHandler::KeepOnMap() {
     if (!mapCamera) return;
     engine::Transform& own = GetTransform();
-    engine::Vec3 view = mapCamera->WorldToViewportPoint(own.Position());
+    const engine::Vec3 at = own.Position();
+    engine::Vec3 view = mapCamera->WorldToViewportPoint(at);
     view.x = std::clamp(view.x, kEdge, 1 - kEdge);
     view.y = std::clamp(view.y, kEdge, 1 - kEdge);
-    own.SetPosition(mapCamera->ViewportToWorldPoint(view));
+    // Only across the map: the height is what keeps the marker over every road, and it is kept
+    // from frame to frame, so a view not yet looking down (before the camera first finds the
+    // vehicle) must not leave its depth in it.
+    const engine::Vec3 onMap = mapCamera->ViewportToWorldPoint(view);
+    own.SetPosition({onMap.x, at.y, onMap.z});
 }

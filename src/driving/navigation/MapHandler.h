@@ -38,6 +38,6 @@ private:
     engine::Routine Blink();
     /// Turns the marker with its target, keeping its own pitch and roll.
     void TurnWithTarget();
-    /// Moves the marker back inside the map's view, at the same depth.
+    /// Moves the marker back inside the map's view, at its own height.
     void KeepOnMap();
 };

@@ -92,6 +92,25 @@ TEST_F(MapMarkers, StopMarkersStayOnTheMapsEdge) {
     }
 }
 
+// On a level's first frame the map's camera has not yet found the vehicle: it stands at the origin
+// looking ahead, and the far stop's marker is brought onto that view's edge. Once the camera looks
+// down from over the vehicle, the marker must still fly at its height, over roads higher than
+// the first view's edge.
+TEST_F(MapMarkers, AMarkerClampedBeforeTheMapLooksDownKeepsItsHeight) {
+    engine::Transform& view = map->GetTransform();
+    view.SetPosition({0, 0, 0});
+    view.SetEulerAngles({0, 0, 0});
+    Object& stop = Thing({10, 120, 20 + 2000});
+    MapHandler& marker = Marker(&stop);
+    Frames(1);
+    view.SetPosition({10, 161, 20});
+    view.SetEulerAngles({90, 0, 0});
+    Frames(1);
+    const Vec3 at = marker.GetTransform().Position();
+    EXPECT_NEAR(at.y, kMarkerHeight, 1e-2f);
+    EXPECT_NEAR(map->WorldToViewportPoint(at).y, 1 - MapHandler::kEdge, 1e-3f) << "on the top edge";
+}
+
 // The vehicle's arrow waits for the vehicle, looking every half second, then stands over it
 // and turns with it, however far from the map's centre; other markers blink 0.7 s on, 0.4 s off.
 TEST_F(MapMarkers, TheVehiclesArrowFindsItAndOthersBlink) {
