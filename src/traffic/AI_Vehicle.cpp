@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "traffic/CCP.h"
@@ -111,6 +112,8 @@ void AI_Vehicle::GiveWay(Vehicle_Control& car) {
         if (Standoff_Time < kStandoffSeconds && facing != Facing::backingCar) return;
         Backing_Off = true;
         Standoff_Time = Backed = 0;
+        engine::log::Info("traffic: car {} gives way to {}", car.Vehicle_ID,
+                          facing == Facing::player ? "the player's vehicle" : "the car ahead");
     }
     if (Ahead(kWaitReach) == Facing::nothing) {
         Backing_Off = false;
