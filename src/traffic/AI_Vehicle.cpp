@@ -105,10 +105,10 @@ bool AI_Vehicle::RearClear() const {
 void AI_Vehicle::GiveWay(Vehicle_Control& car) {
     const float dt = engine::Time::DeltaTime();
     if (!Backing_Off) {
-        // The queue behind a car that gives way backs with it at once.
-        const Facing facing = Ahead(kBackOffReach);
-        const bool standing = car.Aceleration < kStandingSpeed && facing == Facing::player;
-        Standoff_Time = standing ? Standoff_Time + dt : 0;
+        // Only a standing car gives way; the queue behind one that does backs with it at once.
+        const Facing facing =
+            car.Aceleration < kStandingSpeed ? Ahead(kBackOffReach) : Facing::nothing;
+        Standoff_Time = facing == Facing::player ? Standoff_Time + dt : 0;
         if (Standoff_Time < kStandoffSeconds && facing != Facing::backingCar) return;
         Backing_Off = true;
         Standoff_Time = Backed = 0;
