@@ -18,7 +18,7 @@ public:
     // Seconds of fuel, the level's time budget. A steady driver uses about half of it on an
     // episode's first rides and nearer three quarters on its last ones.
     static constexpr LevelTable<float> timePerLevel{{
-        {140, 120, 300, 350, 175, 165, 400, 180, 175, 210, 185, 230},
+        {140, 120, 300, 350, 175, 165, 400, 180, 175, 210, 195, 230},
         {95, 95, 125, 320, 125, 190, 150, 350, 165, 165, 220, 185},
         {200, 200, 200, 200, 200, 200, 165, 185, 120, 150, 290, 350},
     }};

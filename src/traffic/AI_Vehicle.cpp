@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "traffic/CCP.h"
@@ -20,6 +21,19 @@ constexpr float kMinLaneSegment = 11;              // metres of segment a lane c
 constexpr int kMinLaneWait = 7, kMaxLaneWait = 9;  // seconds to the next draw
 constexpr float kLaneTimerSpeed = 0.25f;           // the timer runs only above this speed
 constexpr float kLineShare = 0.5f;                 // of the way to the lane line each frame
+// Giving way to the player's vehicle met head on in the car's lane (out passing, say): after
+// standing this long, the car backs off at this speed while the vehicle is within the first
+// reach (middle to middle), at most this far, and waits while it is within the second.
+constexpr float kStandoffSeconds = 3;
+constexpr float kStandingSpeed = 0.1f;
+constexpr float kBackingSpeed = 2;
+constexpr float kBackOffReach = 16;
+constexpr float kWaitReach = 30;
+constexpr float kMostBackOff = 60;
+constexpr float kInLane = 2.2f;   // metres across between the two middles: in each other's way
+constexpr float kHeadOn = -0.5f;  // the cosine between two headings that face each other
+constexpr float kSameWay = 0.5f;  // ... and between two that go one way
+constexpr float kRearGap = 7.5f;  // middle to middle, to a car behind
 
 /// A whole number from `min` to `max`, both included.
 int Draw(int min, int max) {
@@ -51,6 +65,66 @@ void AI_Vehicle::OnFrame() {
     car->Aceleration += kAcceleration * engine::Time::DeltaTime();
     if (Speed_Reduce)
         car->Aceleration = std::max(0.0f, car->Aceleration - car->Aceleration / kAlertShare);
+    GiveWay(*car);
+}
+
+AI_Vehicle::Facing AI_Vehicle::Ahead(float reach) const {
+    const engine::Transform& t = GetTransform();
+    auto inTheWay = [&](const engine::Transform& other) {
+        const engine::Vec3 at = t.InverseTransformPoint(other.Position());
+        return at.z > 0 && at.z < reach && std::abs(at.x) < kInLane;
+    };
+    auto heading = [&](const engine::Transform& other) {
+        engine::Vec3 a = t.Forward(), b = other.Forward();
+        a.y = b.y = 0;
+        return glm::dot(glm::normalize(a), glm::normalize(b));
+    };
+    engine::World& world = engine::World::Get();
+    if (const engine::Object* player = world.Find(Vehicle_Detector::kPlayerBody)) {
+        const engine::Transform& p = player->GetTransform();
+        if (inTheWay(p) && heading(p) < kHeadOn) return Facing::player;
+    }
+    for (const AI_Vehicle* other : world.FindAllOfType<AI_Vehicle>()) {
+        if (other == this || other->isFreeNow || !other->Backing_Off) continue;
+        const engine::Transform& o = other->GetTransform();
+        if (inTheWay(o) && heading(o) > kSameWay) return Facing::backingCar;
+    }
+    return Facing::nothing;
+}
+
+bool AI_Vehicle::RearClear() const {
+    const engine::Transform& t = GetTransform();
+    for (const Vehicle_Control* other : engine::World::Get().FindAllOfType<Vehicle_Control>()) {
+        if (other->isFreeNow || &other->GetObject() == &GetObject()) continue;
+        const engine::Vec3 at = t.InverseTransformPoint(other->GetTransform().Position());
+        if (at.z < 0 && at.z > -kRearGap && std::abs(at.x) < kInLane) return false;
+    }
+    return true;
+}
+
+void AI_Vehicle::GiveWay(Vehicle_Control& car) {
+    const float dt = engine::Time::DeltaTime();
+    if (!Backing_Off) {
+        // Only a standing car gives way; the queue behind one that does backs with it at once.
+        const Facing facing =
+            car.Aceleration < kStandingSpeed ? Ahead(kBackOffReach) : Facing::nothing;
+        Standoff_Time = facing == Facing::player ? Standoff_Time + dt : 0;
+        if (Standoff_Time < kStandoffSeconds && facing != Facing::backingCar) return;
+        Backing_Off = true;
+        Standoff_Time = Backed = 0;
+        engine::log::Info("traffic: car {} gives way to {}", car.Vehicle_ID,
+                          facing == Facing::player ? "the player's vehicle" : "the car ahead");
+    }
+    if (Ahead(kWaitReach) == Facing::nothing) {
+        Backing_Off = false;
+        car.SpinWheels(true);
+        return;
+    }
+    const bool back =
+        Ahead(kBackOffReach) != Facing::nothing && Backed < kMostBackOff && RearClear();
+    car.Aceleration = back ? -kBackingSpeed : 0;
+    if (back) Backed += kBackingSpeed * dt;
+    car.SpinWheels(back, true);
 }
 
 void AI_Vehicle::Comparing_Other_Vehicles() {

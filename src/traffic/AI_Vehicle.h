@@ -2,7 +2,10 @@
 /// The AI car's driver, beside its Vehicle_Control: puts the car onto its segment after the drop,
 /// keeps it on the lane line, speeds it up, brakes while its front detector reports something,
 /// and now and then picks another lane. A car held by an obstacle goes back to the pool once it
-/// has waited a while out of the player's sight: nothing clears the road for it.
+/// has waited a while out of the player's sight: nothing clears the road for it. A car that has
+/// stood nose to nose with the player's vehicle in its lane for a while gives way, as a driver
+/// would: it backs off slowly while the vehicle is close (the queue behind it backs with it), then
+/// waits until the vehicle has left its lane.
 ///
 /// Content sets: DoNot_ChangingLane, yPos (the height at which the idle car is parked).
 
@@ -23,6 +26,9 @@ public:
     float Changing_Lane_Time = 0;       // seconds to the next lane draw
     bool deviation_of_vehicle = false;  // an avoidance episode is running
     float Blocked_Time = 0;             // seconds held by an obstacle, without a break
+    float Standoff_Time = 0;            // seconds standing nose to nose with the player
+    bool Backing_Off = false;           // giving way to the player's vehicle
+    float Backed = 0;                   // metres backed while giving way
     Useful UTL;
 
 private:
@@ -30,4 +36,11 @@ private:
     void Comparing_Other_Vehicles();
     void LaneDraw(Vehicle_Control& car);
     void Segue_Linha(const Vehicle_Control& car);
+    /// What stands in this car's lane ahead, within `reach` metres, that it gives way to.
+    enum class Facing { nothing, player, backingCar };
+    Facing Ahead(float reach) const;
+    /// Whether the car may back a little further without running into a car behind it.
+    bool RearClear() const;
+    /// Backs off from, or waits for, the player's vehicle met head on.
+    void GiveWay(Vehicle_Control& car);
 };

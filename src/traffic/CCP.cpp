@@ -100,6 +100,8 @@ void CCP::Spawn() {
         ai->Changing_Lane_Time = 0;
         ai->deviation_of_vehicle = false;
         ai->Initiate = false;
+        ai->Backing_Off = false;
+        ai->Standoff_Time = 0;
         ai->isFreeNow = false;
     }
     car->isFreeNow = false;

@@ -88,14 +88,16 @@ void Vehicle_Control::CustomDestroy() {
     if (ai) ai->isFreeNow = true;
 }
 
-void Vehicle_Control::SpinWheels(bool spin) {
+void Vehicle_Control::SpinWheels(bool spin, bool backwards) {
     std::vector<RotateTargetObject*> wheels;
     GetObject().GetAllInChildren(wheels, true);
     for (RotateTargetObject* wheel : wheels) {
-        if (spin)
-            wheel->startRotatingWheels();
-        else
+        if (!spin)
             wheel->stopWheels();
+        else if (backwards)
+            wheel->rotationFactor = -RotateTargetObject::kRestartTurn;
+        else
+            wheel->startRotatingWheels();
     }
 }
 
@@ -128,7 +130,7 @@ void Vehicle_Control::CCP_Conduct() {
     const float d2 = UTL.Distance(Fake_CCP2, p);
     if (Pos_Create) {
         Pos_Create = false;
-    } else {
+    } else if (!BackOutOfSegment(p)) {
         if (!Opposite_Direction && d1 > Vector_Final_Size) {
             CCP* next = CPP_C->NextCCP.Get();
             if (!next || !next->NextCCP) {
@@ -168,6 +170,24 @@ void Vehicle_Control::CCP_Conduct() {
     const engine::Vec2 foot = UTL.Intersection_Point(a, b, p, p + across);
     // Parallel lines, or a line along an axis, have no usable crossing.
     Normal = Useful::IsFinite(foot) ? foot : p;
+}
+
+bool Vehicle_Control::BackOutOfSegment(engine::Vec2 p) {
+    if (Aceleration >= 0) return false;
+    const float along = glm::dot(p - Plane(CPP_C->GetTransform().Position()), Direction);
+    CCP* prior = CPP_C->PriorCCP.Get();
+    CCP* next = CPP_C->NextCCP.Get();
+    if (!Opposite_Direction && along < 0 && prior) {
+        --Current_CCP;
+        CPP_C = prior;
+    } else if (Opposite_Direction && along > Vector_Size && next && next->NextCCP) {
+        ++Current_CCP;
+        CPP_C = next;
+    } else {
+        return false;
+    }
+    New_VPD();
+    return true;
 }
 
 void Vehicle_Control::New_VPD() {

@@ -56,8 +56,8 @@ public:
     void FaceTravel();
     /// Returns the car to the pool.
     void CustomDestroy();
-    /// Stops or starts the show spin of this car's wheels.
-    void SpinWheels(bool spin);
+    /// Stops or starts the show spin of this car's wheels, rolling it forwards or backwards.
+    void SpinWheels(bool spin, bool backwards = false);
 
     /// Whether the player's vehicle ("Truck Body") is too far off to see a car come or go there.
     static bool OutOfPlayersSight(engine::Vec3 at);
@@ -76,6 +76,9 @@ private:
 
     /// Moves on to the next segment when the car has passed the end of this one.
     void CCP_Conduct();
+    /// Goes back to the segment before this one when the car has backed out of it; false when
+    /// it has not.
+    bool BackOutOfSegment(engine::Vec2 p);
     /// Sets up the segment from CPP_C to its next point.
     void New_VPD();
     /// The lane line of the segment, `lanes` road sizes right of its centre towards `end`.

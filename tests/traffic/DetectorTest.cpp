@@ -1,6 +1,7 @@
 // The front detector: a car waits behind the player's vehicle, behind another car and at a red
 // light, and drives on once the way is clear; only its own wheels stop meanwhile. Before an
 // obstacle it waits until it can go back to the pool unseen, and so does the queue behind it.
+// Met head on in its lane by the player's vehicle, it gives way.
 
 #include <vector>
 
@@ -159,6 +160,56 @@ TEST_F(Waiting, BeforeAnObstacleUntilItCanLeaveUnseen) {
     Seconds(Vehicle_Control::kRecycleSeconds + 1);
     EXPECT_TRUE(car.isFreeNow) << "still waiting where nobody sees it";
     EXPECT_TRUE(queued.isFreeNow) << "the queue behind it waits on for ever";
+}
+
+TEST_F(Waiting, NoseToNoseWithThePlayerBacksOffThenGoesOnOnceItsLaneIsFree) {
+    // The player's vehicle stands in the oncoming car's lane, facing it, as when out passing,
+    // just short of a point: the car backs into the segment it came along.
+    constexpr float kPlayerZ = 288;
+    engine::Object& player = engine::World::Get().CreateObject("Truck Body");
+    player.GetTransform().SetPosition({-kLane, 0, kPlayerZ});
+    auto& box = player.Add<engine::BoxCollider>();
+    box.size = {1.8f, 1.5f, 4.4f};
+    box.center = {0, 0.75f, 0};
+
+    Vehicle_Control& first = Start(true);
+    const float stoppedAt = StopsAt(first, 30);
+    EXPECT_GT(stoppedAt, kPlayerZ + 4.4f) << "ran into the player";
+    Seconds(2);
+    EXPECT_NEAR(first.GetTransform().Position().z, stoppedAt, 0.2f) << "gave way at once";
+
+    // It backs off slowly, the queue that comes up behind it with it, and then waits with the
+    // player well in sight.
+    Vehicle_Control& queued = Start(true);
+    float gap = queued.GetTransform().Position().z, mostAway = 0, lastAway = 0;
+    for (int i = 0; i < 40 * 60; ++i) {
+        Frames(1);
+        const float at = first.GetTransform().Position().z;
+        gap = std::min(gap, queued.GetTransform().Position().z - at);
+        mostAway = std::max(mostAway, at - kPlayerZ);
+        lastAway = at - kPlayerZ;
+    }
+    EXPECT_GT(gap, 4.4f) << "backed into the queue";
+    EXPECT_GT(lastAway, 14) << "did not give way";
+    EXPECT_LT(mostAway, 30) << "backed off far beyond the player";
+    EXPECT_NEAR(lastAway, mostAway, 0.5f) << "came back towards the player";
+    EXPECT_LT(std::abs(RightOf(first, {0, 0, 450}, {0, 0, 0}) - kLane), 0.3f) << "left its lane";
+
+    // The player follows it a long way, then goes back to its own lane; both cars drive on.
+    for (int i = 0; i < 20 * 60; ++i) {
+        player.GetTransform().Translate({0, 0, 2.0f / 60});
+        Frames(1);
+        if (i == 10 * 60) {
+            for (float spin : Spins(first)) EXPECT_GT(spin, 0) << "the wheels roll it forwards";
+        }
+    }
+    const float playerZ = player.GetTransform().Position().z;
+    EXPECT_GT(first.GetTransform().Position().z - playerZ, 10) << "let the player come too near";
+    player.GetTransform().SetPosition({kLane, 0, playerZ});
+    Seconds(12);
+    EXPECT_LT(first.GetTransform().Position().z, playerZ - 10);
+    EXPECT_LT(queued.GetTransform().Position().z, playerZ - 5);
+    EXPECT_FALSE(first.isFreeNow);
 }
 
 }  // namespace
