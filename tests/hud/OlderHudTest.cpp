@@ -7,6 +7,7 @@
 #include "content/screens/OlderLevelScreens.h"
 #include "core/AssetFolder.h"
 #include "core/UserPrefs.h"
+#include "driving/cameras/CameraRotation.h"
 #include "driving/older/Steer.h"
 #include "engine/ui/Localization.h"
 
@@ -76,6 +77,19 @@ TEST_F(OlderHud, FingersAndKeysWorkThePedalsTheGearAndTheSteering) {
         hold("btnRightSteer", "D", false);
         EXPECT_EQ(RightLeftControl::move, 0);
     }
+}
+
+TEST_F(OlderHud, ThePedalsAndSteeringZonesReportThatAButtonIsHeld) {
+    for (const char* control : {"btnAccel", "btnBrake", "btlLeftsteer", "btnRightSteer"}) {
+        SCOPED_TRACE(control);
+        Finger(control, true);
+        EXPECT_TRUE(CameraRotation::isBtnClicked);
+        Finger(control, false);
+        EXPECT_FALSE(CameraRotation::isBtnClicked);
+    }
+    Finger("Gear", true);
+    EXPECT_FALSE(CameraRotation::isBtnClicked) << "the gear lever is no pedal";
+    Finger("Gear", false);
 }
 
 TEST_F(OlderHud, TheSteeringZonesCountOnlyInPlay) {

@@ -8,6 +8,7 @@
 #include "core/UserPrefs.h"
 #include "core/VehicleDatabase.h"
 #include "driving/cameras/CameraControlPPnew.h"
+#include "driving/level/CoinsHandler.h"
 #include "driving/vehicles/WheelDrag.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
@@ -36,6 +37,7 @@ constexpr float kSliderRiseSpeed = 1;  // m/s above which the hard-brake slider 
 constexpr float kSliderKeepSpeed = 3;  // m/s below which it drains even while braking
 constexpr float kSliderRise = 0.01f;
 constexpr float kSliderFall = 0.04f;
+constexpr float kHardBrakeSlider = 0.9f;     // a slider above this is a hard brake
 constexpr float kNitroPush = 1;              // m/s added along the vehicle's forward each frame
 constexpr float kNitroFullBar = 82;          // the bar's full height
 constexpr float kNitroTopSpeedShare = 1.3f;  // of the vehicle's own top speed
@@ -177,6 +179,13 @@ void SteerNew::OnFrame() {
             if (UserPrefs::accelerometerFactor == 1) Tilt();
             break;
         case Role::Right: ButtonSteering(); break;
+        case Role::Brake:
+            // A brake held hard at speed fills the slider; a full one is a penalty.
+            if (brakeSlider && brakeSlider->value > kHardBrakeSlider)
+                if (auto* coins = CoinsHandler::Find())
+                    coins->DeductCoins(UserPrefs::coinsToDeductOnHardBrake,
+                                       "Hard Brake -50 Coins deduct");
+            break;
         default: break;
     }
 }

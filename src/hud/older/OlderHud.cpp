@@ -10,6 +10,7 @@
 #include "core/MenuManager.h"
 #include "core/UserPrefs.h"
 #include "core/VehicleDatabase.h"
+#include "driving/cameras/CameraRotation.h"
 #include "driving/cameras/SmoothFollow.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -209,10 +210,14 @@ void HudMenuListenerMeter::OnFrame() {
 }
 
 void HudMenuListenerMeter::OnPress(bool pressed) {
-    if (Name() == "btnAccel") {
+    const std::string& name = Name();
+    if (name == "btnAccel" || name == "btnBrake" || name == "btlLeftsteer" ||
+        name == "btnRightSteer")
+        CameraRotation::isBtnClicked = pressed;
+    if (name == "btnAccel") {
         UserPrefs::isAccelaratorPressed = pressed;
         if (pressed) engine::log::Error("isAccelerationPressed = true   for mobile");
-    } else if (Name() == "Gear" && pressed) {
+    } else if (name == "Gear" && pressed) {
         reverse = !reverse;
         if (!reverse) engine::log::Info("Forward");
         if (engine::Object* gear = engine::FindWithTag("GearBase"))
