@@ -9,14 +9,11 @@
 #include "content/models/TrafficCars.h"
 #include "content/modes/ModeModels.h"
 #include "content/worlds/RoadPath.h"
-#include "driving/cameras/CameraAnimation.h"
 #include "driving/chase/TraficCarControls.h"
-#include "driving/followcams/FollowCameras.h"
 #include "driving/police/PoliceScene.h"
 #include "driving/police/PoliceSpot.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Json.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/World.h"
 
@@ -83,27 +80,6 @@ float InsideDrift(const LevelSite& site, float waypoint) {
     return (kReach * kReach - kAimShort * kReach) / 2 * curvature;
 }
 
-/// The thief's cameras, asleep like a vehicle's mirror cameras until a scene wakes one: a camera
-/// that keeps behind him, and a cut-scene camera that glides in two steps while it watches him.
-void ThiefCameras(World& world, Object& root, const engine::Transform& thief) {
-    constexpr Vec3 kCutFrom{-6, 4, -8}, kCutMid{-3, 3, -5}, kCutFinal{-1, 2.2f, -4};
-    Object& follow = world.CreateObject("ThiefCamera", &root);
-    follow.Add<engine::Camera>();
-    follow.Add<SmoothFollowThief>();
-    follow.SetActive(false);
-    auto stop = [&](const char* name, Vec3 offset) {
-        Object& o = world.CreateObject(name, &root);
-        o.GetTransform().SetPosition(thief.Position() + thief.Rotation() * offset);
-        return &o;
-    };
-    Object& cut = *stop("ThiefCutCamera", kCutFrom);
-    cut.Add<engine::Camera>();
-    auto& glide = cut.Add<CameraAnimation>();
-    glide.midCamera = stop("ThiefCutMid", kCutMid);
-    glide.finalCamera = stop("ThiefCutFinal", kCutFinal);
-    cut.SetActive(false);
-}
-
 class ChasePlan : public LevelPlan {
 public:
     float thief = kThiefAhead;
@@ -123,7 +99,6 @@ public:
         car.SetParent(&root, false);
         car.GetTransform().SetPositionAndRotation(RoadPoint(site, from, lane, kThiefLift),
                                                   engine::FromEuler({0, YawAt(site, from), 0}));
-        ThiefCameras(world, root, car.GetTransform());
 
         // The thief holds the game here once, while the player reads how to follow him.
         const float waitAt = from + kWaitAfterThief;

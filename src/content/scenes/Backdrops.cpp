@@ -41,15 +41,12 @@
 #include "core/UserPrefs.h"
 #include "driving/cameras/ArrowCameraRotation.h"
 #include "driving/cameras/CamCollisonWithRay.h"
-#include "driving/cameras/CamPos1.h"
 #include "driving/cameras/CameraCollision.h"
 #include "driving/cameras/CameraControlPPnew.h"
 #include "driving/cameras/CameraRotation.h"
 #include "driving/cameras/IntroSweep.h"
 #include "driving/cameras/LevelCameraControl.h"
 #include "driving/cameras/SmoothFollow.h"
-#include "driving/cameras/SwitchToLoopCam.h"
-#include "driving/followcams/FollowCameras.h"
 #include "driving/hazards/CarRespawn.h"
 #include "driving/level/LevelSetup.h"
 #include "engine/physics/Collider.h"
@@ -119,28 +116,6 @@ void UseLevelKindOf(World& world, const LevelSet& plans) {
         StartLevel(world, plan);
 }
 
-// The scene's spare camera rigs, asleep until a level wakes one: the loop section's camera, a
-// fixed opening view, and the two other ways of following the vehicle.
-void BuildSpareCameras(World& world) {
-    Object& spare = world.CreateObject("SpareCameras");
-    Object& loop = world.CreateObject("LoopCamera", &spare);
-    loop.Add<engine::Camera>();
-    loop.SetActive(false);
-    spare.Add<SwitchToLoopCam>().loopCam = loop.Get<engine::Camera>();
-    auto asleep = [&](const char* name) -> Object& {
-        Object& o = world.CreateObject(name, &spare);
-        o.SetActive(false);
-        return o;
-    };
-    asleep("OpeningView").Add<CamPos1>();
-    Object& chase = asleep("FollowCamera");
-    chase.Add<engine::Camera>();
-    chase.Add<SmoothFollow1>();
-    Object& visit = asleep("VisitCamera");
-    visit.Add<engine::Camera>();
-    visit.Add<SmoothFollowNew>();
-}
-
 // What every episode scene adds to its world: the chase camera on the scene's main camera, with
 // the weather it may switch on, the HUD with the minimap, and the popups.
 void BuildLevelCommon(World& world, Object* weather) {
@@ -171,7 +146,6 @@ void BuildLevelCommon(World& world, Object* weather) {
         poses.top = pose("SteerPoseTop");
         poses.near = pose("SteerPoseHead");
     }
-    BuildSpareCameras(world);
     BuildMiniMap(world);
     BuildLevelPopups(world);
     AddFireButtonIfUsed(world);
