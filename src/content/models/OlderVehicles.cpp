@@ -7,6 +7,7 @@
 #include "content/models/CarModel.h"
 #include "content/models/MeshObjects.h"
 #include "content/sounds/Sounds.h"
+#include "driving/hazards/Crashes.h"
 #include "driving/level/LevelSetup.h"
 #include "driving/older/SelfDrivenVehicles.h"
 #include "engine/audio/Audio.h"
@@ -235,6 +236,8 @@ Object& Bus(engine::World& world) {
         found);
     Lamps(root, s, 1.25f, found, -hl - 0.02f);
     Fit(root.Add<Wheels6Control>().drive, found, 32);
+    // A knock on anything but the road ends the level.
+    root.Child("Truck Body")->Add<CarControlBack>();
     return root;
 }
 
@@ -284,6 +287,9 @@ Object& ArmyTruck(engine::World& world) {
         found);
     Lamps(root, s, 1.2f, found, -1.25f - 5.3f / 2 - 0.02f);
     Fit(root.Add<ArmyTruckControl>().drive, found, 44);
+    // The truck rides high on its wheels: whatever its body touches, the road included when it
+    // has rolled over, ends the level.
+    root.Child("Truck Body")->Add<TruckBodyControl>();
     return root;
 }
 
@@ -337,6 +343,7 @@ Object& Tank(engine::World& world) {
         found);
     Lamps(root, s, 1.4f, found, -hl + 0.7f - 0.02f);
     root.Add<TankCollisionControl>();
+    root.Child("Truck Body")->Add<CarControlBack>();
     auto& drive = root.Add<TankDrive>().drive;
     for (auto w : {LegacyDrive::RL, LegacyDrive::RR, LegacyDrive::ML, LegacyDrive::MR})
         drive.driven[w] = true;

@@ -210,7 +210,12 @@ void BuildRoadEpisode(World& world, const LevelSet& plans) {
         sweep.Apply(intro.Add<engine::CameraPathAnimator>(), along, plan.start,
                     CameraControlPPnew::distance * viewScale,
                     kCameraTarget.y + CameraControlPPnew::height * viewScale);
-        intro.Add<LevelCameraControl>();
+        auto& control = intro.Add<LevelCameraControl>();
+        // The chevrons off the start wait for the player to have the vehicle.
+        if (Object* arrows = roots[level - 1]->FindInChildren("StartArrows")) {
+            arrows->SetActive(false);
+            control.handOver.emplace_back(arrows);
+        }
     }
     if (OlderLevelsOn()) BuildOlderLevels(site, roots);
     if (CurrentLevelKind().traffic) PlaceTraffic(world);

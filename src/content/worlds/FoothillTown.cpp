@@ -7,6 +7,7 @@
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/WorldBuilder.h"
 #include "core/AssetFolder.h"
+#include "driving/effects/WorldEffects.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
@@ -26,7 +27,9 @@ using engine::Vec4;
 constexpr float kShopSpacing = 38;     // along the street, as the houses are
 constexpr float kShopFromKerb = 6.5f;  // the shop's front, beyond the kerb
 constexpr float kShopClearOfCrossing = 22;
-constexpr float kBlock = 120;  // metres of street whose shops make one mesh
+constexpr float kBlock = 120;       // metres of street whose shops make one mesh
+constexpr float kSignInto = 40;     // metres into town of the shop with the turning sign
+constexpr float kSignFromKerb = 4;  // on the pavement, in front of the shop
 
 const Vec4 kPlaster[] = {{0.78f, 0.62f, 0.48f, 1},
                          {0.66f, 0.52f, 0.46f, 1},
@@ -122,6 +125,39 @@ void Shop(MeshBuilder& b, MeshBuilder& glow, Vec3 base, float yaw, float ground,
     b.transform = glow.transform = Mat4(1);
 }
 
+/// A lit sign on a post in front of a shop a little way into town, turning slowly so that both
+/// its faces catch the eye of whoever drives in.
+void StreetSign(engine::World& world, Object& parent, Vec3 base,
+                const std::shared_ptr<engine::Material>& lit,
+                const std::shared_ptr<engine::Material>& glowing) {
+    constexpr float kPost = 3.4f, kWidth = 2.6f, kHeight = 1.2f, kDepth = 0.22f;
+    Object& sign = world.CreateObject("StreetSign", &parent);
+    sign.GetTransform().SetPosition(base);
+    MeshBuilder frame;
+    frame.color = kShopBase;
+    frame.Box({0, 0.1f, 0}, {0.6f, 0.3f, 0.6f});  // the post's foot
+    frame.Cylinder({0, 0, 0}, 0.08f, kPost, 8);
+    frame.color = kShopRoof;
+    frame.Box({0, kPost + kHeight / 2, 0}, {kWidth + 0.14f, kHeight + 0.14f, kDepth});
+    AddMesh(sign, frame, lit);
+    // Both faces glow: a warm field with a band and a round badge across it.
+    MeshBuilder face;
+    const float y = kPost + kHeight / 2, z = kDepth / 2 + 0.01f;
+    for (float side : {-1.0f, 1.0f}) {
+        face.color = kAwning[0];
+        face.Box({0, y, side * z}, {kWidth, kHeight, 0.02f});
+        face.color = kShopPane;
+        face.Box({0.25f, y, side * (z + 0.01f)}, {kWidth * 0.6f, kHeight * 0.28f, 0.02f});
+        face.color = kLitPane;
+        face.transform = glm::translate(Mat4(1), Vec3(-kWidth * 0.33f, y, side * (z + 0.02f))) *
+                         glm::rotate(Mat4(1), engine::kPi / 2, Vec3(1, 0, 0));
+        face.Cylinder({0, -0.01f, 0}, kHeight * 0.36f, 0.02f, 16);
+        face.transform = Mat4(1);
+    }
+    AddMesh(world.CreateObject("Face", &sign), face, glowing).castShadows = false;
+    sign.Add<RotateCam>();
+}
+
 /// Whether `along` is too near where a street crosses the main one for a shop to stand.
 bool NearCrossing(const RoadDesign& design, float along) {
     for (const RoadPlace& street : design.crossStreets)
@@ -139,6 +175,7 @@ void BuildShops(engine::World& world, const WorldBuilder& builder, const RoadDes
     glowing->unlit = true;
     Object& shops = world.CreateObject("Shops");
     uint32_t n = design.seed * 17;
+    bool hasSign = false;
     for (float block = design.village.at; block < design.village.End(); block += kBlock) {
         MeshBuilder b, glow;
         for (float s = block + kShopSpacing / 2; s < std::min(block + kBlock, design.village.End());
@@ -152,6 +189,12 @@ void BuildShops(engine::World& world, const WorldBuilder& builder, const RoadDes
                 float ground = builder.Ground().Height({base.x, base.z});
                 base.y = std::max(ground, r.position.y);
                 Shop(b, glow, base, engine::YawTowards(-out), ground, n);
+                if (!hasSign && sign < 0 && s > design.village.at + kSignInto) {
+                    Vec3 post = r.position + out * (half + kSignFromKerb);
+                    post.y = std::max(builder.Ground().Height({post.x, post.z}), r.position.y);
+                    StreetSign(world, shops, post, lit, glowing);
+                    hasSign = true;
+                }
             }
         if (b.TriangleCount() > 0) AddMesh(world.CreateObject("Shop Row", &shops), b, lit, true);
         if (glow.TriangleCount() > 0)

@@ -63,6 +63,8 @@ void LevelCameraControl::EndAnimation() {
     isAnimationEnded = true;
     if (engine::Camera* main = MainCamera()) main->SetEnabled(true);
     if (engine::Object* h = hud.Get()) h->SetActive(true);
+    for (const auto& ref : handOver)
+        if (engine::Object* o = ref.Get()) o->SetActive(true);
     GetObject().SetActive(false);
 }
 

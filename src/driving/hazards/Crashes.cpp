@@ -50,6 +50,17 @@ bool IsGround(const engine::Object* object) {
     return object && object->HasTag("MainBase");
 }
 
+// The level is over: its end is being watched, or its result is up.
+bool LevelEnded() {
+    switch (GameManager::Instance().currentGameState) {
+        case GameState::CAMERAROTATION:
+        case GameState::LEVELCOMPLETE:
+        case GameState::CRASHED:
+        case GameState::RATEUS: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void CarBlast::OnEnable() {
@@ -149,7 +160,8 @@ void CrashLevel() {
 }
 
 void TruckBodyControl::OnCollisionEnter(const engine::Collision&) {
-    if (isLevelFinished) return;
+    // Whatever the state, but a level already won or lost stays as it ended.
+    if (isLevelFinished || LevelEnded()) return;
     CrashLevel();
     isLevelFinished = true;
     if (engine::Object* player = engine::FindWithTag("Player")) {

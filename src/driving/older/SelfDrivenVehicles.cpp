@@ -9,7 +9,6 @@
 #include "driving/older/Steer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
@@ -38,11 +37,6 @@ float Yaw(const engine::Transform& t) {
 
 int Sign(float v, float dead = 0) {
     return v > dead ? 1 : v < -dead ? -1 : 0;
-}
-
-bool Tagged(const engine::Collision& c, const char* tag) {
-    return (c.object && c.object->HasTag(tag)) ||
-           (c.collider && c.collider->GetObject().HasTag(tag));
 }
 
 bool TrafficSensor(const engine::Object& o) {
@@ -177,14 +171,15 @@ void BayParking::Crash(const std::string& other) {
     ClearGauge();
 }
 
-void BayParking::OnCollisionEnter(const engine::Collision& collision) {
-    if (Tagged(collision, "MainBase")) return;
-    Crash(collision.object ? collision.object->Name() : std::string());
-}
-
 void BayParking::OnFrame() {
     GameManager& game = GameManager::Instance();
     if (game.currentGameState != GameState::CAMERAROTATION) return;
+    // The body's crash detector ended the level: a crash, as far as the bay is concerned.
+    if (!isLevelFinished) {
+        isLevelFinished = true;
+        isLevelFailOrComplete = false;
+        ClearGauge();
+    }
     if (engine::Object* pivot = emptyBody.Get())
         pivot->GetTransform().Rotate({0, kCircleSpeed * engine::Time::DeltaTime(), 0});
     // The end is watched until the player taps.

@@ -3,8 +3,9 @@
 /// (`ArmyTruckControl`) and the tank (`TankCollisionControl`, which carries only the parking and
 /// crash part; `TankDrive` drives it). They share one parking test against the bay named
 /// "ParkingLot" (`BayParking`): a gauge fills as the vehicle comes to rest in line with the bay
-/// and near its middle, and the level completes once it holds still there. Any knock that is not
-/// the ground ("MainBase") ends the level; the end is watched, the camera circling, until a tap.
+/// and near its middle, and the level completes once it holds still there. A knock ends the level
+/// through the crash detector on the vehicle's body ("Truck Body"), which the parking test then
+/// takes as its crash; the end is watched, the camera circling, until a tap.
 /// The bus and the truck drive themselves from the older controls (Steer, RightLeftControl),
 /// setting torques and steering on their own wheel colliders (`LegacyDrive`).
 ///
@@ -68,7 +69,6 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-    void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
     void Report(engine::Collider& other);

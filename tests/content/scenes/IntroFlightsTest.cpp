@@ -1,7 +1,7 @@
 // Every level's intro flight, flown in its real scene: frame by frame the camera keeps clear of
 // everything drawn there (the ground, the road, the walls and roof of a tunnel, the bridge, the
 // houses, the trees, the level's own things and the vehicle), never crosses any of it between two
-// frames, and hands over to the chase camera behind the vehicle.
+// frames, and hands over to the chase camera behind the vehicle, and to the start's chevrons.
 
 #include <gtest/gtest.h>
 
@@ -219,6 +219,13 @@ TEST_P(IntroFlights, KeepClearOfEverythingDrawnAndEndBehindTheVehicle) {
     }
     ASSERT_GT(renderers, 0);
 
+    // The chevrons off a ride's start are kept for the player: off during the flight, and there
+    // for their six seconds once it hands over.
+    Object* arrows = camera.Parent()->FindInChildren("StartArrows");
+    if (arrows) {
+        EXPECT_FALSE(arrows->ActiveSelf());
+    }
+
     float nearest = std::numeric_limits<float>::max();
     Vec3 before = camera.GetTransform().Position();
     int frames = 0;
@@ -245,6 +252,9 @@ TEST_P(IntroFlights, KeepClearOfEverythingDrawnAndEndBehindTheVehicle) {
                 nearest);
     // The chase camera takes over where the flight ends and stays there.
     EXPECT_LT(StrayFromRest(kTwoSeconds), kStray);
+    if (arrows) {
+        EXPECT_TRUE(arrows->ActiveSelf()) << "two seconds after the flight";
+    }
 }
 
 // As the playtest's "level" starts a level: the flight skipped at once, as at a touch.

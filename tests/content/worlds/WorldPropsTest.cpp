@@ -1,9 +1,11 @@
 // What the three worlds stand beside their roads stands on the ground and clear of every road,
-// and the town's streets have no guard rails: those are for the mountain's drops.
+// and the town's streets have no guard rails: those are for the mountain's drops; by one of the
+// town's first shops a sign turns.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +111,24 @@ TEST(FoothillTown, ItsStreetsHaveNoGuardRails) {
         EXPECT_FALSE(road->village.Contains(along)) << "a rail in the streets at " << along << " m";
     }
     EXPECT_EQ(engine::World::Get().Faults(), 0);
+}
+
+// In front of a shop where the town begins a lit sign turns on its post, beside the street.
+TEST(FoothillTown, ASignTurnsInFrontOfAShopWhereTheTownBegins) {
+    engine::World& world = engine::World::Get();
+    content::BuildFoothillTown(world);
+    const auto* road = world.Find(content::kRoadObject)->Get<content::RoadNetwork>();
+    engine::Object* sign = world.Find("StreetSign");
+    ASSERT_NE(sign, nullptr);
+    const Vec3 at = sign->GetTransform().Position();
+    const auto on = road->Project(at);
+    EXPECT_LT(on.distance, road->village.at + 160) << "where the town begins";
+    EXPECT_GT(std::abs(on.offset), road->halfWidth) << "off the road";
+    EXPECT_LT(std::abs(on.offset), road->halfWidth + 6) << "in sight of the street";
+    const float yaw = sign->GetTransform().EulerAngles().y;
+    for (int i = 0; i < 60; ++i) world.Step();
+    EXPECT_GT(std::abs(sign->GetTransform().EulerAngles().y - yaw), 10.0f) << "it turns";
+    EXPECT_EQ(world.Faults(), 0);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ protected:
 };
 
 // Not a check: the first level's flight and the one into the tunnel at its start, middle and end,
-// and the chase camera after it, to be looked at.
+// and the chase camera after it and six seconds later, to be looked at.
 TEST_F(IntroOnThePass, PicturesOfTheFirstLevelsFlight) {
     testing_support::Offscreen drawing;
     engine::Renderer& renderer = drawing.renderer;
@@ -82,6 +82,8 @@ TEST_F(IntroOnThePass, PicturesOfTheFirstLevelsFlight) {
         for (int i = 0; i < 60 && !intro->isAnimationEnded; ++i) World::Get().Step();
         for (int i = 0; i < 30; ++i) World::Get().Step();
         shot("after");
+        for (int i = 0; i < 6 * 60; ++i) World::Get().Step();
+        shot("after-six-seconds");
     }
 }
 
