@@ -9,7 +9,6 @@ namespace {
 using GameState = GameManager::GameState;
 using SoundState = GameManager::SoundState;
 constexpr float kCanvasHeight = 720;  // canvas units, whatever the screen
-constexpr float kTitleBar = 30;       // pixels of a window's title, over what it holds
 
 /// One window at pixel position and size, in the canvas units the GUI places by.
 bool Window(std::string_view title, engine::Vec2 pixels, engine::Vec2 size) {
@@ -52,7 +51,8 @@ void TestGamePlayScript::OnLateFrame() {
                 ++rows;
             }
         const engine::Vec2 at{column * (width - kButtonSize.x), first->y};
-        const engine::Vec2 size{kButtonSize.x, kRowPitch * static_cast<float>(rows) + kTitleBar};
+        const engine::Vec2 size{
+            kButtonSize.x, kRowPitch * static_cast<float>(rows) + engine::Immediate::kTitleBar};
         const Forced* tapped = nullptr;
         if (Window(column == 0 ? "End states" : "Popups", at, size))
             for (const Forced& button : kButtons)
@@ -67,7 +67,7 @@ void DemoScript::OnLateFrame() {
     if (!engine::Immediate::Exists()) return;
     const float width = ui_animations::ScreenPixels().x;
     if (Window("Demo", {width / 2 - kAreaSize.x / 2, kAreaTop},
-               {kAreaSize.x, kAreaSize.y + kTitleBar}))
+               {kAreaSize.x, kAreaSize.y + engine::Immediate::kTitleBar}))
         engine::Immediate::Text(kText);
     engine::Immediate::End();
 }

@@ -15,7 +15,6 @@ class TestGamePlayScript : public engine::Behaviour {
 public:
     static constexpr engine::Vec2 kButtonSize{150, 50};  // pixels
     static constexpr float kRowPitch = 60;               // pixels from one button to the next
-    static constexpr float kTitleBar = 30;               // pixels of a window's title
 
     struct Forced {
         std::string_view label;

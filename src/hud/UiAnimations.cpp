@@ -146,6 +146,8 @@ void CounterLabel::OnFrame() {
     const double now = engine::Time::Now();
     if (now - startTime <= 1) return;
     startTime = now;
+    // The number drops before it is shown, so the count reads 3, 2, 1, a second each, and then
+    // hides; shown first and dropped after, it would hold the 3 for two seconds and skip the 1.
     --counterValue;
     if (counterValue <= 0) {
         GetObject().SetActive(false);

@@ -10,6 +10,8 @@
 #include "driving/cameras/CameraRotation.h"
 #include "driving/older/Steer.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "hud/older/OlderHud.h"
 
 namespace {
 
@@ -131,6 +133,15 @@ TEST_F(OlderHud, InWheelModeADragRoundTheWheelTurnsItAndItSpringsBack) {
 }  // namespace
 
 namespace {
+
+TEST_F(OlderHud, EachNeedleHoldsItsOwnSprite) {
+    auto own = [](const char* name) { return engine::Find(name)->Get<engine::Sprite>(); };
+    auto meter = [](const char* name) { return engine::Find(name)->Get<HudMenuListenerMeter>(); };
+    EXPECT_EQ(meter("rpmNeedle")->RPMsprite.Get(), own("rpmNeedle"));
+    EXPECT_EQ(meter("mphNeedle")->MPHsprite.Get(), own("mphNeedle"));
+    EXPECT_EQ(meter("mphNeedle")->RPMsprite.Get(), nullptr);
+    EXPECT_EQ(engine::Find("Thumb")->Get<HudMenuListener>()->timerSprite.Get(), own("Thumb"));
+}
 
 TEST_F(OlderHud, TheParkingGaugeFillsWithTheParkingValue) {
     engine::Object* gauge = engine::World::Get().Instantiate("SubMenus/ParkStatus");

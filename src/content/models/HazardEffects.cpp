@@ -1,9 +1,17 @@
 #include "content/models/HazardEffects.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
 #include "driving/effects/WorldEffects.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
+#include "traffic/editor/TexturaAnimada.h"
 
 namespace content {
 namespace {
@@ -21,8 +29,79 @@ engine::ParticleSystem& Emitter(World& world, Object& parent, const char* name,
     return particles;
 }
 
+// The blast's flipbook: a sheet of eight cells, four along u and two along v, stepped through in
+// the flipbook's half second of life.
+constexpr int kBlastRows = 4, kBlastColumns = 2;
+constexpr float kBlastCellsPerSecond = 16;
+constexpr int kBlastCellPixels = 64;
+constexpr float kBlastSize = 9;  // metres across
+constexpr float kBlastRise = 2;  // metres over the blast's middle, clear of the body round it
+
+/// The sheet's cells in the order the flipbook shows them: a white-hot heart that swells into an
+/// orange ball and fades away.
+std::shared_ptr<engine::Texture> BlastSheet() {
+    static const std::shared_ptr<engine::Texture> sheet = [] {
+        auto image = std::make_shared<engine::Image>();
+        image->width = kBlastRows * kBlastCellPixels;
+        image->height = kBlastColumns * kBlastCellPixels;
+        image->rgba.assign(size_t(image->width) * size_t(image->height) * 4, 0);
+        const float half = kBlastCellPixels / 2.0f;
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                // The flipbook's cell (row, column) spans u from (row - 1) / rows and v from
+                // (columns - column) / columns.
+                const int row = x / kBlastCellPixels;
+                const int column = kBlastColumns - 1 - y / kBlastCellPixels;
+                const float t = float(column * kBlastRows + row) / (kBlastRows * kBlastColumns - 1);
+                const float dx = float(x % kBlastCellPixels) + 0.5f - half;
+                const float dy = float(y % kBlastCellPixels) + 0.5f - half;
+                const float radius = half * (0.55f + 0.4f * t);
+                const float d = std::sqrt(dx * dx + dy * dy) / radius;
+                if (d >= 1) continue;
+                const float heat = std::clamp((1 - d) * (1.6f - 1.2f * t), 0.0f, 1.0f);
+                const float alpha = (1 - d * d) * std::pow(1 - t, 1.2f) * (0.6f + 0.4f * heat);
+                uint8_t* px = &image->rgba[(size_t(y) * size_t(image->width) + size_t(x)) * 4];
+                px[0] = 255;
+                px[1] =
+                    uint8_t(255 * std::clamp(0.35f + 0.65f * heat, 0.0f, 1.0f) * (1 - 0.4f * t));
+                px[2] = uint8_t(255 * std::clamp(0.8f * heat * heat * heat, 0.0f, 1.0f));
+                px[3] = uint8_t(255 * std::clamp(alpha, 0.0f, 1.0f));
+            }
+        }
+        auto texture = std::make_shared<engine::Texture>();
+        texture->image = std::move(image);
+        texture->repeat = false;
+        return texture;
+    }();
+    return sheet;
+}
+
+/// A flat card that turns its face to the camera and flips through the blast's cells. The
+/// flipbook turns the card's -y to the camera; the card is lit from both faces all the same.
+void Blast(World& world, Object& parent) {
+    Object& card = world.CreateObject("Blast", &parent);
+    card.GetTransform().SetLocalPosition({0, kBlastRise, 0});
+    engine::MeshBuilder b;
+    const float h = kBlastSize / 2;
+    b.Quad({-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h});
+    b.Quad({-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h});
+    auto& r = card.Add<engine::MeshRenderer>();
+    r.mesh = b.Build();
+    auto material = std::make_shared<engine::Material>();
+    material->unlit = true;
+    material->transparent = true;
+    material->texture = BlastSheet();
+    r.material = std::move(material);
+    r.castShadows = false;
+    auto& book = card.Add<TexturaAnimada>();
+    book.QTD_Linhas = kBlastRows;
+    book.QTD_Colunas = kBlastColumns;
+    book.Frequencia = kBlastCellsPerSecond;
+}
+
 Object& Explosion(World& world) {
     Object& root = world.CreateObject("explosion");
+    Blast(world, root);
     ParticleSettings sparks = ParticleSettings::Sparks();
     sparks.burst = 120;
     sparks.speed = 11;

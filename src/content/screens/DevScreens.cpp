@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/screens/Kit.h"
+#include "core/GameManager.h"
 #include "driving/cameras/CameraControlPPnew.h"
 #include "driving/cameras/ExtendedFlycam.h"
 #include "driving/cameras/ScreenShot.h"
@@ -13,6 +14,7 @@
 #include "hud/DeveloperScreens.h"
 #include "hud/UiAnimations.h"
 #include "services/bridge/NotificationTest.h"
+#include "traffic/editor/CameraSwitch.h"
 
 namespace content {
 namespace {
@@ -99,6 +101,29 @@ Object& BuildDemo(engine::World& world) {
     return root;
 }
 
+// Three still views round the player's vehicle (round the main camera before there is one),
+// shown in turn.
+Object& BuildCameraSwitch(engine::World& world) {
+    constexpr engine::Vec3 kViews[] = {{0, 24, -30}, {16, 4, 2}, {-10, 9, 22}};
+    Object& root = world.CreateObject("CameraSwitch");
+    engine::Vec3 focus{0};
+    if (const Object* player = GameManager::Instance().CurrentPlayer())
+        focus = player->GetTransform().Position();
+    else if (const engine::Camera* main = engine::Camera::Main())
+        focus = main->GetTransform().Position();
+    auto& cycle = root.Add<CameraSwitch>();
+    for (engine::Vec3 offset : kViews) {
+        Object& view = world.CreateObject("View", &root);
+        view.GetTransform().SetPosition(focus + offset);
+        view.GetTransform().LookAt(focus);
+        engine::Camera& lens = view.Add<engine::Camera>();
+        lens.depth = 50;  // over the chase camera, as the free camera is
+        lens.farClip = 3000;
+        cycle.Cam.emplace_back(&lens);
+    }
+    return root;
+}
+
 // The notification plug-in's buttons, over the whole screen.
 Object& BuildNotificationTest(engine::World& world) {
     Object& root = world.CreateObject("NotificationTest");
@@ -135,6 +160,8 @@ void RegisterDevScreens() {
     engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "TestGamePlayScript",
                                     BuildTestGamePlay);
     engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "DemoScript", BuildDemo);
+    engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "CameraSwitch",
+                                    BuildCameraSwitch);
     engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "NotificationTest",
                                     BuildNotificationTest);
 }

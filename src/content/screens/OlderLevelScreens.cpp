@@ -185,6 +185,7 @@ Object& BuildOlderHud(World& world) {
     Object& root = world.CreateObject("OlderHud");
     root.Add<Canvas>().sortOrder = kHudOrder;
     root.AddTag("Hud");
+    root.Add<HudListnerBUs>();
     // No banner shows in a level, so the controls sit on the screen's own margin.
     const float base = kMargin;
 

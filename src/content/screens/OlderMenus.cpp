@@ -393,11 +393,11 @@ Object& BuildNewerStore(World& world) {
 /// A popup with a line of text and one button.
 template <class Listener>
 Object& OneButtonPopup(World& world, const char* tag, const char* title, const char* text,
-                       const char* button, kit::Style style) {
+                       const char* button, kit::Style style, const char* buttonName = "btnOk") {
     Object& holder = PopupHolder(world, tag);
     kit::DialogParts d = kit::Dialog(*holder.Get<Canvas>(), tag, Text(title));
     d.Text("Description", Text(text));
-    Listen<Listener>(d.AddButton("btnOk", Text(button), style));
+    Listen<Listener>(d.AddButton(buttonName, Text(button), style));
     d.Fit();
     return holder;
 }
@@ -436,7 +436,7 @@ Object& BuildUnlockAllLevels(World& world) {
 Object& BuildEpisodeUnlocked(World& world) {
     return OneButtonPopup<LevelUnlockEpisodeListener>(
         world, "LevelUnlockEpisode", "EpisodeUnlockedTitle", "OlderEpisodeUnlocked", "OlderOk",
-        kit::Primary);
+        kit::Primary, "btnOK");
 }
 
 /// A popup that the menu scene lists for the newer menus, shown here from a template.

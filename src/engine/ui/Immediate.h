@@ -21,6 +21,8 @@ namespace engine {
 
 class Immediate : public System {
 public:
+    static constexpr float kTitleBar = 30;  // canvas units of a window's title, over what it holds
+
     explicit Immediate(Input& input);
     ~Immediate() override;
     Immediate(const Immediate&) = delete;

@@ -43,8 +43,12 @@ public:
     void Save();
     void Restore();
 
-    /// An icon from the icon font by its glyph name, centred, `height` units high.
+    /// An icon from the icon font by its glyph name, centred, `height` units high. Without the
+    /// icon font installed, IconShape stands in.
     void Icon(std::string_view glyph, float cx, float cy, float height, Color color);
+    /// A plain drawn shape for a glyph name, found by the words in it: arrows and chevrons by
+    /// their direction, the HUD's and the menus' common icons, and a ringed dot for the rest.
+    void IconShape(std::string_view glyph, float cx, float cy, float height, Color color);
     /// A line of text centred at (cx, cy).
     void Text(std::string_view text, float cx, float cy, float fontSize, Color color,
               std::string_view font = "Inter", FontWeight weight = FontWeight::Bold);

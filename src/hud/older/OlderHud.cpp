@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "hud/DimBackground.h"
 
 using GameState = GameManager::GameState;
 using SoundState = GameManager::SoundState;
@@ -93,6 +94,9 @@ void HudMenuListener::OnStart() {
     // The needle counts the level's own time (its ten units with the fuel upgrade): starting at
     // ten seconds would end every level before its bay could be reached.
     time = isNewMenu() && isFuelUpgrade() ? kFuelUnits : LevelTime();
+    timerSprite = GetObject().Get<engine::Sprite>();
+    if (engine::Object* backdrop = engine::FindWithTag(DimBackground::kTag))
+        if (auto* widget = engine::Widget::Of(*backdrop)) widget->SetEnabled(false);
     UserPrefs::currentCameraControl = 1;
     const int e = std::clamp(UserPrefs::currentEpisode, 1, 3) - 1;
     const int l = std::clamp(UserPrefs::currentLevel, 1, 12) - 1;
@@ -173,6 +177,8 @@ void HudMenuListenerMeter::OnStart() {
         currentRPMAngle = float(60 - 15 * level);
     // Below engine level 5 the needle has no farther mark: it rests at its revs.
     if (level <= 4) maxRPMAngle = currentRPMAngle;
+    if (Name() == "rpmNeedle") RPMsprite = GetObject().Get<engine::Sprite>();
+    if (Name() == "mphNeedle") MPHsprite = GetObject().Get<engine::Sprite>();
     if (Name() == "rpmNeedle" || Name() == "mphNeedle") SetZ(GetObject(), kIdleAngle);
 }
 

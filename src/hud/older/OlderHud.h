@@ -3,12 +3,14 @@
 /// counts the level's fuel down and ends the level when it is gone), on the home and camera
 /// buttons and on the refuel text "TimerText" (which flashes what a refuel bought).
 /// `HudMenuListenerMeter` sits on the rev needle "rpmNeedle", the speed needle "mphNeedle", and on
-/// the pedals and the gear lever, whose presses content forwards to OnPress.
+/// the pedals and the gear lever, whose presses content forwards to OnPress. `HudListnerBUs`
+/// marks the older HUD's root and does nothing of its own.
 ///
 /// Set by content: nothing; the needles turn their own objects, the flash finds the panel tagged
 /// "TimerTextPanel".
 
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Sprite.h"
 
 class HudMenuListener : public engine::Behaviour {
 public:
@@ -18,6 +20,7 @@ public:
     static constexpr float kFlashEvery = 0.1f;  // seconds between flash steps
 
     float time = 0;  // fuel left: seconds of the level's time (units with the fuel upgrade)
+    engine::Ref<engine::Sprite> timerSprite;  // the needle's own sprite, on "Thumb"
     engine::Ref<engine::Object> timerTextIndicationPanel;
     bool isTimerIndicator = false;  // the flash is fading out
 
@@ -43,6 +46,8 @@ public:
     static inline bool reverse = false;
 
     float currentRPMAngle = 60, maxRPMAngle = 60, minRPMAngle = kIdleAngle;
+    // The needle's own sprite, on "rpmNeedle" and "mphNeedle".
+    engine::Ref<engine::Sprite> RPMsprite, MPHsprite;
 
     void OnPress(bool pressed);
     static bool isNewMenu();
@@ -54,3 +59,5 @@ private:
     /// Turns the needle's z towards `target` by at most `speed` degrees a second.
     void TurnTowards(float target, float speed);
 };
+
+class HudListnerBUs : public engine::Behaviour {};

@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Control.h"
+#include "hud/SubMenusNew.h"
 #include "hud/SubMenusOld.h"
 #include "menus/episodes/EpisodeRules.h"
 #include "menus/older/OlderRules.h"
@@ -260,6 +261,13 @@ void UnlockAllLevelsListener::OnClick(engine::Object& clicked) {
     }
 }
 
+void LevelUnlockEpisodeListener::OnStart() {
+    if (GetObject().Name() == "btnOK") SubMenusOld::Instance().EnableBackground();
+}
+
 void LevelUnlockEpisodeListener::OnClick(engine::Object& clicked) {
-    if (clicked.Name() == "btnOk") older::SwitchWithClick(Game().previousGameState);
+    if (clicked.Name() != "btnOK") return;
+    engine::log::Info("{} cccee ", clicked.Name());
+    SubMenusNew::ClosePopupTagged("LevelUnlockEpisode");
+    older::SwitchWithClick(Game().previousGameState);
 }

@@ -70,8 +70,12 @@ namespace older {
 void RebuildLevelGrid();
 }  // namespace older
 
-/// The "episode unlocked" popup's OK: back to the screen it was opened over.
+/// The "episode unlocked" popup's OK ("btnOK"): closes the popup and goes back to the screen it
+/// was opened over.
 class LevelUnlockEpisodeListener : public engine::Behaviour {
 public:
     void OnClick(engine::Object& clicked);
+
+private:
+    void OnStart() override;
 };

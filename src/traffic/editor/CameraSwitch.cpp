@@ -27,7 +27,8 @@ void CameraSwitch::OnFrame() {
         Countdown = TimeSwitch;
     }
     if (!engine::Immediate::Exists()) return;
-    engine::Immediate::Begin("Cameras", {10, 10}, {100, 40});
-    engine::Immediate::Text("Camera: " + std::to_string(Current + 1));
+    // The text area's 40 units high hold the text; the window's title goes over them.
+    if (engine::Immediate::Begin("Cameras", {10, 10}, {100, 40 + engine::Immediate::kTitleBar}))
+        engine::Immediate::Text("Camera: " + std::to_string(Current + 1));
     engine::Immediate::End();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/models/HazardEffects.h"
 #include "content/models/PersonModel.h"
 #include "content/models/Vehicles.h"
 #include "engine/physics/Collider.h"
@@ -116,6 +117,27 @@ TEST_F(ModelPictures, EveryVehicleFillsItsPicturesFromBehindAndTheSide) {
             Frames(1);
         }
     }
+}
+
+// The blast's flipbook card turns to the camera and shows its fireball at once, and is gone
+// within the explosion's first second.
+TEST_F(ModelPictures, TheBlastShowsItsFireballToTheCameraAndBurnsOut) {
+    content::RegisterHazardEffects();
+    const Vec3 from{3, 4, -12}, at{0, 2, 0};
+    engine::Image empty = Shoot(from, at);
+    engine::Object* blast = world.Instantiate("explosion");
+    ASSERT_NE(blast, nullptr);
+    engine::Ref<engine::Object> card = blast->Child("Blast");
+    ASSERT_TRUE(card);
+    // The card alone: no sparks, fire or smoke, and no flash on the ground.
+    for (engine::Object* child : blast->Children())
+        if (child != card.Get()) child->SetActive(false);
+    blast->Get<engine::Light>()->SetEnabled(false);
+    Frames(3);
+    engine::Image shot = Shoot(from, at, "explosion-blast");
+    EXPECT_GT(testing_support::ChangedShare(empty, shot), 0.02f) << "the fireball hardly shows";
+    Frames(30);
+    EXPECT_FALSE(card) << "the card outlives its half second";
 }
 
 TEST_F(ModelPictures, AGroupOfPeopleAtTheStop) {

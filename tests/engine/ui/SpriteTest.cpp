@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "engine/platform/Log.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTestSupport.h"
@@ -70,22 +74,47 @@ TEST_F(Sprites, FillsCutTheSpriteAndRadialGoesRoundFromTheTop) {
     for (const Vertex2D& v : list.vertices) EXPECT_GE(v.position.x, 640);
 }
 
+/// Paints a 48-unit sprite at a pixel a unit and counts its opaque pixels in its left and right
+/// halves.
+std::pair<int, int> Ink(const std::string& name, std::function<void(Painter&)> paint) {
+    SpriteAtlas::Define(name, {.size = {48, 48}, .border = Vec4(0), .paint = std::move(paint)});
+    const Image& image = *SpriteAtlas::Get(name, 1).image;
+    std::pair<int, int> halves{0, 0};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.rgba[size_t(y * image.width + x) * 4 + 3] > 128)
+                (x < image.width / 2 ? halves.first : halves.second) += 1;
+    return halves;
+}
+
 TEST_F(Sprites, IconsComeFromTheIconFontByName) {
     auto coverage = [](const char* glyph) {
-        SpriteAtlas::Define(std::string("test/") + glyph,
-                            {.size = {48, 48}, .border = Vec4(0), .paint = [glyph](Painter& p) {
-                                 p.Icon(glyph, 24, 24, 40, kWhite);
-                             }});
-        const Image& image = *SpriteAtlas::Get(std::string("test/") + glyph, 1).image;
-        int covered = 0;
-        for (size_t i = 3; i < image.rgba.size(); i += 4) covered += image.rgba[i] > 128;
-        return covered;
+        auto [left, right] = Ink(std::string("test/") + glyph,
+                                 [glyph](Painter& p) { p.Icon(glyph, 24, 24, 40, kWhite); });
+        return left + right;
     };
     EXPECT_GT(coverage("pause"), 200);
     EXPECT_GT(coverage("videocam"), 200);
     int errors = log::ErrorCount();
     EXPECT_EQ(coverage("no_such_icon"), 0);
     EXPECT_EQ(log::ErrorCount(), errors + 1);
+}
+
+// Without the icon font a drawn shape stands in, so that a button still shows what it does.
+TEST_F(Sprites, AnIconIsDrawnAsAShapeWhereThereIsNoIconFont) {
+    auto ink = [](const char* glyph) {
+        return Ink(std::string("test/shape-") + glyph,
+                   [glyph](Painter& p) { p.IconShape(glyph, 24, 24, 40, kWhite); });
+    };
+    for (const char* glyph : {"pause", "fast_forward", "home", "warning", "lock", "star",
+                              "star_border", "favorite", "person", "close", "videocam"}) {
+        auto [left, right] = ink(glyph);
+        EXPECT_GT(left + right, 100) << glyph;
+    }
+    auto [backLeft, backRight] = ink("arrow_back");
+    EXPECT_GT(backLeft, backRight) << "the back arrow points left";
+    auto [forwardLeft, forwardRight] = ink("arrow_forward");
+    EXPECT_LT(forwardLeft, forwardRight) << "the forward arrow points right";
 }
 
 }  // namespace

@@ -93,6 +93,18 @@ TEST_F(OlderMenus, TheGridOpensTheUnlockedLevelsAndSellsTheNextOne) {
     EXPECT_EQ(Game().currentGameState, GameState::GAMEPLAY);
 }
 
+// The episode-unlocked popup over the level grid: its OK closes it and goes back to the grid.
+TEST_F(OlderMenus, TheEpisodeUnlockedPopupGoesBackToWhereItOpened) {
+    Open(kLevels);
+    Game().ChangeState(GameState::EPISODEUNLOCK);
+    Frames(2);
+    ASSERT_TRUE(Active("LevelUnlockEpisode"));
+    Tap("btnOK");
+    Frames(2);
+    EXPECT_EQ(Game().currentGameState, GameState::LEVELSELECTIONMENU);
+    EXPECT_FALSE(Active("LevelUnlockEpisode"));
+}
+
 // Twelve is the last level: buying all of them hides the offer, a purchase popup left open
 // afterwards buys nothing, and a save that claims level 13 starts level 12.
 TEST_F(OlderMenus, NoLevelAboveTheTwelfthIsUnlockedOrStarted) {
