@@ -50,6 +50,7 @@ constexpr float kAdTitleSize = 48;
 constexpr float kRoadHeight = 14 * kGrid;
 constexpr float kCapHeight = 0.36f;        // half a line's cap height, as a share of its size
 constexpr float kCharWidthFactor = 0.55f;  // estimate when the host cannot measure
+constexpr size_t kKeptWraps = 16;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -94,6 +95,7 @@ void Screen::SetDrawing(const OpalineHostDrawing* newDrawing) {
     std::lock_guard guard(lock);
     canDraw = newDrawing && newDrawing->fill_rect && newDrawing->text;
     drawing = canDraw ? *newDrawing : OpalineHostDrawing{};
+    wrapped.clear();  // measured with the old fonts
 }
 
 float Screen::TextWidth(float size, const std::string& text) const {
@@ -108,7 +110,12 @@ float Screen::TitleWidth(float size, const std::string& text) const {
 
 std::vector<std::string> Screen::Wrap(const std::string& text, float size, float width) const {
     // A line breaks at its spaces where it is too wide, so that a long translation stays inside.
-    std::vector<std::string> out;
+    // The card is laid out several times a frame, and measuring is the host's font work: the
+    // lines are kept.
+    auto key = std::make_tuple(text, size, width);
+    if (auto kept = wrapped.find(key); kept != wrapped.end()) return kept->second;
+    if (wrapped.size() >= kKeptWraps) wrapped.clear();
+    std::vector<std::string>& out = wrapped[key];
     for (const std::string& line : Lines(text)) {
         std::string current;
         std::stringstream words(line);

@@ -5,8 +5,10 @@
 /// outside the screen's lock.
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "services/native/OpalineHost.h"
@@ -77,6 +79,8 @@ private:
     std::vector<std::string> BodyLines(const Card& card) const;
 
     mutable std::mutex lock;
+    // Texts already broken into lines, by text, size and width.
+    mutable std::map<std::tuple<std::string, float, float>, std::vector<std::string>> wrapped;
     std::vector<Entry> cards;  // drawn in order, so later cards are on top
     OpalineHostDrawing drawing{};
     bool canDraw = false;
