@@ -72,6 +72,13 @@ protected:
         }
     }
 
+    /// Lets the library's clock run past the gap it keeps before an interstitial, from the start
+    /// of ads and after each one.
+    static void PassTheInterstitialGap() {
+        constexpr float kGapSeconds = 180;
+        OpalineSdk::Host::Frame(kGapSeconds, 1280, 720);
+    }
+
     static nlohmann::json Screen() {
         return nlohmann::json::parse(OpalineSdk::Host::DescribeScreen().value_or("[]"));
     }

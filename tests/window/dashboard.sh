@@ -46,8 +46,8 @@ type_into 776 312 1990
 xdotool mousemove --window "$window" 640 512 click 1
 for _ in $(seq 50); do grep -q "Loading Opaline Config" "$work/data/velmontra.log" && break; sleep 0.1; done
 grep -q "Loading Opaline Config" "$work/data/velmontra.log" || { echo "the age gate did not pass"; cat "$work/game.log"; exit 1; }
-# The services' consent dialog comes up in the middle; Accept is its right button.
-xdotool mousemove --window "$window" 752 438 click 1
+# The services' consent dialog comes up in the middle; Accept is the right button at its foot.
+xdotool mousemove --window "$window" 790 494 click 1
 for _ in $(seq 50); do grep -q "OnInitOpalineSuccess" "$work/data/velmontra.log" && break; sleep 0.1; done
 grep -q "OnInitOpalineSuccess" "$work/data/velmontra.log" || { echo "consent did not start the ads"; tail -5 "$work/data/velmontra.log"; exit 1; }
 # Play sits in the middle of the screen, a little below the centre.

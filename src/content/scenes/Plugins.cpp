@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
+#include "menus/older/StoreMenuListener.h"
 #include "services/bridge/AdsManager.h"
 #include "services/bridge/LocalNotificationManager.h"
 #include "services/bridge/LocalNotifications.h"
@@ -151,6 +152,7 @@ void BuildPlugins(World& world) {
     world.CreateObject("AdsManager").Add<AdsManager>();
     world.CreateObject("GAManager").Add<GAManager>();
     world.CreateObject("TapStreamManager").Add<TapStreamManager>();
+    world.CreateObject("StoreManager").Add<StoreManager>();
     Object& notifications = world.CreateObject("LocalNotificationManager");
     notifications.Add<LocalNotificationManager>();
     notifications.DontDestroyOnLoad();

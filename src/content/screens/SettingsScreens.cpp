@@ -12,6 +12,7 @@
 #include "menus/settings/ControlModePopups.h"
 #include "menus/settings/SettingsMenu.h"
 #include "menus/settings/SettingsSwitches.h"
+#include "menus/settings/SoundSettingListner.h"
 
 namespace content {
 
@@ -275,6 +276,7 @@ std::vector<Ref<Object>> BuildSettingsPopups(Canvas& canvas) {
     balance.anchorMax.x = 0.62f;
     balance.align = TextAlign::Right;
     labels.coinslbl = &balance;
+    root.Add<SettingsController>().TotalCoinsLbl = &balance;
     kit::ButtonParts shop = kit::Button(coins.GetObject(), "btnCoinsUpLeft", Text("SettingsShop"),
                                         kit::Secondary, Vec2(22 * kGrid, kit::kTouchTarget));
     Widget::Of(*shop.root)->SetAnchor(Anchor::Right);

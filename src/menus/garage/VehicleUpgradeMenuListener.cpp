@@ -36,6 +36,8 @@ struct Upgrade {
     GameState confirm;
     int bar;  // for scaleOnUpgrade
 };
+// Each question names what it buys (the handling upgrade is not offered as nitrous, nor the
+// brakes as handling).
 constexpr Upgrade kEngine{&Vehicle::engineCurrentUpgradeLevel, &Vehicle::engineUpgradePrice,
                           "Upgrade engine for ", GameState::CONFIRMENGINEUPGRADE, 3};
 constexpr Upgrade kHandling{&Vehicle::handlingCurrentUpgradeLevel, &Vehicle::handlingUpgradePrice,
@@ -53,6 +55,7 @@ struct Choice {
     GameState confirm;
     int* selected;
     void (Pages::*fit)(int);
+    const char* askLine;  // logged before the question, or none
 };
 const Choice kColour{&Vehicle::colorUnlocked,
                      &Vehicle::colorUnlockPrice,
@@ -60,11 +63,12 @@ const Choice kColour{&Vehicle::colorUnlocked,
                      "Upgrade paint for ",
                      GameState::CONFIRMCOLORUPGRADE,
                      &VehicleUpgradeMenuListener::selectedColor,
-                     &Pages::setCarColor};
+                     &Pages::setCarColor,
+                     "Upgrading color"};
 const Choice kWheel{&Vehicle::wheelUnlocked,        &Vehicle::wheelUnlockPrice,
                     &Vehicle::currentWheel,         "Upgrade wheels for ",
                     GameState::CONFIRMWHEELUPGRADE, &VehicleUpgradeMenuListener::selectedWheel,
-                    &Pages::setTruckWheels};
+                    &Pages::setTruckWheels,         nullptr};
 
 Vehicle* Current() {
     VehicleDatabase* catalogue = VehicleDatabase::Instance();
@@ -120,6 +124,7 @@ void ChooseOrAsk(const Choice& choice, int n) {
         SaveandLoad::Save();
         return;
     }
+    if (choice.askLine) engine::log::Info("{}", choice.askLine);
     Ask(choice.question, (vehicle->*choice.prices)[static_cast<size_t>(entry)], choice.confirm);
 }
 

@@ -74,6 +74,9 @@ bool Ads::Initialize() {
         return false;
     }
     initialized = true;
+    // The gap runs from here as if an interstitial had just closed: the first comes after the
+    // player has had a few minutes of the game, not on the way to the very first level.
+    lastInterstitial = library.GameSeconds();
     library.events.Emit(SystemEvent("ADS_AD_MEDIATOR_SDK", "Initialized"));
     for (auto& [name, unit] : units) {
         if (unit.kind != AdKind::Banner) LoadUnit(unit);  // full-screen ads load themselves

@@ -1,7 +1,8 @@
 #pragma once
 /// Ads from the game's own house cards (driving tips, the next episode), marked as ads. Nothing
 /// shows before initialisation; a banner asked for earlier waits for it. Interstitials load
-/// themselves, close at once and show at most once in three minutes of game time.
+/// themselves, close at once and show at most once in three minutes of game time, counted from
+/// the start of ads as well, so that none shows before the player has played.
 
 #include <atomic>
 #include <map>
@@ -73,10 +74,9 @@ private:
     std::map<std::string, Unit> units;  // by unit name
     bool activeChosen = false;
     std::vector<std::string> activeModules;
-    double lastInterstitial = -kInterstitialGapSeconds;
-    int nextCard = 0;
-    std::vector<EarlyRequest>
-        earlyBanners;  // asked for before the configuration came  // which house card comes next
+    double lastInterstitial = 0;             // game time of the last show, or of the start of ads
+    int nextCard = 0;                        // which house card comes next
+    std::vector<EarlyRequest> earlyBanners;  // asked for before the configuration came
 };
 
 }  // namespace opaline

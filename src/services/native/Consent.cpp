@@ -101,7 +101,7 @@ void Consent::Ask(Topic topics) {
     Card card{.kind = CardKind::Dialog,
               .title = library.TextOr("opaline_consent_title", "Your data"),
               .body = library.TextOr("opaline_consent_body",
-                                     "May we keep anonymous play statistics on this device\n"
+                                     "May we keep anonymous play statistics on this device "
                                      "and show ads that suit you? You can change this later."),
               .buttons = {{"decline", library.TextOr("opaline_consent_decline", "Decline")},
                           {"accept", library.TextOr("opaline_consent_accept", "Accept"), true}}};

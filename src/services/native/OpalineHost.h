@@ -20,6 +20,10 @@ typedef struct OpalineHostDrawing {
     void (*text)(void* user, float x, float y, float size, uint32_t rgba, const char* utf8);
     /* Width of one line of text; may be null, then the library estimates it. */
     float (*text_width)(void* user, float size, const char* utf8);
+    /* The same two for a title, in the host's display face; either may be null, then the
+     * body face's own is used. */
+    void (*title)(void* user, float x, float y, float size, uint32_t rgba, const char* utf8);
+    float (*title_width)(void* user, float size, const char* utf8);
 } OpalineHostDrawing;
 
 /* Log levels of the host log callback. */

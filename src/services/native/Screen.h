@@ -5,8 +5,10 @@
 /// outside the screen's lock.
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "services/native/OpalineHost.h"
@@ -61,6 +63,7 @@ private:
     };
     struct Layout {
         Rect card;
+        Rect window;  // a dialog's or a full-screen ad's window
         std::vector<Rect> buttons;
     };
     struct Entry {
@@ -69,8 +72,15 @@ private:
     };
     Layout Place(const Card& card) const;
     float TextWidth(float size, const std::string& text) const;
+    float TitleWidth(float size, const std::string& text) const;
+    /// The text's lines, broken at spaces where one would be wider than `width`.
+    std::vector<std::string> Wrap(const std::string& text, float size, float width) const;
+    float WindowWidth(const Card& card) const;
+    std::vector<std::string> BodyLines(const Card& card) const;
 
     mutable std::mutex lock;
+    // Texts already broken into lines, by text, size and width.
+    mutable std::map<std::tuple<std::string, float, float>, std::vector<std::string>> wrapped;
     std::vector<Entry> cards;  // drawn in order, so later cards are on top
     OpalineHostDrawing drawing{};
     bool canDraw = false;

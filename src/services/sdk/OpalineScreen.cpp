@@ -1,5 +1,7 @@
 #include "services/sdk/OpalineScreen.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
@@ -8,6 +10,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBatch.h"
 #include "services/sdk/OpalineSdk.h"
@@ -26,6 +30,32 @@ engine::Vec4 Unpack(uint32_t rgba) {
 
 bool IsModal(const std::string& kind) {
     return kind == "dialog" || kind == "fullscreen";
+}
+
+// The faces of the game's own screens: titles and buttons in the display face, the rest in the
+// body face.
+engine::TextStyle StyleOf(bool title, float pixelSize) {
+    engine::TextStyle style;
+    style.font = title ? engine::kTitleFont : engine::kBodyFont;
+    style.weight = title ? engine::FontWeight::Bold : engine::FontWeight::Medium;
+    style.pixelSize = pixelSize;
+    return style;
+}
+
+// One white rounded square, nine-sliced for every corner radius the services ask for.
+constexpr const char* kRoundSprite = "services/round";
+constexpr float kRoundRadius = 32;
+constexpr float kRoundSize = 2 * kRoundRadius + 2;
+
+void DefineRoundSprite() {
+    if (engine::SpriteAtlas::Has(kRoundSprite)) return;
+    engine::SpriteAtlas::Define(kRoundSprite, {.size = engine::Vec2(kRoundSize),
+                                               .border = engine::Vec4(kRoundRadius),
+                                               .paint = [](engine::Painter& p) {
+                                                   p.RoundedRect(0, 0, kRoundSize, kRoundSize,
+                                                                 kRoundRadius);
+                                                   p.Fill(engine::Color(1));
+                                               }});
 }
 
 }  // namespace
@@ -52,11 +82,20 @@ void OpalineScreen::OnEnable() {
         static_cast<OpalineScreen*>(user)->picture.push_back(
             {.isText = true, .position = {x, y}, .textSize = size, .rgba = rgba, .text = text});
     };
-    // The library lays its texts out with the widths of the font they are drawn in.
+    drawing.title = [](void* user, float x, float y, float size, uint32_t rgba, const char* text) {
+        static_cast<OpalineScreen*>(user)->picture.push_back({.isText = true,
+                                                              .isTitle = true,
+                                                              .position = {x, y},
+                                                              .textSize = size,
+                                                              .rgba = rgba,
+                                                              .text = text});
+    };
+    // The library lays its texts out with the widths of the fonts they are drawn in.
     drawing.textWidth = [](void*, float size, const char* text) {
-        engine::TextStyle style;
-        style.pixelSize = size;
-        return engine::LayOutText(text, style).width;
+        return engine::LayOutText(text, StyleOf(false, size)).width;
+    };
+    drawing.titleWidth = [](void*, float size, const char* text) {
+        return engine::LayOutText(text, StyleOf(true, size)).width;
     };
     OpalineSdk::Host::SetDrawing(&drawing);
 }
@@ -147,19 +186,45 @@ bool OpalineScreen::Tap(engine::Vec2 canvasPoint) {
 
 template <class Sink>
 void OpalineScreen::ForEachQuad(float pixelsPerUnit, Sink&& sink) {
+    static const engine::Vec2 kWholeImage[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    DefineRoundSprite();
     for (const Shape& shape : picture) {
         engine::Vec4 colour = Unpack(shape.rgba);
         engine::Vec2 at = shape.position * pixelsPerUnit;
         if (!shape.isText) {
             engine::Vec2 size = shape.size * pixelsPerUnit;
-            const engine::Vec2 corners[4] = {
-                at, {at.x + size.x, at.y}, at + size, {at.x, at.y + size.y}};
-            sink(std::shared_ptr<const engine::Image>(), corners, colour);
+            const float r = std::min({shape.cornerRadius * pixelsPerUnit, size.x / 2, size.y / 2});
+            const engine::PaintedSprite& round =
+                engine::SpriteAtlas::Get(kRoundSprite, pixelsPerUnit);
+            if (r <= 0 || !round.image) {
+                const engine::Vec2 corners[4] = {
+                    at, {at.x + size.x, at.y}, at + size, {at.x, at.y + size.y}};
+                sink(std::shared_ptr<const engine::Image>(), corners, kWholeImage, colour);
+                continue;
+            }
+            // Nine parts: the corners take the round square's corners at the asked radius.
+            const float xs[4] = {at.x, at.x + r, at.x + size.x - r, at.x + size.x};
+            const float ys[4] = {at.y, at.y + r, at.y + size.y - r, at.y + size.y};
+            constexpr float kEdge = kRoundRadius / kRoundSize;
+            constexpr float us[4] = {0, kEdge, 1 - kEdge, 1};
+            constexpr float vs[4] = {1, 1 - kEdge, kEdge, 0};  // image rows run downwards
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                    const engine::Vec2 corners[4] = {{xs[i], ys[j]},
+                                                     {xs[i + 1], ys[j]},
+                                                     {xs[i + 1], ys[j + 1]},
+                                                     {xs[i], ys[j + 1]}};
+                    const engine::Vec2 uvs[4] = {{us[i], vs[j]},
+                                                 {us[i + 1], vs[j]},
+                                                 {us[i + 1], vs[j + 1]},
+                                                 {us[i], vs[j + 1]}};
+                    sink(round.image, corners, uvs, colour);
+                }
             continue;
         }
-        engine::TextStyle style;
-        style.pixelSize = shape.textSize * pixelsPerUnit;
-        auto key = std::make_pair(shape.text, static_cast<int>(style.pixelSize));
+        engine::TextStyle style = StyleOf(shape.isTitle, shape.textSize * pixelsPerUnit);
+        auto key = std::make_tuple(shape.text, static_cast<int>(style.pixelSize), shape.isTitle);
         auto& image = texts[key];
         engine::TextLayout layout = engine::LayOutText(shape.text, style);
         if (!image) image = engine::RasterText(layout, style);
@@ -169,31 +234,31 @@ void OpalineScreen::ForEachQuad(float pixelsPerUnit, Sink&& sink) {
         auto w = static_cast<float>(image->width), h = static_cast<float>(image->height);
         const engine::Vec2 corners[4] = {
             {at.x, top - h}, {at.x + w, top - h}, {at.x + w, top}, {at.x, top}};
-        sink(std::shared_ptr<const engine::Image>(image), corners, colour);
+        sink(std::shared_ptr<const engine::Image>(image), corners, kWholeImage, colour);
     }
     if (texts.size() > kKeptTexts) texts.clear();
 }
 
 void OpalineScreen::AppendTo(engine::DrawList2D& list, float pixelsPerUnit) {
-    static const engine::Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     ForEachQuad(pixelsPerUnit, [&](const std::shared_ptr<const engine::Image>& image,
-                                   const engine::Vec2(&corners)[4], engine::Vec4 colour) {
-        list.AddQuad(image, corners, kUvs, engine::PackColor(colour));
+                                   const engine::Vec2(&corners)[4], const engine::Vec2(&uvs)[4],
+                                   engine::Vec4 colour) {
+        list.AddQuad(image, corners, uvs, engine::PackColor(colour));
     });
 }
 
 void OpalineScreen::Emit(engine::UiBatch& batch) {
-    static const engine::Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     engine::Canvas* canvas = GetCanvas();
     if (!canvas) return;
     // Shapes come in pixels from the canvas's bottom left, which is where the widget starts.
     const float ppu = canvas->PixelsPerUnit();
-    ForEachQuad(ppu, [&](const std::shared_ptr<const engine::Image>& image,
-                         const engine::Vec2(&corners)[4], engine::Vec4 colour) {
-        engine::Vec2 placed[4];
-        for (int i = 0; i < 4; ++i) placed[i] = ToPixels(layout.min + corners[i] / ppu);
-        batch.Quad(image, placed, kUvs, colour);
-    });
+    ForEachQuad(
+        ppu, [&](const std::shared_ptr<const engine::Image>& image, const engine::Vec2(&corners)[4],
+                 const engine::Vec2(&uvs)[4], engine::Vec4 colour) {
+            engine::Vec2 placed[4];
+            for (int i = 0; i < 4; ++i) placed[i] = ToPixels(layout.min + corners[i] / ppu);
+            batch.Quad(image, placed, uvs, colour);
+        });
 }
 
 void OpalineScreenTarget::Pressed(engine::Vec2 pixel) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ class OpalineScreen : public engine::Widget {
 public:
     struct Shape {
         bool isText = false;
+        bool isTitle = false;      // a text in the display face
         engine::Vec2 position{0};  // a rectangle's bottom left, a text's baseline start
         engine::Vec2 size{0};      // rectangles only
         float textSize = 0;
@@ -44,8 +46,8 @@ public:
     /// Whether a dialog or a full-screen ad is up.
     bool Modal() const { return modal; }
     /// Appends the picture to a draw list, on a screen `pixelsPerUnit` pixels per canvas unit;
-    /// text is rasterised at that size (and kept for the frames that show it again). Corners
-    /// are drawn square.
+    /// text is rasterised at that size (and kept for the frames that show it again), and
+    /// rounded corners come from one nine-sliced sprite.
     void AppendTo(engine::DrawList2D& list, float pixelsPerUnit);
 
     /// The name of the touch target of a card's button.
@@ -67,7 +69,8 @@ private:
     void ForEachQuad(float pixelsPerUnit, Sink&& sink);
 
     std::vector<Shape> picture;
-    std::map<std::pair<std::string, int>, std::shared_ptr<engine::Image>> texts;  // by text, pixels
+    // Rasterised lines by text, pixel size and face.
+    std::map<std::tuple<std::string, int, bool>, std::shared_ptr<engine::Image>> texts;
     std::string described;  // the screen the targets were made for
     std::map<std::string, engine::Ref<engine::Object>> targets;  // by name
     bool modal = false;

@@ -241,9 +241,13 @@ void OpalineSdk::Host::SetDrawing(const Drawing* drawing) {
         void (*fillRect)(void*, float, float, float, float, uint32_t, float);
         void (*text)(void*, float, float, float, uint32_t, const char*);
         float (*textWidth)(void*, float, const char*);
+        void (*title)(void*, float, float, float, uint32_t, const char*);
+        float (*titleWidth)(void*, float, const char*);
     };
     Native native{};
-    if (drawing) native = {drawing->user, drawing->fillRect, drawing->text, drawing->textWidth};
+    if (drawing)
+        native = {drawing->user,      drawing->fillRect, drawing->text,
+                  drawing->textWidth, drawing->title,    drawing->titleWidth};
     Direct<"OpalineHost_SetDrawing">(drawing ? static_cast<const void*>(&native) : nullptr);
 }
 

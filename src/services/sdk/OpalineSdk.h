@@ -274,6 +274,10 @@ struct OpalineSdk::Host {
         void (*text)(void* user, float x, float y, float size, uint32_t rgba,
                      const char* utf8) = nullptr;
         float (*textWidth)(void* user, float size, const char* utf8) = nullptr;
+        // Titles, in the display face; none draws them as text.
+        void (*title)(void* user, float x, float y, float size, uint32_t rgba,
+                      const char* utf8) = nullptr;
+        float (*titleWidth)(void* user, float size, const char* utf8) = nullptr;
     };
     static void SetDrawing(const Drawing* drawing);
     static void Frame(float gameSeconds, float width, float height);

@@ -60,6 +60,7 @@ TEST_F(Bridge, InterstitialEventsAreRepublishedAndTheGapIsKept) {
     ASSERT_TRUE(TapButton("accept"));
     ASSERT_TRUE(Pump([] { return OpalineManager::isInterstitialLoaded; }));
 
+    PassTheInterstitialGap();
     manager->ShowInterstitial();
     ASSERT_TRUE(Pump([&] { return shown == 2; }));
     ASSERT_FALSE(Card("fullscreen").is_null());

@@ -69,9 +69,15 @@ TEST_F(Ads, ABannerAskedForEarlyWaitsForInitialisation) {
 }
 
 TEST_F(Ads, TheInterstitialLoadsItselfClosesAtOnceAndKeepsItsGap) {
+    OpalineSdk::Host::Frame(600, 1280, 720);  // time before ads start does not count
     ASSERT_TRUE(Initialise());
     EXPECT_EQ(Heard(), (std::vector<std::string>{Sys::ADS_INTERSTITIAL_Loading,
                                                  Sys::ADS_INTERSTITIAL_Loaded}));
+    // Loaded, but none in the first three minutes after ads start: the way to the very first
+    // level stays clear.
+    OpalineSdk::Host::Frame(179, 1280, 720);
+    EXPECT_FALSE(ShowInterstitial());
+    OpalineSdk::Host::Frame(1, 1280, 720);
     ASSERT_TRUE(ShowInterstitial());
     auto card = Card("fullscreen");
     ASSERT_FALSE(card.is_null());
@@ -108,6 +114,7 @@ TEST_F(Ads, AnInterstitialTakesTapsAndDrawsThroughTheHost) {
     };
     OpalineSdk::Host::SetDrawing(&drawing);
     ASSERT_TRUE(Initialise());
+    PassTheInterstitialGap();
     ASSERT_TRUE(ShowInterstitial());
     OpalineSdk::Host::Frame(0, 1280, 720);
     EXPECT_GT(canvas.rects, 0);
@@ -117,12 +124,18 @@ TEST_F(Ads, AnInterstitialTakesTapsAndDrawsThroughTheHost) {
 }
 
 TEST_F(Ads, AWaitingTriggerActsOnceAdsAreInitialised) {
-    // The shipped "level_complete_ad" trigger shows the interstitial, waiting for ads.
-    OpalineSdk::Events::Emit("level_complete_ad");
+    // A trigger that waits for ads puts the banner up, once they have started.
+    ASSERT_TRUE(
+        OpalineSdk::LoadConfig(ConfigWith({{"events",
+                                            {{"triggers",
+                                              {{{"event", "menu_banner"},
+                                                {"actions", {{{"action", "show_banners:banner"}}}},
+                                                {"wait", true}}}}}}})));
+    OpalineSdk::Events::Emit("menu_banner");
     Settle();
-    EXPECT_TRUE(Card("fullscreen").is_null());
+    EXPECT_TRUE(Card("banner").is_null());
     ASSERT_TRUE(Initialise());
-    ASSERT_TRUE(Pump([] { return !Card("fullscreen").is_null(); }));
+    ASSERT_TRUE(Pump([] { return !Card("banner").is_null(); }));
     auto heard = Heard();
-    EXPECT_NE(std::find(heard.begin(), heard.end(), Sys::ADS_INTERSTITIAL_Shown), heard.end());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), Sys::ADS_BANNER_Shown), heard.end());
 }

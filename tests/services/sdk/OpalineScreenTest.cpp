@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../ServicesFixture.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Text.h"
 #include "services/sdk/OpalineScreen.h"
 
 namespace {
@@ -40,4 +42,44 @@ TEST_F(Screen, TheConsentDialogIsDrawnOnTheCanvasAndTakesItsTaps) {
     engine::World::Get().Step();
     EXPECT_TRUE(screen.Picture().empty());
     EXPECT_FALSE(screen.Tap({480, 360}));
+}
+
+// The consent dialog is one of the game's popups: a rounded window, titles and buttons in the
+// display face, and a text too long for one line broken inside the window, not past its edge.
+TEST_F(Screen, TheConsentDialogWrapsItsTextInsideAWindowInTheGamesLook) {
+    const std::string longBody =
+        "We would like to keep anonymous statistics of how the game is played on this device, "
+        "so that the next roads are better, and to show ads that suit you.";
+    ASSERT_TRUE(OpalineSdk::LoadConfig(ConfigWith(
+        {{"localizations", {{"texts", {{{"key", "opaline_consent_body"}, {"en", longBody}}}}}}})));
+    auto& canvas = engine::World::Get().CreateObject("Canvas");
+    auto& screen = canvas.Add<OpalineScreen>();
+    screen.canvasWidth = 960;
+    OpalineSdk::Platform::StartConsentProcess(&Completed);
+    engine::World::Get().Step();
+    const auto window = Card("dialog")["rect"];
+    ASSERT_TRUE(window.is_array());
+    const float left = window[0].get<float>(), right = left + window[2].get<float>();
+
+    int bodyLines = 0;
+    bool roundedWindow = false;
+    for (const auto& shape : screen.Picture()) {
+        if (!shape.isText) {
+            roundedWindow = roundedWindow || (shape.position.x == left && shape.cornerRadius > 0);
+            continue;
+        }
+        const bool title =
+            shape.text == "Your data" || shape.text == "Accept" || shape.text == "Decline";
+        EXPECT_EQ(shape.isTitle, title) << shape.text;
+        engine::TextStyle style{
+            .font = title ? engine::kTitleFont : engine::kBodyFont,
+            .weight = title ? engine::FontWeight::Bold : engine::FontWeight::Medium,
+            .pixelSize = shape.textSize};
+        const float width = engine::LayOutText(shape.text, style).width;
+        EXPECT_GE(shape.position.x, left) << shape.text;
+        EXPECT_LE(shape.position.x + width, right) << shape.text;
+        if (!title) ++bodyLines;
+    }
+    EXPECT_TRUE(roundedWindow);
+    EXPECT_GE(bodyLines, 3);  // the text, broken at its spaces
 }
