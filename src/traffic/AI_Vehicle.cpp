@@ -127,13 +127,26 @@ void AI_Vehicle::GiveWay(Vehicle_Control& car) {
     car.SpinWheels(back, true);
 }
 
+void AI_Vehicle::FindDetectors() {
+    if (detectorsFound) return;
+    detectorsFound = true;
+    std::vector<Vehicle_Detector*> front;
+    GetObject().GetAllInChildren(front, true);
+    detectors.assign(front.begin(), front.end());
+    std::vector<Sides_Detector*> beside;
+    GetObject().GetAllInChildren(beside, true);
+    sides.assign(beside.begin(), beside.end());
+}
+
 void AI_Vehicle::Comparing_Other_Vehicles() {
     Speed_Reduce = false;
     bool obstacle = false;
-    std::vector<Vehicle_Detector*> detectors;
-    GetObject().GetAllInChildren(detectors);
-    for (Vehicle_Detector* detector : detectors) {
-        if (!detector->VehicleAlert) continue;
+    FindDetectors();
+    // A detector switched off with its object reports nothing.
+    auto on = [](auto* detector) { return detector && detector->GetObject().ActiveInHierarchy(); };
+    for (const engine::Ref<Vehicle_Detector>& ref : detectors) {
+        Vehicle_Detector* detector = ref.Get();
+        if (!on(detector) || !detector->VehicleAlert) continue;
         if (!deviation_of_vehicle) {
             deviation_of_vehicle = true;
             Changing_Lane_Time = 0;
@@ -143,9 +156,8 @@ void AI_Vehicle::Comparing_Other_Vehicles() {
         detector->VehicleAlert = detector->ObstacleAlert = false;
     }
     Blocked_Time = obstacle ? Blocked_Time + engine::Time::DeltaTime() : 0;
-    std::vector<Sides_Detector*> sides;
-    GetObject().GetAllInChildren(sides);
-    for (Sides_Detector* side : sides) side->Invert = false;
+    for (const engine::Ref<Sides_Detector>& ref : sides)
+        if (Sides_Detector* side = ref.Get(); on(side)) side->Invert = false;
 }
 
 void AI_Vehicle::LaneDraw(Vehicle_Control& car) {

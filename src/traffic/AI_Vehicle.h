@@ -9,10 +9,15 @@
 ///
 /// Content sets: DoNot_ChangingLane, yPos (the height at which the idle car is parked).
 
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "traffic/Useful.h"
 
+class Sides_Detector;
 class Vehicle_Control;
+class Vehicle_Detector;
 
 class AI_Vehicle : public engine::Behaviour {
 public:
@@ -34,6 +39,8 @@ public:
 private:
     void OnFrame() override;
     void Comparing_Other_Vehicles();
+    /// The car's detectors, looked for once: content builds them with the car.
+    void FindDetectors();
     void LaneDraw(Vehicle_Control& car);
     void Segue_Linha(const Vehicle_Control& car);
     /// What stands in this car's lane ahead, within `reach` metres, that it gives way to.
@@ -43,4 +50,8 @@ private:
     bool RearClear() const;
     /// Backs off from, or waits for, the player's vehicle met head on.
     void GiveWay(Vehicle_Control& car);
+
+    bool detectorsFound = false;
+    std::vector<engine::Ref<Vehicle_Detector>> detectors;
+    std::vector<engine::Ref<Sides_Detector>> sides;
 };

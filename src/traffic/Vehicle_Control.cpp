@@ -83,7 +83,7 @@ void Vehicle_Control::CustomDestroy() {
         body->useGravity = false;
     }
     auto* ai = GetObject().Get<AI_Vehicle>();
-    GetTransform().SetPosition({kParkX, ai ? ai->yPos : 0, kParkZ});
+    GetTransform().SetPosition({parkSpot.x, ai ? ai->yPos : 0, parkSpot.y});
     isFreeNow = true;
     if (ai) ai->isFreeNow = true;
 }
@@ -213,11 +213,23 @@ void Vehicle_Control::SetLaneLine(const CCP& end, float offset) {
 void Vehicle_Control::SitOnRoad() {
     engine::Transform& t = GetTransform();
     const engine::Vec3 foot = t.Position();
-    const auto hits =
-        engine::Physics::RaycastAll(foot + engine::kUp * kRoadProbe, -engine::kUp, 2 * kRoadProbe);
-    for (const engine::RaycastHit& hit : hits) {
-        if (hit.object == &GetObject()) continue;
+    const engine::Vec3 from = foot + engine::kUp * kRoadProbe;
+    auto sit = [&](const engine::RaycastHit& hit) {
         if (hit.point.y > foot.y) t.SetPosition({foot.x, hit.point.y, foot.z});
+    };
+    // The nearest hit that is not the car itself: with a body, a single ray that passes through
+    // the body's colliders.
+    if (const auto* body = GetObject().Get<engine::RigidBody>()) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(from, -engine::kUp, 2 * kRoadProbe, hit, engine::kAllLayers,
+                                     false, body))
+            sit(hit);
+        return;
+    }
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(from, -engine::kUp, 2 * kRoadProbe)) {
+        if (hit.object == &GetObject()) continue;
+        sit(hit);
         return;
     }
 }

@@ -4,7 +4,7 @@
 /// lights, tipping, and the return to the pool. The car is a rigid body with gravity, moved by
 /// translation along its own forward axis every frame; the wheels only spin for show.
 ///
-/// Content sets: nothing; the spawner (CCP) sets CPP_C, Current_CCP, Opposite_Direction, Lane,
+/// Content sets: parkSpot; the spawner (CCP) sets CPP_C, Current_CCP, Opposite_Direction, Lane,
 /// Aceleration, Max_Aceleration and ChangingGears, then calls initialize.
 
 #include "engine/math/Math.h"
@@ -25,6 +25,10 @@ public:
     /// Cars come only this near the player's vehicle, and those that have got twice as far go
     /// back to the pool: the pool is spent where the player drives, not over the whole map.
     static constexpr float kTrafficReach = 600;
+
+    /// Where this car waits while idle (x, z). Each car of a pool has its own spot, so that idle
+    /// cars never touch and their detectors do not see one another.
+    engine::Vec2 parkSpot{kParkX, kParkZ};
 
     // State.
     bool isFreeNow = true;            // idle in the pool

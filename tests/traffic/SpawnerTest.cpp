@@ -1,6 +1,7 @@
 // The control points start cars from the pool at random intervals and the cars go back to it.
 
 #include "TrafficFixture.h"
+#include "traffic/Detectors.h"
 
 namespace {
 
@@ -67,6 +68,28 @@ TEST_F(TrafficTest, AFullPoolSpawnsNothingUntilACarReturns) {
     points[0]->TimeSpwan = 0;
     Frames(2);
     EXPECT_EQ(CarsInUse().size(), 2u) << "the returned car came out again";
+}
+
+TEST_F(TrafficTest, IdleCarsWaitApartAndTheirDetectorsSeeNothing) {
+    TrafficEditorManage& pool = Manager(12);
+    Frames(3);
+    // Each car as one back from the road: it has been given out once, so it has its number.
+    std::vector<Vehicle_Control*> cars;
+    for (const auto& entry : pool.Car_Pool) {
+        cars.push_back(entry->Get<Vehicle_Control>());
+        cars.back()->GetTransform().SetPosition({0, 0, 0});
+        cars.back()->initialize();
+        cars.back()->CustomDestroy();
+    }
+    Frames(3);
+    for (size_t i = 0; i < cars.size(); ++i) {
+        const Vec3 at = cars[i]->GetTransform().Position();
+        EXPECT_EQ(Vec3(at.x, 0, at.z), Vec3(cars[i]->parkSpot.x, 0, cars[i]->parkSpot.y));
+        auto* front = cars[i]->GetObject().GetInChildren<Vehicle_Detector>();
+        auto* side = cars[i]->GetObject().GetInChildren<Sides_Detector>();
+        ASSERT_TRUE(front && side);
+        EXPECT_FALSE(front->VehicleAlert || side->Invert) << "car " << i << " sees another";
+    }
 }
 
 TEST_F(TrafficTest, WithoutCarTemplatesNothingSpawns) {

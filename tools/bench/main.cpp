@@ -101,6 +101,12 @@ double Paced(app::Game& game, double limit, Done done) {
     return -1;
 }
 
+/// One stepped frame of a timed drive, kept out of line so that a profiler can count it alone
+/// (`valgrind --tool=callgrind --toggle-collect='*TimedStep*'`).
+[[gnu::noinline]] void TimedStep(app::Game& game) {
+    game.Step();
+}
+
 int Fail(const char* what, const playtest::Runner& runner) {
     std::fprintf(stderr, "bench: %s: %s\n", what, runner.Failure().c_str());
     return 1;
@@ -222,7 +228,7 @@ int main(int argc, char** argv) {
                 if (window && !game.PumpEvents()) break;
                 pilot.Act();
                 Clock::time_point a = Clock::now();
-                game.Step();
+                TimedStep(game);
                 Clock::time_point b = Clock::now();
                 if (!drawn) {
                     steps.push_back(Milliseconds(b - a));

@@ -30,6 +30,9 @@ constexpr float kDetectorReach = 4.5f;  // metres the front detector looks ahead
 constexpr float kDetectorWidth = 1.1f;  // narrower than the car: oncoming cars pass beside it
 constexpr float kDetectorHeight = 1.2f;
 constexpr float kSideReach = 1.0f;  // beside the car, on its left
+// Idle cars wait in rows, this far apart, well clear of each other's detectors.
+constexpr float kParkSpacing = 40;
+constexpr int kParkRow = 10;
 // Seconds for each step of the wheels' spin: over two frames, so that a step is less than half
 // the turn between two spokes and the eye sees the wheel roll forwards, not back.
 constexpr float kWheelStep = 2.0f / 60;
@@ -242,7 +245,8 @@ engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, i
                      shape.clearance + kDetectorHeight / 2, 0};
     side.Add<Sides_Detector>();
 
-    car.GetTransform().SetPosition({Vehicle_Control::kParkX, kParkHeight, Vehicle_Control::kParkZ});
+    const engine::Vec2 spot = car.Get<Vehicle_Control>()->parkSpot;
+    car.GetTransform().SetPosition({spot.x, kParkHeight, spot.y});
     return car;
 }
 
@@ -255,6 +259,9 @@ void BuildTrafficPool(engine::World& world, TrafficEditorManage& manager, int po
         // Designs in turn, paints stepping faster, so that neighbours in the pool differ.
         engine::Object& car = BuildTrafficCar(world, "TrafficCar" + std::to_string(i + 1), i,
                                               i * 3 + i / kTrafficDesignCount);
+        engine::Vec2& spot = car.Get<Vehicle_Control>()->parkSpot;
+        spot += engine::Vec2(i % kParkRow, i / kParkRow) * kParkSpacing;
+        car.GetTransform().SetPosition({spot.x, kParkHeight, spot.y});
         car.SetParent(&manager.GetObject());
         manager.Car_Pool.emplace_back(&car);
     }

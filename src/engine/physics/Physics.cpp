@@ -144,33 +144,40 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
 enum class Phase { Enter, Stay, Exit };
 
-/// The objects that hear about a collider's contacts: its own and its body's.
-void ForEachListener(Collider& self, const std::function<void(Behaviour&)>& call) {
+/// Tells the objects that hear about a collider's contacts, its own and its body's, each of
+/// their behaviours that has the callback.
+template <class Arg>
+void Notify(Collider& self, const char* callback, void (Behaviour::*method)(Arg), Arg arg,
+            uint16_t lacking) {
+    // One list for every call, nested ones included: a call collects its listeners at the end
+    // and gives them back when done. A callback may add behaviours; those hear from the next
+    // step on.
+    static std::vector<Behaviour*> listeners;
+    World& world = World::Get();
     Object* objects[2] = {&self.GetObject(), nullptr};
     if (RigidBody* body = self.AttachedRigidBody(); body && &body->GetObject() != objects[0])
         objects[1] = &body->GetObject();
     for (Object* object : objects) {
         if (!object) continue;
-        // A callback may add behaviours; those hear from the next step on.
-        std::vector<Behaviour*> listeners;
-        for (const auto& b : object->Behaviours()) listeners.push_back(b.get());
-        for (Behaviour* b : listeners) call(*b);
+        const size_t first = listeners.size();
+        for (const auto& b : object->Behaviours())
+            if (!b->Lacks(lacking)) listeners.push_back(b.get());
+        for (size_t i = first; i < listeners.size(); ++i) {
+            Behaviour& b = *listeners[i];
+            world.Call(b, callback, [&] { (b.*method)(arg); });
+        }
+        listeners.resize(first);
     }
-}
-
-template <class Arg>
-void Notify(Collider& self, const char* callback, void (Behaviour::*method)(Arg), Arg arg) {
-    World& world = World::Get();
-    ForEachListener(self,
-                    [&](Behaviour& b) { world.Call(b, callback, [&] { (b.*method)(arg); }); });
 }
 
 void SendTrigger(Collider& self, Collider& other, Phase phase) {
     static constexpr const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
     static constexpr void (Behaviour::*kMethods[])(Collider&) = {
         &Behaviour::OnTriggerEnter, &Behaviour::OnTriggerStay, &Behaviour::OnTriggerExit};
+    static constexpr uint16_t kLacking[] = {
+        Behaviour::kLacksTriggerEnter, Behaviour::kLacksTriggerStay, Behaviour::kLacksTriggerExit};
     const int i = static_cast<int>(phase);
-    Notify<Collider&>(self, kNames[i], kMethods[i], other);
+    Notify<Collider&>(self, kNames[i], kMethods[i], other, kLacking[i]);
 }
 
 void SendCollision(Collider& self, const Collision& collision, Phase phase) {
@@ -178,8 +185,11 @@ void SendCollision(Collider& self, const Collision& collision, Phase phase) {
                                              "OnCollisionExit"};
     static constexpr void (Behaviour::*kMethods[])(const Collision&) = {
         &Behaviour::OnCollisionEnter, &Behaviour::OnCollisionStay, &Behaviour::OnCollisionExit};
+    static constexpr uint16_t kLacking[] = {Behaviour::kLacksCollisionEnter,
+                                            Behaviour::kLacksCollisionStay,
+                                            Behaviour::kLacksCollisionExit};
     const int i = static_cast<int>(phase);
-    Notify<const Collision&>(self, kNames[i], kMethods[i], collision);
+    Notify<const Collision&>(self, kNames[i], kMethods[i], collision, kLacking[i]);
 }
 
 Collision CollisionWith(Collider& other, Vec3 point, Vec3 normal, Vec3 relativeVelocity,
@@ -282,10 +292,10 @@ void Physics::DeliverContacts() {
 }
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-                      uint32_t mask, bool hitTriggers) {
+                      uint32_t mask, bool hitTriggers, const RigidBody* ignoreBody) {
     if (!current) return false;
     return current->impl->Cast(origin, direction, maxDistance, hit,
-                               CastFilter{mask, hitTriggers, nullptr});
+                               CastFilter{mask, hitTriggers, ignoreBody});
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
@@ -681,7 +691,7 @@ void PhysicsImpl::Deliver() {
         if (!fresh.contains(key)) events.push_back({key, t, Phase::Exit});
     for (const auto& [key, t] : fresh)
         events.push_back({key, t, touching.contains(key) ? Phase::Stay : Phase::Enter});
-    touching = fresh;
+    touching.swap(fresh);
     fresh.clear();
     for (const Event& e : events) {
         // A callback may have switched a collider off; it sent its exits then.

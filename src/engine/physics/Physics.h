@@ -52,8 +52,10 @@ public:
 
     // Casts against the current physics; `mask` holds one bit per collider layer. All return
     // nothing without a Physics.
+    /// The nearest hit; `ignoreBody`'s own colliders are passed through.
     static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-                        uint32_t mask = kAllLayers, bool hitTriggers = false);
+                        uint32_t mask = kAllLayers, bool hitTriggers = false,
+                        const RigidBody* ignoreBody = nullptr);
     /// Every hit along the ray, nearest first.
     static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                               uint32_t mask = kAllLayers, bool hitTriggers = false);

@@ -6,6 +6,7 @@
 /// OnStart (once, before its first frame) -> OnPhysicsStep / OnFrame / OnLateFrame ... ->
 /// OnDisable -> OnDestroy. A disabled behaviour still gets contacts.
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
@@ -57,12 +58,21 @@ public:
     void ReceiveMessage(std::string_view name, const MessageArg& arg);
 
     // Contacts, delivered after the physics step.
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
+    // The defaults note that the class has none of its own, so that contacts pass it by.
+    virtual void OnTriggerEnter(Collider&) { lacks |= kLacksTriggerEnter; }
+    virtual void OnTriggerStay(Collider&) { lacks |= kLacksTriggerStay; }
+    virtual void OnTriggerExit(Collider&) { lacks |= kLacksTriggerExit; }
+    virtual void OnCollisionEnter(const Collision&) { lacks |= kLacksCollisionEnter; }
+    virtual void OnCollisionStay(const Collision&) { lacks |= kLacksCollisionStay; }
+    virtual void OnCollisionExit(const Collision&) { lacks |= kLacksCollisionExit; }
+
+    // Callbacks that a class may lack, as bits.
+    static constexpr uint16_t kLacksPhysicsStep = 1, kLacksFrame = 2, kLacksLateFrame = 4;
+    static constexpr uint16_t kLacksTriggerEnter = 8, kLacksTriggerStay = 16,
+                              kLacksTriggerExit = 32, kLacksCollisionEnter = 64,
+                              kLacksCollisionStay = 128, kLacksCollisionExit = 256;
+    /// Whether the class was found to have none of its own of the callback (a kLacks bit).
+    bool Lacks(uint16_t callback) const { return lacks & callback; }
 
 protected:
     Behaviour() = default;
@@ -107,8 +117,7 @@ private:
     bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool destroyed = false;
     bool awake = false;  // in the world's list of behaviours on active objects
-    static constexpr uint8_t kLacksPhysicsStep = 1, kLacksFrame = 2, kLacksLateFrame = 4;
-    uint8_t lacks = 0;  // the frame callbacks found to be the defaults
+    uint16_t lacks = 0;  // the callbacks found to be the defaults
     uint64_t creationOrder = 0;
     uint64_t nextId = 1;
     // Lists, so that a routine or call may start others while it runs.

@@ -349,7 +349,7 @@ void World::ReportFault(const Behaviour* where, std::string_view what) {
         log::Fault("fault: {}", what);
 }
 
-void World::ForEachBehaviour(const char* callback, void (Behaviour::*method)(), uint8_t lacking) {
+void World::ForEachBehaviour(const char* callback, void (Behaviour::*method)(), uint16_t lacking) {
     // Behaviours made during the pass wait for their start.
     ForEachAwake(nextCreation, [&](Behaviour& b) {
         if ((b.lacks & lacking) || !b.started || b.destroyed || !b.IsActiveAndEnabled()) return;

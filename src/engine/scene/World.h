@@ -170,7 +170,7 @@ private:
     void RefreshAwake();
     template <class F>
     void ForEachAwake(uint64_t before, F&& f);
-    void ForEachBehaviour(const char* callback, void (Behaviour::*method)(), uint8_t lacking);
+    void ForEachBehaviour(const char* callback, void (Behaviour::*method)(), uint16_t lacking);
     void RunRoutinesAndInvokes();
     void DestroyPending();
     /// Destroys these objects and all below them now: their callbacks first, then one sweep
