@@ -11,10 +11,10 @@ void SaveFailureNotice::OnStart() {
 
 engine::Routine SaveFailureNotice::Watch() {
     // Real time: a paused game shows it too.
-    while (!PrefsStore::WriteEverFailed()) co_await engine::RealSeconds(kCheckSeconds);
+    while (!PrefsStore::WriteEverFailed()) co_await engine::RealSeconds{kCheckSeconds};
     engine::log::Warning("Told the player that progress cannot be saved");
     if (!panel) co_return;
     panel->SetActive(true);
-    co_await engine::RealSeconds(kShowSeconds);
+    co_await engine::RealSeconds{kShowSeconds};
     panel->SetActive(false);
 }

@@ -165,8 +165,8 @@ void AI_Vehicle::LaneDraw(Vehicle_Control& car) {
         const engine::Object* point = engine::World::Get().Find(CCP::NameOf(car.Current_CCP));
         const CCP* ccp = point ? point->Get<CCP>() : nullptr;
         const int lanes = ccp ? std::max(1, ccp->Lanes) : 1;
-        if (Draw(1, kLaneDrawSides) == Draw(1, kLaneDrawSides) &&
-            car.Vector_Size >= kMinLaneSegment) {
+        const int first = Draw(1, kLaneDrawSides), second = Draw(1, kLaneDrawSides);
+        if (first == second && car.Vector_Size >= kMinLaneSegment) {
             const int r = Draw(1, 4);
             car.Lane = std::clamp(car.Lane + (r <= 2 ? -1 : 1), 1, lanes);
             Changing_Lane_Time = static_cast<float>(Draw(kMinLaneWait, kMaxLaneWait));

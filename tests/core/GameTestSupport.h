@@ -78,8 +78,8 @@ inline void MusicSource(engine::Object& object) {
 /// Starts the game as a launch does: "Plugins" holds the managers, and the menu manager then
 /// opens "UIDashboard", which holds the newer popups (inactive) and hands them to the switcher.
 /// Returns once the dashboard runs.
-inline void StartGame(int menuType, std::vector<std::string> popups = {},
-                      std::function<void(engine::World&)> dashboardExtras = {}) {
+inline void StartGame(int menuType, const std::vector<std::string>& popups = {},
+                      const std::function<void(engine::World&)>& dashboardExtras = {}) {
     using engine::World;
     World::RegisterScene("Plugins", [menuType](World& world) {
         auto& menus = world.CreateObject("MenuManager").Add<MenuManager>();

@@ -14,9 +14,6 @@
 
 namespace {
 
-using layout_checks::Overlap;
-using layout_checks::Within;
-
 struct Screen {
     int width, height;
     bool parking = false;  // a parking level's HUD, else a ride's
@@ -56,33 +53,11 @@ TEST_P(HudLayout, NothingOverlapsOrLeavesTheScreenAndTheBannerStripStaysFree) {
     std::vector<engine::Object*> parts;
     for (const auto& control : ui.Tappables()) parts.push_back(control.object);
     for (const char* name : shown) parts.push_back(engine::Find(name));
-    const float unit = screen.height / engine::kCanvasHeight;
-    const engine::Vec4 banner{screen.width / 2.0f - 320 * unit, 0, 640 * unit, 104 * unit};
-    const engine::Vec4 whole{0, 0, float(screen.width), float(screen.height)};
     EXPECT_GE(ui.Tappables().size(), 16u);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        ASSERT_NE(parts[i], nullptr);
-        engine::Vec4 a = engine::Widget::Of(*parts[i])->PixelRect();
-        SCOPED_TRACE(parts[i]->Name());
-        EXPECT_GE(a.x, whole.x);
-        EXPECT_GE(a.y, whole.y);
-        EXPECT_LE(a.x + a.z, whole.z);
-        EXPECT_LE(a.y + a.w, whole.w);
-        EXPECT_FALSE(Overlap(a, banner)) << "in the banner strip";
-        for (size_t j = i + 1; j < parts.size(); ++j) {
-            if (Within(*parts[i], *parts[j]) || Within(*parts[j], *parts[i])) continue;
-            EXPECT_FALSE(Overlap(a, engine::Widget::Of(*parts[j])->PixelRect()))
-                << "over " << parts[j]->Name();
-        }
-    }
-
-    engine::DrawList2D overlay;
-    ui.BuildDrawList(overlay);
-    renderer.Draw(engine::World::Get(), &overlay);
-    engine::SavePng(renderer.Capture(), std::string(VELMONTRA_SHOT_DIR) +
-                                            (parking ? "/hud-parking-" : "/hud-") +
-                                            std::to_string(screen.width) + "x" +
-                                            std::to_string(screen.height) + ".png");
+    layout_checks::ExpectApartOnScreen(parts, screen.width, screen.height);
+    layout_checks::Shoot(renderer, ui,
+                         (parking ? "hud-parking-" : "hud-") + std::to_string(screen.width) + "x" +
+                             std::to_string(screen.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, HudLayout,

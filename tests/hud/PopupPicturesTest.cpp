@@ -26,21 +26,14 @@ using engine::Vec4;
 using engine::World;
 using GameState = GameManager::GameState;
 
-struct Screen {
-    int width, height;
-    const char* language = "English";
-};
-
 struct Shown {
     const char* popup;
     GameState state;
     const char* tap = nullptr;  // a page further in
 };
 
-using layout_checks::Inside;
-using layout_checks::Overlap;
-
-class PopupPictures : public HudTest, public ::testing::WithParamInterface<Screen> {
+class PopupPictures : public HudTest,
+                      public ::testing::WithParamInterface<layout_checks::PopupScreen> {
 protected:
     PopupPictures() { World::Get().AddSystem(&tweens); }
     ~PopupPictures() override { World::Get().RemoveSystem(&tweens); }
@@ -48,7 +41,7 @@ protected:
 };
 
 TEST_P(PopupPictures, EachPopupFitsTheScreenWithItsButtonsApart) {
-    const Screen screen = GetParam();
+    const layout_checks::PopupScreen screen = GetParam();
     ASSERT_TRUE(engine::Localization::Load(AssetFolder::File("texts")));
     testing_support::Offscreen drawing(screen.width, screen.height);
     StartLevel(screen.width, screen.height);
@@ -72,9 +65,6 @@ TEST_P(PopupPictures, EachPopupFitsTheScreenWithItsButtonsApart) {
         {"UnlockLevelMenuNew", GameState::EPISODEUNLOCK},
         {"OutOfMissile", GameState::GAMEPLAY},
     };
-    const float unit = screen.height / engine::kCanvasHeight;
-    const Vec4 banner{screen.width / 2.0f - 320 * unit, 0, 640 * unit, 104 * unit};
-    const Vec4 whole{0, 0, float(screen.width), float(screen.height)};
     for (const Shown& s : shown) {
         const std::string name = std::string(s.popup) + (s.tap ? std::string("-") + s.tap : "");
         SCOPED_TRACE(name);
@@ -89,37 +79,17 @@ TEST_P(PopupPictures, EachPopupFitsTheScreenWithItsButtonsApart) {
         Object* popup = engine::Find(s.popup);
         ASSERT_NE(popup, nullptr);
         ui.LayOut();
-        const Vec4 window = engine::Widget::Of(*popup->Child("Window"))->PixelRect();
-        EXPECT_TRUE(Inside(window, whole));
-        EXPECT_FALSE(Overlap(window, banner)) << "in the banner strip";
-
-        std::vector<Vec4> buttons;
-        for (const auto& control : ui.Tappables()) {
-            Vec4 rect = engine::Widget::Of(*control.object)->PixelRect();
-            EXPECT_TRUE(Inside(rect, window)) << control.name;
-            for (const Vec4& other : buttons) EXPECT_FALSE(Overlap(rect, other)) << control.name;
-            buttons.push_back(rect);
-        }
-        EXPECT_GE(buttons.size(), 1u);
+        layout_checks::ExpectWindowHoldsItsButtonsApart(ui, *popup->Child("Window"), nullptr,
+                                                        screen.width, screen.height);
         layout_checks::ExpectTextsUnshrunk(*popup);
-
-        engine::DrawList2D overlay;
-        ui.BuildDrawList(overlay);
-        drawing.renderer.Draw(World::Get(), &overlay);
-        engine::SavePng(drawing.renderer.Capture(), std::string(VELMONTRA_SHOT_DIR) + "/popup-" +
-                                                        name + "-" + std::to_string(screen.width) +
-                                                        "x" + std::to_string(screen.height) + "-" +
-                                                        screen.language + ".png");
+        layout_checks::Shoot(drawing.renderer, ui,
+                             "popup-" + name + "-" + screen.Size() + "-" + screen.language);
         SubMenusNew::ClosePopup(*popup);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, PopupPictures,
-                         ::testing::Values(Screen{1024, 768}, Screen{1280, 720}, Screen{2520, 1080},
-                                           Screen{1024, 768, "French"}),
-                         [](const ::testing::TestParamInfo<Screen>& s) {
-                             return std::to_string(s.param.width) + "x" +
-                                    std::to_string(s.param.height) + s.param.language;
-                         });
+                         ::testing::ValuesIn(layout_checks::kPopupScreens),
+                         layout_checks::PopupScreenName);
 
 }  // namespace

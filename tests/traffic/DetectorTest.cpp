@@ -21,6 +21,7 @@ std::vector<float> Spins(Vehicle_Control& car) {
     std::vector<RotateTargetObject*> wheels;
     car.GetObject().GetAllInChildren(wheels);
     std::vector<float> spins;
+    spins.reserve(wheels.size());
     for (auto* wheel : wheels) spins.push_back(wheel->rotationFactor);
     return spins;
 }

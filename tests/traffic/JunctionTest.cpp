@@ -68,7 +68,8 @@ TEST_F(Junctions, EachOfFourHeadsIsGreenThenYellowThenRedForTheOthersTurnsInChil
     const std::array<int, 3> seconds10{45, 15, 180};  // tenths of a second: green, yellow, red
     for (const auto& head : runs)
         for (size_t i = 1; i + 1 < head.size(); ++i)
-            EXPECT_NEAR(head[i].second, seconds10[size_t(head[i].first)] * kFramesPerSecond / 10, 1)
+            EXPECT_NEAR(head[i].second, seconds10[size_t(head[i].first)] * kFramesPerSecond / 10.0,
+                        1)
                 << "state " << head[i].first;
 }
 
@@ -206,7 +207,7 @@ TEST_F(Flipbook, InPingPongItTurnsBackAfterTheLastColumn) {
     World::Get().Step();
     book.Vida = 1e6f;  // set at its start; kept on so it lives through the run
     for (int frame = 0; frame < 9; ++frame) {
-        cells.push_back({book.Linha, book.Coluna});
+        cells.emplace_back(book.Linha, book.Coluna);
         World::Get().Step();
     }
     const std::vector<std::pair<int, int>> expected{{2, 1}, {1, 2}, {2, 2}, {1, 2}, {2, 1},

@@ -25,7 +25,7 @@ std::vector<Vec3> Hairpin() {
     constexpr float kRadius = 12;
     for (int i = 1; i < 6; ++i) {
         const float a = engine::kPi * float(i) / 6;
-        at.push_back({kRadius - kRadius * std::cos(a), 6.5f, 80 + kRadius * std::sin(a)});
+        at.emplace_back(kRadius - kRadius * std::cos(a), 6.5f, 80 + kRadius * std::sin(a));
     }
     for (Vec3 p : {Vec3{24, 7, 80}, Vec3{24, 10, 40}, Vec3{24, 13, 0}}) at.push_back(p);
     return at;

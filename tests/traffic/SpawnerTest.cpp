@@ -10,7 +10,8 @@ using engine::Vec3;
 // A straight road along +z, long enough that nothing leaves it during the test.
 std::vector<Vec3> Straight(int points, float spacing = 30) {
     std::vector<Vec3> at;
-    for (int i = 0; i < points; ++i) at.push_back({0, 0, spacing * float(i)});
+    at.reserve(size_t(points));
+    for (int i = 0; i < points; ++i) at.emplace_back(0, 0, spacing * float(i));
     return at;
 }
 

@@ -348,8 +348,9 @@ int main(int argc, char** argv) {
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 uint32_t pixel;
-                std::copy_n(data + static_cast<ptrdiff_t>(y) * stride + x * 4, 4,
-                            reinterpret_cast<unsigned char*>(&pixel));
+                std::copy_n(
+                    data + static_cast<ptrdiff_t>(y) * stride + static_cast<ptrdiff_t>(x) * 4, 4,
+                    reinterpret_cast<unsigned char*>(&pixel));
                 uint8_t* out = &frame.rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
                 out[0] = static_cast<uint8_t>(pixel >> 16);
                 out[1] = static_cast<uint8_t>(pixel >> 8);

@@ -100,14 +100,17 @@ void CoursePlan::Build(const LevelSite& site, Object& root) const {
     engine::World& world = site.world;
     LevelBuilder builder(world, site.road, site.halfWidth);
     auto& order = world.CreateObject("CheckPoints", &root).Add<CheckPoints>();
+    constexpr int kGateBands = 5;
     std::vector<Vec4> yellow;
-    for (int i = 0; i < 5; ++i) yellow.push_back(i % 2 ? kBlack : palette::kTaxiYellow);
+    yellow.reserve(kGateBands);
+    for (int i = 0; i < kGateBands; ++i) yellow.push_back(i % 2 ? kBlack : palette::kTaxiYellow);
     for (const CourseGate& gate : checkpoints) {
         Object& o = GateObject(builder, root, "checkpoint", gate, yellow);
         builder.RoadBox(o, gate.at, gate.offset, 0.5f, kGateWidth, palette::kTaxiYellow, true);
         order.checkPoint.emplace_back(&o);
     }
     std::vector<Vec4> chequer;
+    chequer.reserve(kChequers);
     for (int i = 0; i < kChequers; ++i) chequer.push_back(i % 2 ? kBlack : kWhite);
     Object& finish = GateObject(builder, root, "Finish", this->finish, chequer);
     finish.AddTag("FinishLine");

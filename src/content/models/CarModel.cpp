@@ -116,30 +116,30 @@ float ArchHalfOpening(const Frame& f) {
 /// that line the arches.
 std::vector<Vec2> LowerOutline(const CarShape& s, const Frame& f, std::vector<int>& archEdges) {
     std::vector<Vec2> p;
-    p.push_back({-f.halfL + kCorner, f.floor});
-    p.push_back({-f.halfL, f.floor + kCorner});
+    p.emplace_back(-f.halfL + kCorner, f.floor);
+    p.emplace_back(-f.halfL, f.floor + kCorner);
     if (s.bedDepth > 0) {
         // The body steps down behind the cab; the bed's walls and tailgate stand on the step.
         float bedFloor = f.belt - s.bedDepth, cabBack = s.cabinRear - kBedWall;
-        p.push_back({-f.halfL, bedFloor});
-        p.push_back({cabBack, bedFloor});
-        p.push_back({cabBack, f.belt});
+        p.emplace_back(-f.halfL, bedFloor);
+        p.emplace_back(cabBack, bedFloor);
+        p.emplace_back(cabBack, f.belt);
     } else {
-        p.push_back({-f.halfL, f.belt - s.tailDrop - kCorner / 2});
-        p.push_back({-f.halfL + kCorner, f.belt - s.tailDrop});
+        p.emplace_back(-f.halfL, f.belt - s.tailDrop - kCorner / 2);
+        p.emplace_back(-f.halfL + kCorner, f.belt - s.tailDrop);
     }
-    if (s.cabinRear > -f.halfL + 2 * kCorner) p.push_back({s.cabinRear, f.belt});
-    if (s.cabinFront < f.halfL - 2 * kCorner) p.push_back({s.cabinFront, f.belt});
-    p.push_back({f.halfL - kCorner, f.belt - s.bonnetDrop});
-    p.push_back({f.halfL, f.belt - s.bonnetDrop - kCorner});
-    p.push_back({f.halfL, f.floor + kCorner});
-    p.push_back({f.halfL - kCorner, f.floor});
+    if (s.cabinRear > -f.halfL + 2 * kCorner) p.emplace_back(s.cabinRear, f.belt);
+    if (s.cabinFront < f.halfL - 2 * kCorner) p.emplace_back(s.cabinFront, f.belt);
+    p.emplace_back(f.halfL - kCorner, f.belt - s.bonnetDrop);
+    p.emplace_back(f.halfL, f.belt - s.bonnetDrop - kCorner);
+    p.emplace_back(f.halfL, f.floor + kCorner);
+    p.emplace_back(f.halfL - kCorner, f.floor);
     float start = ArchStartAngle(f);
     for (float axle : {f.frontAxle, f.rearAxle}) {
         for (int i = 0; i <= kArchSteps; ++i) {
             float a = glm::mix(start, engine::kPi - start, float(i) / kArchSteps);
             if (i < kArchSteps) archEdges.push_back(int(p.size()));
-            p.push_back({axle + f.archR * std::cos(a), f.axleY + f.archR * std::sin(a)});
+            p.emplace_back(axle + f.archR * std::cos(a), f.axleY + f.archR * std::sin(a));
         }
     }
     return p;
@@ -403,8 +403,8 @@ void BuildBodyTrim(MeshBuilder& trim, MeshBuilder& lamps, MeshBuilder& headLamps
                 if (d.side != side) continue;
                 std::vector<std::pair<float, float>> next;
                 for (auto [a, b] : open) {
-                    if (d.z0 > a) next.push_back({a, std::min(b, d.z0)});
-                    if (d.z1 < b) next.push_back({std::max(a, d.z1), b});
+                    if (d.z0 > a) next.emplace_back(a, std::min(b, d.z0));
+                    if (d.z1 < b) next.emplace_back(std::max(a, d.z1), b);
                 }
                 open = next;
             }
@@ -562,14 +562,14 @@ void AddPoints(engine::World& world, engine::Object& car, const CarShape& s) {
         for (float z = frontRow - 1.4f; z > -f.halfL + 0.6f; z -= kRowPitch) {
             if (std::abs(z - rearDoor) < 0.7f) continue;  // the rear door's standing space
             for (float x : {-0.85f, -0.4f, 0.4f, 0.85f})
-                seats.push_back({x * f.halfW / 1.25f, seatY, z});
+                seats.emplace_back(x * f.halfW / 1.25f, seatY, z);
         }
     } else {
-        seats.push_back({-driverX, seatY, frontRow});
+        seats.emplace_back(-driverX, seatY, frontRow);
         float rearRow = frontRow - 0.85f;
         if (s.bedDepth <= 0 && rearRow > s.cabinRear + 0.2f) {
-            seats.push_back({driverX, seatY, rearRow});
-            seats.push_back({-driverX, seatY, rearRow});
+            seats.emplace_back(driverX, seatY, rearRow);
+            seats.emplace_back(-driverX, seatY, rearRow);
         }
     }
     for (size_t i = 0; i < seats.size(); ++i)
@@ -743,7 +743,7 @@ std::shared_ptr<engine::Texture> BrakeLampTexture(bool lit) {
         auto image = std::make_shared<engine::Image>();
         image->width = kLensTextureWidth;
         image->height = kLensTextureHeight;
-        image->rgba.reserve(size_t(kLensTextureWidth * kLensTextureHeight * 4));
+        image->rgba.reserve(size_t(kLensTextureWidth) * kLensTextureHeight * 4);
         for (int y = 0; y < kLensTextureHeight; ++y) {
             for (int x = 0; x < kLensTextureWidth; ++x) {
                 Vec3 c = (y % 3 == 1) ? rib : base;

@@ -150,7 +150,7 @@ void AddRideFittings(engine::World& world, Object& root, const CarShape& shape) 
             seats[size_t(i) % seats.size()]->GetTransform().LocalPosition());
         if (auto* animator = rider.Get<engine::Animator>()) animator->SetBool("IsSit", true);
         rider.SetActive(false);
-        ride.busPassngrs.push_back(&rider);
+        ride.busPassngrs.emplace_back(&rider);
     }
 
     // From the boarding door to the kerb-side seat nearest it, on the ground's level.
@@ -166,12 +166,13 @@ void AddRideFittings(engine::World& world, Object& root, const CarShape& shape) 
     Object& inside = Child(root, "InsidePath", Vec3(0));
     std::vector<Vec3> walk{boarding - Vec3(kInsideDoor, 0, 0)};
     if (shape.coach) {  // up the aisle
-        walk.push_back({0, 0, boarding.z - 1});
-        walk.push_back({0, 0, seatFloor.z});
+        walk.emplace_back(0, 0, boarding.z - 1);
+        walk.emplace_back(0, 0, seatFloor.z);
     }
     walk.push_back(seatFloor);
     for (size_t i = 0; i < walk.size(); ++i)
-        ride.busInsidePoints.push_back(&Child(inside, "Inside" + std::to_string(i + 1), walk[i]));
+        ride.busInsidePoints.emplace_back(
+            &Child(inside, "Inside" + std::to_string(i + 1), walk[i]));
 
     AddRing(root, shape, boarding);
     Object& exit = Child(root, "Exit", leaving - Vec3(kInsideDoor, 0, 0));
@@ -227,7 +228,7 @@ void ApplyGarage(Object& root, const VehicleClass::Vehicle* record) {
     auto& dressing = root.Add<ApplyWheelTexture>();
     if (Object* wheels = root.Child("Wheels"))
         for (Object* wheel : wheels->Children())
-            if (Object* hub = wheel->Child("Hub")) dressing.VehicleWheels.push_back(hub);
+            if (Object* hub = wheel->Child("Hub")) dressing.VehicleWheels.emplace_back(hub);
     if (!record) return;
     if (auto* drive = root.Get<engine::VehicleController>()) {
         drive->engineFactor = 1 + kEngineUpgradeStep * float(record->engineCurrentUpgradeLevel - 1);

@@ -46,7 +46,7 @@ public:
     void Build(const LevelSite& site, Object& root) const override {
         std::vector<std::pair<Vec3, float>> places;
         for (float d : rings)
-            places.push_back({LaneAt(site, d), engine::YawTowards(site.road.At(d).forward)});
+            places.emplace_back(LaneAt(site, d), engine::YawTowards(site.road.At(d).forward));
         BuildRingRow(site.world, root, places);
     }
 };

@@ -131,12 +131,12 @@ Object& BuildRing(World& world, const std::string& name,
     std::vector<Vec3> path;
     for (int i = 0; i <= kRingSegments; ++i) {
         float a = float(i) / kRingSegments * 2 * engine::kPi;
-        path.push_back({0, std::cos(a) * kRingRadius, std::sin(a) * kRingRadius});
+        path.emplace_back(0, std::cos(a) * kRingRadius, std::sin(a) * kRingRadius);
     }
     std::vector<engine::Vec2> profile;
     for (int i = 0; i < 8; ++i) {
         float a = float(i) / 8 * 2 * engine::kPi;
-        profile.push_back({std::cos(a) * kTube, std::sin(a) * kTube});
+        profile.emplace_back(std::cos(a) * kTube, std::sin(a) * kTube);
     }
     b.Extrude(path, profile, true, Vec3(1, 0, 0));
     // Studs round the ring, so its spin shows.

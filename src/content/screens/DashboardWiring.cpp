@@ -20,7 +20,7 @@ std::vector<kit::ButtonParts> LinkRow(
     std::vector<kit::ButtonParts> parts;
     const float share = 1.0f / static_cast<float>(buttons.size());
     for (auto& [name, text] : buttons) {
-        kit::ButtonParts button = kit::Button(row.GetObject(), std::move(name), std::move(text));
+        kit::ButtonParts button = kit::Button(row.GetObject(), name, text);
         Widget& w = *Widget::Of(*button.root);
         const float from = share * static_cast<float>(parts.size());
         w.anchorMin = Vec2(from, 0);

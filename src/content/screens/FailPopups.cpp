@@ -296,7 +296,7 @@ Ref<Object> BuildRateUsPopup(Canvas& canvas) {
                 Sprite* icon = star.root->Child("Icon")->Get<Sprite>();
                 icon->size = Vec2(kStar * 0.8f);
                 icon->color = kit::kYellow;
-                listener.stars.push_back(icon);
+                listener.stars.emplace_back(icon);
                 Wire<LevelRateUsListener>(dialog, star);
             }
             Widget& choices = BodyStrip(dialog, "Choices", kRowButtonHeight);

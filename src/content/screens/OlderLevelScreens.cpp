@@ -292,7 +292,7 @@ void Hook(Listener& listener, const kit::ButtonParts& b) {
 /// Buttons side by side in a block of the body; a dialog stacks more than two.
 template <class Listener>
 void Row(kit::DialogParts& d, Listener& listener, const char* block,
-         std::vector<std::tuple<const char*, std::string, kit::Style>> buttons) {
+         const std::vector<std::tuple<const char*, std::string, kit::Style>>& buttons) {
     const float width = (56 * kGrid - kGap * float(buttons.size() - 1)) / float(buttons.size());
     Widget& row = d.Block(block, kit::kButtonSize.y);
     float x = -(width + kGap) * float(buttons.size() - 1) / 2;

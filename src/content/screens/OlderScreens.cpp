@@ -35,19 +35,19 @@ void DefinePropertiesSprites() {
                                  std::pair{UnlockVehicleMenuLocalize::kProperties3, 3}})
         if (!SpriteAtlas::Has(name))
             SpriteAtlas::Define(
-                name, {.size = {256, 128}, .border = Vec4(0), .paint = [vehicle](Painter& p) {
-                           p.Icon(std::string(kVehicleGlyphs[size_t(vehicle - 1)]), 64, 64, 104,
-                                  kit::kYellow);
-                           // Three performance bars beside it, longer for the dearer vehicle.
-                           for (int bar = 0; bar < 3; ++bar) {
-                               const float y = 30 + float(bar) * 30,
-                                           length = 60 + 20 * float(vehicle);
-                               p.RoundedRect(136, y, 104, 14, 7);
-                               p.Fill(Color(Vec3(kit::kMuted), 0.35f));
-                               p.RoundedRect(136, y, length - float(bar) * 12, 14, 7);
-                               p.Fill(kit::kGreen);
-                           }
-                       }});
+                name,
+                {.size = {256, 128}, .border = Vec4(0), .paint = [number = vehicle](Painter& p) {
+                     p.Icon(std::string(kVehicleGlyphs[size_t(number - 1)]), 64, 64, 104,
+                            kit::kYellow);
+                     // Three performance bars beside it, longer for the dearer vehicle.
+                     for (int bar = 0; bar < 3; ++bar) {
+                         const float y = 30 + float(bar) * 30, length = 60 + 20 * float(number);
+                         p.RoundedRect(136, y, 104, 14, 7);
+                         p.Fill(Color(Vec3(kit::kMuted), 0.35f));
+                         p.RoundedRect(136, y, length - float(bar) * 12, 14, 7);
+                         p.Fill(kit::kGreen);
+                     }
+                 }});
 }
 
 /// The pause menu's pictures of the vehicles by their numbers: each older vehicle's shape on a
@@ -58,10 +58,10 @@ void DefineTeaserSprites() {
     for (auto [name, shape] : kTeasers)
         if (!SpriteAtlas::Has(name))
             SpriteAtlas::Define(
-                name, {.size = Vec2(96), .border = Vec4(0), .paint = [shape](Painter& p) {
+                name, {.size = Vec2(96), .border = Vec4(0), .paint = [glyph = shape](Painter& p) {
                            p.RoundedRect(0, 0, 96, 96, kit::kCorner);
                            p.Fill(content::palette::kNavyDeep);
-                           p.Icon(kVehicleGlyphs[size_t(shape)], 48, 48, 72, kit::kYellow);
+                           p.Icon(kVehicleGlyphs[size_t(glyph)], 48, 48, 72, kit::kYellow);
                        }});
 }
 
@@ -277,10 +277,12 @@ Object& BuildOldPause(World& world) {
     // The control modes and the sound, one row of tiles.
     constexpr float kTile = 11 * kGrid, kStep = kTile + 3 * kGrid;
     Widget& modes = d.Block("Modes", kTile + 3 * kGrid);
-    taps.push_back(&Tile(modes.GetObject(), "btnButtons", "touch-deactive", -1.5f * kStep, kTile));
-    taps.push_back(&Tile(modes.GetObject(), "btnSteer", "steering-deactivr", -0.5f * kStep, kTile));
-    taps.push_back(&Tile(modes.GetObject(), "btnTilt", "tilt-deactive", 0.5f * kStep, kTile));
-    taps.push_back(&Tile(modes.GetObject(), "btnSound", "sound-on", 1.5f * kStep, kTile));
+    taps.emplace_back(
+        &Tile(modes.GetObject(), "btnButtons", "touch-deactive", -1.5f * kStep, kTile));
+    taps.emplace_back(
+        &Tile(modes.GetObject(), "btnSteer", "steering-deactivr", -0.5f * kStep, kTile));
+    taps.emplace_back(&Tile(modes.GetObject(), "btnTilt", "tilt-deactive", 0.5f * kStep, kTile));
+    taps.emplace_back(&Tile(modes.GetObject(), "btnSound", "sound-on", 1.5f * kStep, kTile));
     status.buttonsBtn = &taps[0]->GetObject();
     status.steerBtn = &taps[1]->GetObject();
     status.tiltBtn = &taps[2]->GetObject();
@@ -301,7 +303,7 @@ Object& BuildOldPause(World& world) {
         (std::string_view(name) == "btnKPH" ? status.kphBtn : status.mphBtn) = b.root;
     }
     Button& vehicle = Tile(middle.GetObject(), "vehicleSprite", "02", -2 * kGrid, kTeaser);
-    taps.push_back(&vehicle);
+    taps.emplace_back(&vehicle);
     status.vehicleSprite = vehicle.GetObject().Child("Tile")->Get<Sprite>();
     Sprite& lock = IconSprite(vehicle.GetObject(), "Lock", "lock", kit::kYellow, 4 * kGrid);
     lock.SetAnchor(Anchor::TopRight);

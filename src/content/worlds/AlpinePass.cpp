@@ -4,9 +4,7 @@
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/WorldBuilder.h"
 #include "core/AssetFolder.h"
-#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 
 namespace content {
@@ -19,20 +17,18 @@ constexpr float kFarClip = 600;  // the horizon's peaks stand just inside it
 constexpr float kSnowAbove = 5;  // metres from the camera up to the middle of the falling snow
 constexpr float kSnowDepth = 14;
 
-void Air() {
-    auto& air = engine::RenderSettings::Active();
-    air = engine::RenderSettings{};
-    air.skyZenith = {0.27f, 0.48f, 0.86f};
-    air.skyHorizon = {0.80f, 0.86f, 0.94f};
-    air.skyBelowHorizon = {0.70f, 0.75f, 0.82f};
-    // Cool shade from the sky, bright bounce off the snow.
-    air.ambientSky = {0.56f, 0.64f, 0.82f};
-    air.ambientGround = {0.52f, 0.52f, 0.56f};
-    air.fogStart = 60;
-    air.fogEnd = 760;
-    air.fogMax = 0.85f;
-    air.shadowDistance = 60;
-}
+// A clear winter sky; cool shade from it, bright bounce off the snow.
+const WorldSky kWinterSky{.zenith = {0.27f, 0.48f, 0.86f},
+                          .horizon = {0.80f, 0.86f, 0.94f},
+                          .belowHorizon = {0.70f, 0.75f, 0.82f},
+                          .ambientSky = {0.56f, 0.64f, 0.82f},
+                          .ambientGround = {0.52f, 0.52f, 0.56f},
+                          .fogStart = 60,
+                          .fogEnd = 760,
+                          .fogMax = 0.85f,
+                          .sunAngles = {38, 150, 0},
+                          .sunColour = {1.0f, 0.90f, 0.74f},
+                          .sunIntensity = 0.62f};
 
 }  // namespace
 
@@ -41,13 +37,7 @@ void BuildAlpinePass(engine::World& world) {
 }
 
 void BuildAlpinePassFrom(engine::World& world, const std::string& roadFile) {
-    Air();
-    Object& sun = world.CreateObject("Sun");
-    sun.GetTransform().SetEulerAngles({38, 150, 0});
-    auto& light = sun.Add<engine::Light>();
-    light.color = {1.0f, 0.90f, 0.74f};
-    light.intensity = 0.62f;
-
+    OpenSky(world, kWinterSky);
     WorldBuilder builder(world, LoadRoadDesign(roadFile));
     BuildRoadWorld(world, builder, kFarClip);
 

@@ -10,7 +10,6 @@
 #include "driving/effects/WorldEffects.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 
 namespace content {
@@ -44,22 +43,21 @@ constexpr float kFarClip = 600;  // the horizon's peaks stand just inside it
 const Vec4 kLitPane{1.0f, 0.78f, 0.42f, 1};
 const Vec4 kShopPane{1.0f, 0.88f, 0.60f, 1};
 
-/// Dusk: the sun low in the west, warm and weak; a sky deepening overhead and glowing at the
-/// horizon; long haze; more of the light from the sky than from the sun.
-void Air() {
-    auto& air = engine::RenderSettings::Active();
-    air = engine::RenderSettings{};
-    air.skyZenith = {0.16f, 0.18f, 0.38f};
-    air.skyHorizon = {0.93f, 0.62f, 0.44f};
-    air.skyBelowHorizon = {0.36f, 0.30f, 0.34f};
-    air.sunGlow = 0.8f;
-    air.ambientSky = {0.40f, 0.40f, 0.58f};
-    air.ambientGround = {0.36f, 0.30f, 0.28f};
-    air.fogStart = 50;
-    air.fogEnd = 620;
-    air.fogMax = 0.88f;
-    air.shadowDistance = 60;
-}
+/// Dusk: the sun low in the west, behind the traffic leaving town, warm and weak; a sky
+/// deepening overhead and glowing at the horizon; long haze; more of the light from the sky than
+/// from the sun.
+const WorldSky kDuskSky{.zenith = {0.16f, 0.18f, 0.38f},
+                        .horizon = {0.93f, 0.62f, 0.44f},
+                        .belowHorizon = {0.36f, 0.30f, 0.34f},
+                        .ambientSky = {0.40f, 0.40f, 0.58f},
+                        .ambientGround = {0.36f, 0.30f, 0.28f},
+                        .fogStart = 50,
+                        .fogEnd = 620,
+                        .fogMax = 0.88f,
+                        .sunAngles = {11, 250, 0},
+                        .sunColour = {1.0f, 0.66f, 0.42f},
+                        .sunIntensity = 0.5f,
+                        .sunGlow = 0.8f};
 
 /// The foothills' colours: dry autumn grass, brown rock, dark firs without snow, tiled roofs,
 /// water that holds the evening sky, and windows lit from inside.
@@ -210,14 +208,7 @@ void BuildFoothillTown(engine::World& world) {
 }
 
 void BuildFoothillTownFrom(engine::World& world, const std::string& roadFile) {
-    Air();
-    Object& sun = world.CreateObject("Sun");
-    // Low in the west, behind the traffic leaving town.
-    sun.GetTransform().SetEulerAngles({11, 250, 0});
-    auto& light = sun.Add<engine::Light>();
-    light.color = {1.0f, 0.66f, 0.42f};
-    light.intensity = 0.5f;
-
+    OpenSky(world, kDuskSky);
     RoadDesign design = LoadRoadDesign(roadFile);
     WorldBuilder builder(world, design, Dusk());
     BuildRoadWorld(world, builder, kFarClip);

@@ -76,7 +76,7 @@ void RoadPath::BuildGrid() {
         int z0 = int((std::min(a.z, b.z) - grid.origin.y) / grid.cell);
         int z1 = int((std::max(a.z, b.z) - grid.origin.y) / grid.cell);
         for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) each(size_t(z * grid.columns + x));
+            for (int x = x0; x <= x1; ++x) each(size_t(z) * size_t(grid.columns) + size_t(x));
     };
     std::vector<uint32_t> counts(size_t(grid.columns * grid.rows) + 1, 0);
     for (size_t i = 0; i + 1 < samples.size(); ++i)
@@ -140,7 +140,7 @@ RoadPath::Projection RoadPath::Project(Vec3 p) const {
         x0 = std::max(x0, 0);
         x1 = std::min(x1, grid.columns - 1);
         for (int x = x0; x <= x1; ++x) {
-            size_t square = size_t(z * grid.columns + x);
+            const size_t square = size_t(z) * size_t(grid.columns) + size_t(x);
             for (uint32_t k = grid.first[square]; k < grid.first[square + 1]; ++k)
                 Consider(grid.pieces[k], p, best, bestFlat, bestPiece);
         }

@@ -3,32 +3,26 @@
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/WorldBuilder.h"
 #include "core/AssetFolder.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 
 namespace content {
 namespace {
 
-using engine::Object;
-
 constexpr float kFarClip = 600;
 
-void Air() {
-    auto& air = engine::RenderSettings::Active();
-    air = engine::RenderSettings{};
-    // A deep summer blue over a warm, hazy horizon.
-    air.skyZenith = {0.22f, 0.50f, 0.92f};
-    air.skyHorizon = {0.93f, 0.88f, 0.74f};
-    air.skyBelowHorizon = {0.62f, 0.66f, 0.52f};
-    // Warm light from the sky, green bounce off the meadows.
-    air.ambientSky = {0.60f, 0.64f, 0.70f};
-    air.ambientGround = {0.42f, 0.48f, 0.30f};
-    air.fogStart = 90;
-    air.fogEnd = 820;
-    air.fogMax = 0.75f;
-    air.shadowDistance = 60;
-}
+// A deep summer blue over a warm, hazy horizon; warm light from the sky, green bounce off the
+// meadows; a high afternoon sun, golden.
+const WorldSky kSummerSky{.zenith = {0.22f, 0.50f, 0.92f},
+                          .horizon = {0.93f, 0.88f, 0.74f},
+                          .belowHorizon = {0.62f, 0.66f, 0.52f},
+                          .ambientSky = {0.60f, 0.64f, 0.70f},
+                          .ambientGround = {0.42f, 0.48f, 0.30f},
+                          .fogStart = 90,
+                          .fogEnd = 820,
+                          .fogMax = 0.75f,
+                          .sunAngles = {46, 120, 0},
+                          .sunColour = {1.0f, 0.88f, 0.66f},
+                          .sunIntensity = 0.72f};
 
 WorldLook SummerLook() {
     WorldLook look;
@@ -53,14 +47,7 @@ void BuildSummerValley(engine::World& world) {
 }
 
 void BuildSummerValleyFrom(engine::World& world, const std::string& roadFile) {
-    Air();
-    // A high afternoon sun, golden.
-    Object& sun = world.CreateObject("Sun");
-    sun.GetTransform().SetEulerAngles({46, 120, 0});
-    auto& light = sun.Add<engine::Light>();
-    light.color = {1.0f, 0.88f, 0.66f};
-    light.intensity = 0.72f;
-
+    OpenSky(world, kSummerSky);
     WorldBuilder builder(world, LoadRoadDesign(roadFile), SummerLook());
     BuildRoadWorld(world, builder, kFarClip);
 }

@@ -7,7 +7,9 @@
 #include "content/worlds/TrafficRoads.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 
 namespace content {
@@ -68,6 +70,25 @@ float Scatter01(uint32_t i) {
     h *= 3266489917u;
     h ^= h >> 16;
     return float(h & 0xffffff) / float(0x1000000);
+}
+
+void OpenSky(engine::World& world, const WorldSky& sky) {
+    auto& air = engine::RenderSettings::Active();
+    air = engine::RenderSettings{};
+    air.skyZenith = sky.zenith;
+    air.skyHorizon = sky.horizon;
+    air.skyBelowHorizon = sky.belowHorizon;
+    air.sunGlow = sky.sunGlow;
+    air.ambientSky = sky.ambientSky;
+    air.ambientGround = sky.ambientGround;
+    air.fogStart = sky.fogStart;
+    air.fogEnd = sky.fogEnd;
+    air.fogMax = sky.fogMax;
+    Object& sun = world.CreateObject("Sun");
+    sun.GetTransform().SetEulerAngles(sky.sunAngles);
+    auto& light = sun.Add<engine::Light>();
+    light.color = sky.sunColour;
+    light.intensity = sky.sunIntensity;
 }
 
 Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder, float farClip) {

@@ -166,6 +166,19 @@ private:
     std::vector<Placed> placed;
 };
 
+/// The sky, the haze and the sun that a road world is seen in, in this order.
+struct WorldSky {
+    engine::Vec3 zenith, horizon, belowHorizon;  // the sky's gradient
+    engine::Vec3 ambientSky, ambientGround;      // the light from above and from below
+    float fogStart, fogEnd, fogMax;              // metres from the camera, and the haze's most
+    engine::Vec3 sunAngles, sunColour;
+    float sunIntensity;
+    float sunGlow = 0.35f;  // the halo around the sun on the sky
+};
+
+/// Sets the scene's render settings to `sky` over their defaults and puts up its "Sun".
+void OpenSky(engine::World& world, const WorldSky& sky);
+
 /// Builds the world of `builder`, lays the traffic's network on it (the road, then its side road
 /// and cross streets across it) and stands the "Main Camera" (seeing as far as `farClip`) at the
 /// road's start, until the level puts its own vehicle there. Returns the "Road" object.

@@ -50,7 +50,9 @@ public:
                 const std::map<std::string, Field>& fields) const {
         if (!value.is_object()) Fail(key.empty() ? "(top)" : key, "expected an object");
         for (const auto& [name, item] : value.items()) {
-            const std::string path = key.empty() ? name : key + "." + name;
+            std::string path = key;
+            if (!path.empty()) path += '.';
+            path += name;
             auto field = fields.find(name);
             if (field == fields.end()) Fail(path, "unknown key");
             field->second(item, path);

@@ -22,7 +22,7 @@ const nlohmann::json& Node(const void* node) {
 Json::Json(std::shared_ptr<const Document> doc, const void* at, std::string place)
     : document(std::move(doc)), node(at), where(std::move(place)) {}
 
-Json Json::Parse(std::string_view text, std::string source) {
+Json Json::Parse(std::string_view text, const std::string& source) {
     auto doc = std::make_shared<Document>();
     try {
         doc->root = nlohmann::json::parse(text);

@@ -19,7 +19,7 @@ public:
 class Json {
 public:
     /// Parses `text`; `source` names it in errors (usually the file name).
-    static Json Parse(std::string_view text, std::string source);
+    static Json Parse(std::string_view text, const std::string& source);
 
     bool IsObject() const;
     bool IsArray() const;

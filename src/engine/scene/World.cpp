@@ -249,7 +249,8 @@ void World::DisableBehaviour(Behaviour& b) {
 }
 
 void World::ObjectActivated(Object& object) {
-    for (size_t i = 0; i < object.behaviours.size(); ++i) {
+    // A callback may add behaviours: an index survives the list's growth, an iterator would not.
+    for (size_t i = 0; i < object.behaviours.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Behaviour& b = *object.behaviours[i];
         ListAwake(b);
         if (Building())
@@ -261,7 +262,8 @@ void World::ObjectActivated(Object& object) {
 
 void World::ObjectDeactivated(Object& object) {
     awakeStale = true;
-    for (size_t i = 0; i < object.behaviours.size(); ++i) {
+    // A callback may add behaviours: an index survives the list's growth, an iterator would not.
+    for (size_t i = 0; i < object.behaviours.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Behaviour& b = *object.behaviours[i];
         b.StopAllRoutines();  // deactivating an object ends its routines
         DisableBehaviour(b);
@@ -311,7 +313,8 @@ Object* World::Instantiate(std::string_view path, Object* parent) {
 bool World::SendMessage(Object& target, std::string_view message, const MessageArg& arg,
                         bool requireReceiver) {
     bool handled = false;
-    for (size_t i = 0; i < target.behaviours.size(); ++i) {
+    // A callback may add behaviours: an index survives the list's growth, an iterator would not.
+    for (size_t i = 0; i < target.behaviours.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Behaviour& b = *target.behaviours[i];
         if (b.destroyed || !b.HandlesMessage(message)) continue;
         handled = true;

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -29,7 +30,7 @@ inline std::shared_ptr<Image> TakeCairoImage(cairo_surface_t* surface) {
             }
             // Premultiplied ARGB in native order: B, G, R, A bytes on this machine's order.
             uint32_t argb;
-            std::memcpy(&argb, data + y * stride + x * 4, 4);
+            std::memcpy(&argb, data + ptrdiff_t(y) * stride + ptrdiff_t(x) * 4, 4);
             p[0] = uint8_t(argb >> 16);
             p[1] = uint8_t(argb >> 8);
             p[2] = uint8_t(argb);

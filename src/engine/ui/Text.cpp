@@ -150,7 +150,9 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style) {
                 size_t space = paragraph.find(' ', pos);
                 if (space == std::string_view::npos) space = paragraph.size();
                 std::string word(paragraph.substr(pos, space - pos));
-                std::string candidate = line.empty() ? word : line + " " + word;
+                std::string candidate = line;
+                if (!candidate.empty()) candidate += ' ';
+                candidate += word;
                 if (!line.empty() && Advance(cr, candidate) > style.wrapWidth) {
                     addLine(line);
                     line = word;

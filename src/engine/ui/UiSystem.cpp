@@ -1,7 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Immediate.h"
@@ -142,7 +141,8 @@ void UiSystem::BuildDrawList(DrawList2D& list) {
 
 Widget* UiSystem::WidgetAt(Vec2 pixel) {
     if (Immediate::Exists() && Immediate::Instance().Covers(pixel)) return nullptr;
-    for (Widget* w : std::ranges::reverse_view(drawOrder)) {
+    for (size_t i = drawOrder.size(); i-- > 0;) {  // the widget on top first
+        Widget* w = drawOrder[i];
         if (w->layout.touchable && w->layout.alpha > kInvisibleAlpha && w->TakesTouches() &&
             w->Contains(pixel))
             return w;

@@ -1,7 +1,6 @@
 #include "services/native/Screen.h"
 
 #include <algorithm>
-#include <ranges>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -331,7 +330,8 @@ bool Screen::Tap(float x, float y) {
     std::string button;
     {
         std::lock_guard guard(lock);
-        for (const Entry& entry : std::ranges::reverse_view(cards)) {
+        for (size_t c = cards.size(); c-- > 0;) {  // the card on top first
+            const Entry& entry = cards[c];
             Layout layout = Place(entry.card);
             bool blocks =
                 entry.card.kind == CardKind::Dialog || entry.card.kind == CardKind::FullScreenAd;

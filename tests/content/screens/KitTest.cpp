@@ -114,6 +114,7 @@ TEST_F(Kit, TheBackdropBlocksAndButtonsReachTheListenerByName) {
     Frames();
     auto tappables = ui.Tappables();
     std::vector<std::string> names;
+    names.reserve(tappables.size());
     for (auto& t : tappables) names.push_back(t.name);
     EXPECT_EQ(names, (std::vector<std::string>{"btnResume", "btnRestart", "btnExit"}));
 

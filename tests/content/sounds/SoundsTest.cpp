@@ -48,7 +48,8 @@ TEST(Sounds, EveryClipIsMadeOnceAudibleUnclippedAndWithoutClicks) {
             // No offset: it would thump whenever the sound is cut short.
             double sum = 0;
             for (size_t i = c; i < samples.size(); i += channels) sum += samples[i];
-            EXPECT_LT(std::abs(sum / (samples.size() / channels)), kOffset);
+            const size_t frames = samples.size() / channels;
+            EXPECT_LT(std::abs(sum / double(frames)), kOffset);
         }
         if (name.ends_with("Music")) {
             EXPECT_EQ(channels, 2);

@@ -28,7 +28,7 @@ protected:
         ScreenShot::grab = [] {
             engine::Image picture;
             picture.width = picture.height = 2;
-            picture.rgba.assign(2 * 2 * 4, 200);
+            picture.rgba.assign(size_t{2} * 2 * 4, 200);
             return picture;
         };
         shot = &World::Get().CreateObject("Shots").Add<ScreenShot>();

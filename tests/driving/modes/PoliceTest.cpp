@@ -91,14 +91,14 @@ TEST_F(Police, FiguresIdleAndActByTheirPose) {
         auto set = [&] {
             std::vector<std::string> on;
             for (const char* p : all)
-                if (animator.GetBool(p)) on.push_back(p);
+                if (animator.GetBool(p)) on.emplace_back(p);
             std::sort(on.begin(), on.end());
             return on;
         };
         auto expect = [](std::initializer_list<const char*> names) {
             std::vector<std::string> out;
             for (const char* p : names)
-                if (*p) out.push_back(p);
+                if (*p) out.emplace_back(p);
             std::sort(out.begin(), out.end());
             return out;
         };

@@ -36,6 +36,7 @@ TEST_F(Walker, TakesTheNearestPointAndTheShorterWayRoundIntoItsSeat) {
     };
     Route(2);
     std::vector<PassengerControl*> walkers;
+    walkers.reserve(cases.size());
     for (const RingCase& c : cases)
         walkers.push_back(&Passenger(std::string("Walker ") + c.what, c.standsAt, 0));
     Frames(1);

@@ -29,10 +29,12 @@ protected:
 
 TEST_F(PassengerLabels, TagsTakeTheNamesInTurnAndStartAgainAfterTheLast) {
     std::vector<TagText*> men;
+    men.reserve(8);
     for (int i = 0; i < 8; ++i) men.push_back(&Tag(true));
     TagText& woman = Tag(false);
     Frames(1);
     std::vector<std::string> names;
+    names.reserve(men.size());
     for (TagText* t : men) names.push_back(t->text);
     EXPECT_EQ(names, (std::vector<std::string>{"Adam", "Alfred", "Alexander", "Braden", "Colin",
                                                "Andrew", "Anthony", "Adam"}));

@@ -45,6 +45,7 @@ TEST_F(Exchange, RidersLeaveAtTheirStopAndNobodyBoardsAtTheLast) {
 TEST_F(Exchange, StepsOffAreStaggeredAndTheStaggerCarriesOnAtTheNextStop) {
     Route(3);
     std::vector<PassengerControl*> out;
+    out.reserve(4);
     for (int i = 0; i < 4; ++i)
         out.push_back(&Passenger("Rider" + std::to_string(i), {9, 0, 9}, 0, i < 3 ? 0 : 1));
     Frames(1);

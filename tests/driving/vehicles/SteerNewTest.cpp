@@ -2,7 +2,6 @@
 // control mode, a later binding leaves a held pedal alone, and W drives the taxi up the winter
 // pass.
 
-#include "driving/cameras/LevelCameraControl.h"
 #include "driving/vehicles/SteerNew.h"
 
 #include <gtest/gtest.h>

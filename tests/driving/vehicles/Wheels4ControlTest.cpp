@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -155,7 +156,7 @@ protected:
         Frames(1);
         return button;
     }
-    static void Seconds(float s) { Frames(int(s * kFps + 0.5f)); }
+    static void Seconds(float s) { Frames(int(std::lround(s * kFps))); }
     /// Steps until the condition holds, for at most `limit` seconds.
     static void RunUntil(const std::function<bool()>& done, float limit) {
         for (int frame = 0; frame < int(limit * kFps) && !done(); ++frame) World::Get().Step();

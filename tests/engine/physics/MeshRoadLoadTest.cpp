@@ -31,7 +31,7 @@ void BuildTerrain() {
     for (int i = 0; i <= kCells; ++i)
         for (int j = 0; j <= kCells; ++j) {
             const float x = i * kCellSize - half, z = j * kCellSize - half;
-            mesh.vertices.push_back({x, Height(x, z), z});
+            mesh.vertices.emplace_back(x, Height(x, z), z);
         }
     auto at = [](int i, int j) { return static_cast<uint32_t>(i * (kCells + 1) + j); };
     for (int i = 0; i < kCells; ++i)
@@ -82,7 +82,7 @@ TEST(MeshRoadLoadTest, OneCarAndSixteenBodiesStayOnAFortyThousandTriangleRoad) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // Measured, never asserted: the figure goes to the log and the test's record.
     std::printf("one car and %d bodies on %zu triangles: %.3f ms a step\n", kTraffic,
-                size_t{2 * kCells * kCells}, ms / kFrames);
+                size_t{2} * kCells * kCells, ms / kFrames);
     ::testing::Test::RecordProperty("step_ms", std::to_string(ms / kFrames));
 
     for (Object* box : traffic) {

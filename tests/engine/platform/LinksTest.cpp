@@ -47,7 +47,7 @@ TEST(Links, OnlyWebMailAndStoreLinksWithoutShellCharactersPass) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(Links::Allowed(c.url), c.allowed);
         EXPECT_EQ(Links::Open(c.url), c.allowed);
-        if (c.allowed) expected.push_back(c.url);
+        if (c.allowed) expected.emplace_back(c.url);
     }
     EXPECT_EQ(Links::Opened(), expected);
 }

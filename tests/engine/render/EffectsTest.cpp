@@ -43,9 +43,9 @@ TEST_F(RenderTest, MergedStaticSceneryLooksTheSameAsSeparateMeshes) {
     pine.Cone({0, 0, 0}, 1.5f, 4, 7);
     const auto pineMesh = pine.Build();
     for (int i = 0; i < 40; ++i) {
-        auto& tree =
-            AddMesh("Pine", pineMesh, bark,
-                    {static_cast<float>(i % 8) * 7 - 25, 0, static_cast<float>(i / 8) * 13});
+        const int row = i / 8;
+        auto& tree = AddMesh("Pine", pineMesh, bark,
+                             {static_cast<float>(i % 8) * 7 - 25, 0, static_cast<float>(row) * 13});
         tree.GetTransform().SetLocalScale(Vec3(1 + 0.1f * static_cast<float>(i % 3)));
         tree.GetTransform().SetLocalEulerAngles({0, static_cast<float>(i) * 17, 0});
         scenery.push_back(&tree);

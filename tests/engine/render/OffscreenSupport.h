@@ -38,7 +38,7 @@ inline float ChangedShare(const engine::Image& a, const engine::Image& b) {
         for (size_t c = 0; c < 3; ++c) d += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
         if (d > kClearly) ++changed;
     }
-    return float(changed) / float(a.rgba.size() / 4);
+    return float(changed) / (float(a.rgba.size()) / 4);
 }
 
 }  // namespace testing_support

@@ -21,7 +21,7 @@ TEST(SavePngTest, WritesAPngOfTheImagesSizeAndRefusesWhatItCannot) {
     Image image;
     image.width = 7;  // odd, so that rows are not padded alike
     image.height = 3;
-    image.rgba.assign(7 * 3 * 4, 200);
+    image.rgba.assign(size_t{7} * 3 * 4, 200);
     const auto path = std::filesystem::temp_directory_path() /
                       ("render-test-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(SavePng(image, path.string()));

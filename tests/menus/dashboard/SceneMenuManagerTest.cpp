@@ -31,7 +31,7 @@ public:
 class MenuFramework : public GameTest {
 protected:
     /// Menus named as given, below one manager; those marked unclosable start showing.
-    void Build(std::vector<std::string> names, std::vector<bool> closable) {
+    void Build(const std::vector<std::string>& names, const std::vector<bool>& closable) {
         World::RegisterScene("Menus", [=, this](World& world) {
             Object& root = world.CreateObject("Menus");
             Object& group = world.CreateObject("Group", &root);  // menus may sit deeper down
@@ -42,7 +42,7 @@ protected:
                                                                           : o.Add<CountingMenu>();
                 menu.m_menuCanBeClosed = closable[i];
                 manager.m_menus.emplace_back(&menu);
-                menus.push_back(&menu);
+                menus.emplace_back(&menu);
             }
             this->manager = &manager;
         });

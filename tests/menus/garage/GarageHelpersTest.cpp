@@ -13,6 +13,7 @@ namespace {
 // Vehicles 2 to 6 wear their own texture; any other number wears the first.
 TEST_F(GarageTest, VehicleSwitchDressesTheCurrentVehicle) {
     std::vector<std::shared_ptr<engine::Texture>> textures;
+    textures.reserve(6);
     for (int i = 0; i < 6; ++i) textures.push_back(std::make_shared<engine::Texture>());
     const std::pair<int, int> cases[] = {{1, 0}, {2, 1}, {4, 3}, {6, 5}, {7, 0}, {0, 0}};
     for (auto [vehicle, texture] : cases) {

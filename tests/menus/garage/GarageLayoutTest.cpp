@@ -14,9 +14,6 @@
 
 namespace {
 
-using layout_checks::Overlap;
-using layout_checks::Within;
-
 struct Screen {
     int width, height;
 };
@@ -25,13 +22,10 @@ class GarageLayout : public GarageTest, public ::testing::WithParamInterface<Scr
 protected:
     void Shoot(engine::Renderer& renderer, const std::string& name) {
         Frames(2);
-        engine::DrawList2D overlay;
-        ui.BuildDrawList(overlay);
-        renderer.Draw(engine::World::Get(), &overlay);
         const Screen screen = GetParam();
-        engine::SavePng(renderer.Capture(), std::string(VELMONTRA_SHOT_DIR) + "/garage-" + name +
-                                                "-" + std::to_string(screen.width) + "x" +
-                                                std::to_string(screen.height) + ".png");
+        layout_checks::Shoot(renderer, ui,
+                             "garage-" + name + "-" + std::to_string(screen.width) + "x" +
+                                 std::to_string(screen.height));
     }
 };
 
@@ -45,9 +39,6 @@ TEST_P(GarageLayout, NothingOverlapsOrLeavesTheScreenAndTheBannerStripStaysFree)
     engine::World::Get().CreateObject("Main Camera").Add<engine::Camera>();
     Frames(2);
 
-    const float unit = screen.height / engine::kCanvasHeight;
-    const engine::Vec4 banner{screen.width / 2.0f - 320 * unit, 0, 640 * unit, 104 * unit};
-    const engine::Vec4 whole{0, 0, float(screen.width), float(screen.height)};
     for (const char* tab : {"UpgradeBtn", "PaintBtn", "WheelsBtn"}) {
         Named("VehicleSelectionMenu").Get<VehicleSelectionMenuListenerNew>()->OnClick(Named(tab));
         Frames(1);
@@ -61,20 +52,8 @@ TEST_P(GarageLayout, NothingOverlapsOrLeavesTheScreenAndTheBannerStripStaysFree)
         for (const char* name :
              {"backBtn", "settingsBtn", "LeftBtn", "RightBtn", "nextBtnFromSelection", "car_buy"})
             parts.push_back(&Named(name));
-        for (size_t i = 0; i < parts.size(); ++i) {
-            engine::Vec4 a = engine::Widget::Of(*parts[i])->PixelRect();
-            SCOPED_TRACE(std::string(tab) + ": " + parts[i]->Name());
-            EXPECT_GE(a.x, whole.x);
-            EXPECT_GE(a.y, whole.y);
-            EXPECT_LE(a.x + a.z, whole.z);
-            EXPECT_LE(a.y + a.w, whole.w);
-            EXPECT_FALSE(Overlap(a, banner)) << "in the banner strip";
-            for (size_t j = i + 1; j < parts.size(); ++j) {
-                if (Within(*parts[i], *parts[j]) || Within(*parts[j], *parts[i])) continue;
-                EXPECT_FALSE(Overlap(a, engine::Widget::Of(*parts[j])->PixelRect()))
-                    << "over " << parts[j]->Name();
-            }
-        }
+        layout_checks::ExpectApartOnScreen(parts, screen.width, screen.height,
+                                           std::string(tab) + ": ");
         Shoot(drawing.renderer, std::string(tab));
     }
     for (auto [state, popup] : {std::pair{GameState::VEHICLEUNLOCK, "VehicleUpgradeConfirmation"},

@@ -54,7 +54,7 @@ TEST_F(Ads, ABannerAskedForEarlyWaitsForInitialisation) {
     // It sits in the strip at the bottom centre.
     auto r = banner["rect"];
     EXPECT_EQ(r[1].get<float>(), 0);
-    EXPECT_NEAR(r[0].get<float>() + r[2].get<float>() / 2, 1280 / 2, 1);
+    EXPECT_NEAR(r[0].get<float>() + r[2].get<float>() / 2, 1280.0f / 2, 1);
     std::vector<std::string> bannerEvents;
     for (const auto& e : heard)
         if (e.starts_with("sys_ads_banner")) bannerEvents.push_back(e);

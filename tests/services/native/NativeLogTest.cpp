@@ -8,7 +8,7 @@
 class NativeLog : public ServicesTest {};
 
 TEST_F(NativeLog, TheLibrarysLogInTheDataFolderStaysBounded) {
-    constexpr size_t kBound = 256 * 1024;  // as the library promises
+    constexpr size_t kBound = size_t{256} * 1024;  // as the library promises
     const std::string line(1000, 'x');
     for (int i = 0; i < 600; ++i) OpalineSdk::Platform::LogWarning(line);
     auto size = std::filesystem::file_size(dataFolder + "/opaline.log");

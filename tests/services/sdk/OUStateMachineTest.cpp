@@ -19,10 +19,11 @@ TEST(OUStateMachine, RunsTheActionsOfEachChangeAndWarnsOnceOfMissingStates) {
     OUStateMachine<Light> machine;
     EXPECT_EQ(machine.CurrentState(), nullptr);
     machine.UpdateState();  // nothing before the first SetState
-    machine.AddState(Light::red,
-                     OUState([&] { calls.push_back("red+"); }, [&] { calls.push_back("red~"); },
-                             [&] { calls.push_back("red-"); }));
-    machine.AddState(Light::green, OUState([&] { calls.push_back("green+"); }, nullptr, nullptr));
+    machine.AddState(Light::red, OUState([&] { calls.emplace_back("red+"); },
+                                         [&] { calls.emplace_back("red~"); },
+                                         [&] { calls.emplace_back("red-"); }));
+    machine.AddState(Light::green,
+                     OUState([&] { calls.emplace_back("green+"); }, nullptr, nullptr));
     int errors = engine::log::ErrorCount();
     machine.SetState(Light::red);
     EXPECT_EQ(engine::log::ErrorCount() - errors, 1);
