@@ -8,7 +8,6 @@
 #include "content/worlds/WorldBuilder.h"
 #include "core/AssetFolder.h"
 #include "driving/effects/WorldEffects.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/World.h"
 
