@@ -263,6 +263,8 @@ const GpuMesh& Renderer::State::MeshOnGpu(const Mesh& mesh) {
     if (gpu.version != mesh.Version()) {
         std::vector<GpuVertex> vertices;
         std::vector<uint32_t> indices;
+        vertices.reserve(mesh.positions.size());
+        indices.reserve(mesh.indices.size());
         AppendVertices(mesh, Mat4(1), vertices, indices);
         gpu.Upload(vertices, indices);
         gpu.version = mesh.Version();
@@ -304,13 +306,10 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
     // Meshes with a far shape only share a chunk with others that switch at the same distance.
     using Key = std::tuple<Material*, bool, bool, int, int, int, int>;
     struct Gathered {
-        std::vector<GpuVertex> vertices, farVertices;
-        std::vector<uint32_t> indices, farIndices;
+        std::vector<const MeshRenderer*> members;
+        size_t vertices = 0, indices = 0, farVertices = 0, farIndices = 0;
         Bounds bounds;
-        std::shared_ptr<Material> material;
-        bool cast, receive;
         float farDistance;
-        int layer;
     };
     std::map<Key, Gathered> gathered;
     for (MeshRenderer* r : statics) {
@@ -328,32 +327,48 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
         Gathered& g = it->second;
         if (fresh) {
             g.bounds = b;
-            g.material = r->material;
-            g.cast = r->castShadows;
-            g.receive = r->receiveShadows;
             g.farDistance = farDistance;
-            g.layer = r->layer;
         }
         g.bounds.Encapsulate(b.min);
         g.bounds.Encapsulate(b.max);
-        const Mat4& where = r->GetTransform().LocalToWorld();
-        AppendVertices(*r->mesh, where, g.vertices, g.indices);
-        if (r->farMesh) AppendVertices(*r->farMesh, where, g.farVertices, g.farIndices);
+        g.members.push_back(r);
+        g.vertices += r->mesh->positions.size();
+        g.indices += r->mesh->indices.size();
+        if (r->farMesh) {
+            g.farVertices += r->farMesh->positions.size();
+            g.farIndices += r->farMesh->indices.size();
+        }
     }
+    // The old chunks go before the new are made, and each new one is merged into lists of its
+    // exact size and uploaded before the next: the merged scenery is never held twice over.
     chunks.clear();
     chunks.reserve(gathered.size());
+    std::vector<GpuVertex> vertices;
+    std::vector<uint32_t> indices;
+    auto merge = [&](const Gathered& g, bool far, GpuMesh& into) {
+        vertices.clear();
+        indices.clear();
+        vertices.reserve(far ? g.farVertices : g.vertices);
+        indices.reserve(far ? g.farIndices : g.indices);
+        for (const MeshRenderer* r : g.members) {
+            const Mesh* mesh = far ? r->farMesh.get() : r->mesh.get();
+            if (mesh) AppendVertices(*mesh, r->GetTransform().LocalToWorld(), vertices, indices);
+        }
+        into.Upload(vertices, indices);
+    };
     for (auto& [key, g] : gathered) {
+        const MeshRenderer& first = *g.members.front();
         Chunk& chunk = chunks.emplace_back();
-        chunk.near.Upload(g.vertices, g.indices);
-        chunk.nearTriangles = static_cast<int>(g.indices.size() / 3);
-        if (!g.farIndices.empty()) chunk.far.Upload(g.farVertices, g.farIndices);
-        chunk.farTriangles = static_cast<int>(g.farIndices.size() / 3);
+        merge(g, false, chunk.near);
+        chunk.nearTriangles = static_cast<int>(g.indices / 3);
+        if (g.farIndices > 0) merge(g, true, chunk.far);
+        chunk.farTriangles = static_cast<int>(g.farIndices / 3);
         chunk.farDistance = g.farDistance;
         chunk.bounds = g.bounds;
-        chunk.material = g.material;
-        chunk.castShadows = g.cast;
-        chunk.receiveShadows = g.receive;
-        chunk.layerBit = Camera::LayerBit(g.layer);
+        chunk.material = first.material;
+        chunk.castShadows = first.castShadows;
+        chunk.receiveShadows = first.receiveShadows;
+        chunk.layerBit = Camera::LayerBit(first.layer);
     }
 }
 
