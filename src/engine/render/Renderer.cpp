@@ -605,12 +605,13 @@ void Renderer::State::DrawSprites(const Camera& camera) {
         bool round, additive;
     };
     std::vector<Range> ranges;
+    const uint32_t facing = PackNormal(kUp);
     auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, uint32_t color) {
         const auto base = static_cast<uint32_t>(vertices.size());
-        vertices.push_back({a, kUp, color, {0, 0}});
-        vertices.push_back({b, kUp, color, {0, 1}});
-        vertices.push_back({c, kUp, color, {1, 1}});
-        vertices.push_back({d, kUp, color, {1, 0}});
+        vertices.push_back({a, facing, color, {0, 0}});
+        vertices.push_back({b, facing, color, {0, 1}});
+        vertices.push_back({c, facing, color, {1, 1}});
+        vertices.push_back({d, facing, color, {1, 0}});
         for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
     };
     for (ParticleSystem* system : particleSystems) {
