@@ -150,6 +150,13 @@ struct Renderer::State {
     GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
     GpuMesh sprites;
 
+    // Lets go of one scene's meshes on the GPU before the next is built, so that two worlds are
+    // never held at once; what stays is uploaded again when next drawn.
+    struct SceneWatch : System {
+        State* state = nullptr;
+        void SceneUnloading() override { state->ReleaseScene(); }
+    } sceneWatch;
+
     std::unordered_map<uint64_t, GpuMesh> meshes;  // by mesh id
     std::unordered_map<const Image*, CachedTexture> textures;
     std::vector<Chunk> chunks;
@@ -191,6 +198,7 @@ struct Renderer::State {
     void BlurMotion(const Camera& camera, const Vec4& rect);
     void DrawOverlay(const DrawList2D& list);
     void Evict();
+    void ReleaseScene();
 };
 
 Renderer::State::State() {
@@ -244,9 +252,12 @@ Renderer::State::State() {
         p->Use();
         p->Set("uTexture", 0);
     }
+    sceneWatch.state = this;
+    World::Get().AddSystem(&sceneWatch);
 }
 
 Renderer::State::~State() {
+    World::Get().RemoveSystem(&sceneWatch);
     for (auto& [image, texture] : textures) glDeleteTextures(1, &texture.id);
     glDeleteTextures(1, &white);
     glDeleteTextures(1, &shadowMap);
@@ -837,6 +848,12 @@ void Renderer::State::Evict() {
         if (stale) glDeleteTextures(1, &entry.second.id);
         return stale;
     });
+}
+
+void Renderer::State::ReleaseScene() {
+    chunks.clear();
+    staticSignature = 0;
+    meshes.clear();
 }
 
 Renderer::Renderer() {
