@@ -10,11 +10,6 @@
 
 namespace engine {
 
-uint32_t PackStraight(Vec4 rgba) {
-    auto channel = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
-    return channel(rgba.x) | channel(rgba.y) << 8 | channel(rgba.z) << 16 | channel(rgba.w) << 24;
-}
-
 uint32_t PackNormal(Vec3 normal) {
     constexpr float kLargest = 511;  // of a signed 10-bit component
     auto component = [](float v) {
@@ -33,7 +28,7 @@ void AppendVertices(const Mesh& mesh, const Mat4& transform, std::vector<GpuVert
         v.position = Vec3(transform * Vec4(mesh.positions[i], 1));
         v.normal = PackNormal(
             i < mesh.normals.size() ? glm::normalize(normalMatrix * mesh.normals[i]) : kUp);
-        v.color = i < mesh.colors.size() ? PackStraight(mesh.colors[i]) : white;
+        v.color = i < mesh.colors.size() ? mesh.colors[i] : white;
         v.uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
         vertices.push_back(v);
     }

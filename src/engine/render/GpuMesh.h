@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
-
-class Mesh;
 
 /// 28 bytes a corner: the software rasteriser keeps a copy of every buffer, and the scenery has
 /// millions of corners.
@@ -19,8 +18,6 @@ struct GpuVertex {
     Vec2 uv;
 };
 
-/// Packs 0..1 components into RGBA8 as they are, for vertex colours.
-uint32_t PackStraight(Vec4 rgba);
 /// Packs a unit vector into three signed 10-bit components, read back normalised by the GPU: a
 /// tenth of a degree off at most, which no lit facet shows.
 uint32_t PackNormal(Vec3 normal);
