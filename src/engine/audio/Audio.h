@@ -12,7 +12,8 @@
 
 namespace engine {
 
-/// Mono or stereo samples in [-1, 1] at a sample rate, owned by whoever made them.
+/// Mono or stereo samples in [-1, 1] at a sample rate, owned by whoever made them. They are held
+/// in the sixteen bits the device plays, which is half of what the floats they are made as take.
 class AudioClip {
 public:
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples,
@@ -22,14 +23,15 @@ public:
     float Length() const;  // seconds
     int SampleRate() const { return sampleRate; }
     int Channels() const { return channels; }
-    const std::vector<float>& Samples() const { return samples; }
+    /// The samples as they play, back in [-1, 1].
+    std::vector<float> Samples() const;
     /// The device's copy, uploaded on first use; 0 without a device.
     unsigned BufferId() const;
 
 private:
     AudioClip() = default;
     std::string name;
-    std::vector<float> samples;
+    std::vector<int16_t> samples;
     int sampleRate = 44100;
     int channels = 1;
     mutable unsigned buffer = 0;

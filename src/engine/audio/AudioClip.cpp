@@ -16,7 +16,10 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
                                                   int sampleRate, int channels) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name = std::move(name);
-    clip->samples = std::move(samples);
+    clip->samples.resize(samples.size());
+    std::transform(samples.begin(), samples.end(), clip->samples.begin(), [](float s) {
+        return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * kInt16Scale));
+    });
     clip->sampleRate = sampleRate > 0 ? sampleRate : 44100;
     clip->channels = channels == 2 ? 2 : 1;
     return clip;
@@ -32,22 +35,24 @@ float AudioClip::Length() const {
     return static_cast<float>(frames) / static_cast<float>(sampleRate);
 }
 
+std::vector<float> AudioClip::Samples() const {
+    std::vector<float> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(),
+                   [](int16_t s) { return static_cast<float>(s) / kInt16Scale; });
+    return out;
+}
+
 unsigned AudioClip::BufferId() const {
     if (!audio::Ready()) return 0;
     if (buffer && bufferDevice == audio::Generation()) return buffer;
     buffer = 0;
     if (samples.empty()) return 0;
-    // Sixteen bits are every device's format, and the samples are already in [-1, 1].
-    std::vector<int16_t> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
-        return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * kInt16Scale));
-    });
     ALuint id = 0;
     alGetError();
     alGenBuffers(1, &id);
     if (alGetError() != AL_NO_ERROR) return 0;
-    alBufferData(id, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
-                 static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), sampleRate);
+    alBufferData(id, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &id);
         return 0;

@@ -1,5 +1,6 @@
 #include "engine/render/GpuMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -9,9 +10,12 @@
 
 namespace engine {
 
-uint32_t PackStraight(Vec4 rgba) {
-    auto channel = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
-    return channel(rgba.x) | channel(rgba.y) << 8 | channel(rgba.z) << 16 | channel(rgba.w) << 24;
+uint32_t PackNormal(Vec3 normal) {
+    constexpr float kLargest = 511;  // of a signed 10-bit component
+    auto component = [](float v) {
+        return static_cast<uint32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kLargest)) & 0x3ff;
+    };
+    return component(normal.x) | component(normal.y) << 10 | component(normal.z) << 20;
 }
 
 void AppendVertices(const Mesh& mesh, const Mat4& transform, std::vector<GpuVertex>& vertices,
@@ -22,8 +26,9 @@ void AppendVertices(const Mesh& mesh, const Mat4& transform, std::vector<GpuVert
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
         GpuVertex v;
         v.position = Vec3(transform * Vec4(mesh.positions[i], 1));
-        v.normal = i < mesh.normals.size() ? glm::normalize(normalMatrix * mesh.normals[i]) : kUp;
-        v.color = i < mesh.colors.size() ? PackStraight(mesh.colors[i]) : white;
+        v.normal = PackNormal(
+            i < mesh.normals.size() ? glm::normalize(normalMatrix * mesh.normals[i]) : kUp);
+        v.color = i < mesh.colors.size() ? mesh.colors[i] : white;
         v.uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
         vertices.push_back(v);
     }
@@ -73,7 +78,8 @@ void GpuMesh::Upload(const std::vector<GpuVertex>& vertices, const std::vector<u
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, normal)));
+        glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                              at(offsetof(GpuVertex, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               at(offsetof(GpuVertex, color)));
@@ -86,13 +92,15 @@ void GpuMesh::Upload(const std::vector<GpuVertex>& vertices, const std::vector<u
     const GLenum usage = dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
                  vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), usage);
     indexCount = static_cast<uint32_t>(indices.size());
     // Flat-shaded meshes list every corner once, in order: drawing them without the indices
-    // takes the software rasteriser's quicker path.
+    // takes the software rasteriser's quicker path, and spares it a copy of them.
     sequential = indices.size() == vertices.size();
     for (size_t i = 0; sequential && i < indices.size(); ++i) sequential = indices[i] == i;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(sequential ? 0 : indices.size() * sizeof(uint32_t)),
+                 sequential ? nullptr : indices.data(), usage);
     glBindVertexArray(0);
 }
 

@@ -5,20 +5,22 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
-class Mesh;
-
+/// 28 bytes a corner: the software rasteriser keeps a copy of every buffer, and the scenery has
+/// millions of corners.
 struct GpuVertex {
     Vec3 position;
-    Vec3 normal;
-    uint32_t color;  // RGBA8, R in the lowest byte, alpha not premultiplied
+    uint32_t normal;  // signed 10-bit x, y and z, x in the lowest bits (see PackNormal)
+    uint32_t color;   // RGBA8, R in the lowest byte, alpha not premultiplied
     Vec2 uv;
 };
 
-/// Packs 0..1 components into RGBA8 as they are, for vertex colours.
-uint32_t PackStraight(Vec4 rgba);
+/// Packs a unit vector into three signed 10-bit components, read back normalised by the GPU: a
+/// tenth of a degree off at most, which no lit facet shows.
+uint32_t PackNormal(Vec3 normal);
 
 /// Appends a mesh's vertices and indices, moved by `transform`, to a vertex list.
 void AppendVertices(const Mesh& mesh, const Mat4& transform, std::vector<GpuVertex>& vertices,

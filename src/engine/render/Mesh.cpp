@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 
@@ -44,6 +45,16 @@ void Mesh::Changed() {
         for (const Vec3& p : positions) bounds.Encapsulate(p);
     }
     ++version;
+}
+
+uint32_t PackStraight(Vec4 rgba) {
+    auto channel = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
+    return channel(rgba.x) | channel(rgba.y) << 8 | channel(rgba.z) << 16 | channel(rgba.w) << 24;
+}
+
+Vec4 UnpackStraight(uint32_t rgba) {
+    auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xff) / 255.0f; };
+    return {channel(0), channel(8), channel(16), channel(24)};
 }
 
 Bounds TransformBounds(const Bounds& local, const Mat4& transform) {

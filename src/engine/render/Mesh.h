@@ -19,7 +19,7 @@ public:
 
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;      // one per position
-    std::vector<Vec4> colors;       // one per position; white when empty
+    std::vector<uint32_t> colors;   // one per position, packed by PackStraight; white when empty
     std::vector<Vec2> uvs;          // one per position; zero when empty
     std::vector<uint32_t> indices;  // three per triangle, clockwise seen from the front
 
@@ -37,6 +37,12 @@ private:
     uint64_t id;
     uint32_t version = 1;
 };
+
+/// Packs 0..1 components into RGBA8 as they are, R in the lowest byte: a vertex colour as the GPU
+/// reads it, in a quarter of the room of four floats.
+uint32_t PackStraight(Vec4 rgba);
+/// The colour that PackStraight packed.
+Vec4 UnpackStraight(uint32_t rgba);
 
 /// The box around `local` once moved by `transform`.
 Bounds TransformBounds(const Bounds& local, const Mat4& transform);

@@ -21,7 +21,7 @@ Vec3 Ring(float angle, float radius) {
 void MeshBuilder::Corner(Vec3 p, Vec3 n, Vec2 uv, Vec4 c) {
     positions.push_back(p);
     normals.push_back(n);
-    colors.push_back(c);
+    colors.push_back(PackStraight(c));
     uvs.push_back(uv);
 }
 
@@ -144,7 +144,7 @@ void MeshBuilder::Merge(const Mesh& mesh, const Mat4& where) {
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const uint32_t i0 = mesh.indices[t], i1 = mesh.indices[t + 1], i2 = mesh.indices[t + 2];
         // The triangle takes the colour of its first corner: facets are of one colour.
-        if (!mesh.colors.empty()) color = mesh.colors[i0];
+        if (!mesh.colors.empty()) color = UnpackStraight(mesh.colors[i0]);
         auto uv = [&](uint32_t i) { return mesh.uvs.empty() ? Vec2(0) : mesh.uvs[i]; };
         Triangle(mesh.positions[i0], mesh.positions[i1], mesh.positions[i2], uv(i0), uv(i1),
                  uv(i2));

@@ -55,7 +55,7 @@ private:
 
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
-    std::vector<Vec4> colors;
+    std::vector<uint32_t> colors;  // packed as the mesh holds them
     std::vector<Vec2> uvs;
 };
 

@@ -150,6 +150,13 @@ struct Renderer::State {
     GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
     GpuMesh sprites;
 
+    // Lets go of one scene's meshes on the GPU before the next is built, so that two worlds are
+    // never held at once; what stays is uploaded again when next drawn.
+    struct SceneWatch : System {
+        State* state = nullptr;
+        void SceneUnloading() override { state->ReleaseScene(); }
+    } sceneWatch;
+
     std::unordered_map<uint64_t, GpuMesh> meshes;  // by mesh id
     std::unordered_map<const Image*, CachedTexture> textures;
     std::vector<Chunk> chunks;
@@ -191,6 +198,7 @@ struct Renderer::State {
     void BlurMotion(const Camera& camera, const Vec4& rect);
     void DrawOverlay(const DrawList2D& list);
     void Evict();
+    void ReleaseScene();
 };
 
 Renderer::State::State() {
@@ -244,9 +252,12 @@ Renderer::State::State() {
         p->Use();
         p->Set("uTexture", 0);
     }
+    sceneWatch.state = this;
+    World::Get().AddSystem(&sceneWatch);
 }
 
 Renderer::State::~State() {
+    World::Get().RemoveSystem(&sceneWatch);
     for (auto& [image, texture] : textures) glDeleteTextures(1, &texture.id);
     glDeleteTextures(1, &white);
     glDeleteTextures(1, &shadowMap);
@@ -263,6 +274,8 @@ const GpuMesh& Renderer::State::MeshOnGpu(const Mesh& mesh) {
     if (gpu.version != mesh.Version()) {
         std::vector<GpuVertex> vertices;
         std::vector<uint32_t> indices;
+        vertices.reserve(mesh.positions.size());
+        indices.reserve(mesh.indices.size());
         AppendVertices(mesh, Mat4(1), vertices, indices);
         gpu.Upload(vertices, indices);
         gpu.version = mesh.Version();
@@ -304,13 +317,10 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
     // Meshes with a far shape only share a chunk with others that switch at the same distance.
     using Key = std::tuple<Material*, bool, bool, int, int, int, int>;
     struct Gathered {
-        std::vector<GpuVertex> vertices, farVertices;
-        std::vector<uint32_t> indices, farIndices;
+        std::vector<const MeshRenderer*> members;
+        size_t vertices = 0, indices = 0, farVertices = 0, farIndices = 0;
         Bounds bounds;
-        std::shared_ptr<Material> material;
-        bool cast, receive;
         float farDistance;
-        int layer;
     };
     std::map<Key, Gathered> gathered;
     for (MeshRenderer* r : statics) {
@@ -328,32 +338,48 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
         Gathered& g = it->second;
         if (fresh) {
             g.bounds = b;
-            g.material = r->material;
-            g.cast = r->castShadows;
-            g.receive = r->receiveShadows;
             g.farDistance = farDistance;
-            g.layer = r->layer;
         }
         g.bounds.Encapsulate(b.min);
         g.bounds.Encapsulate(b.max);
-        const Mat4& where = r->GetTransform().LocalToWorld();
-        AppendVertices(*r->mesh, where, g.vertices, g.indices);
-        if (r->farMesh) AppendVertices(*r->farMesh, where, g.farVertices, g.farIndices);
+        g.members.push_back(r);
+        g.vertices += r->mesh->positions.size();
+        g.indices += r->mesh->indices.size();
+        if (r->farMesh) {
+            g.farVertices += r->farMesh->positions.size();
+            g.farIndices += r->farMesh->indices.size();
+        }
     }
+    // The old chunks go before the new are made, and each new one is merged into lists of its
+    // exact size and uploaded before the next: the merged scenery is never held twice over.
     chunks.clear();
     chunks.reserve(gathered.size());
+    std::vector<GpuVertex> vertices;
+    std::vector<uint32_t> indices;
+    auto merge = [&](const Gathered& g, bool far, GpuMesh& into) {
+        vertices.clear();
+        indices.clear();
+        vertices.reserve(far ? g.farVertices : g.vertices);
+        indices.reserve(far ? g.farIndices : g.indices);
+        for (const MeshRenderer* r : g.members) {
+            const Mesh* mesh = far ? r->farMesh.get() : r->mesh.get();
+            if (mesh) AppendVertices(*mesh, r->GetTransform().LocalToWorld(), vertices, indices);
+        }
+        into.Upload(vertices, indices);
+    };
     for (auto& [key, g] : gathered) {
+        const MeshRenderer& first = *g.members.front();
         Chunk& chunk = chunks.emplace_back();
-        chunk.near.Upload(g.vertices, g.indices);
-        chunk.nearTriangles = static_cast<int>(g.indices.size() / 3);
-        if (!g.farIndices.empty()) chunk.far.Upload(g.farVertices, g.farIndices);
-        chunk.farTriangles = static_cast<int>(g.farIndices.size() / 3);
+        merge(g, false, chunk.near);
+        chunk.nearTriangles = static_cast<int>(g.indices / 3);
+        if (g.farIndices > 0) merge(g, true, chunk.far);
+        chunk.farTriangles = static_cast<int>(g.farIndices / 3);
         chunk.farDistance = g.farDistance;
         chunk.bounds = g.bounds;
-        chunk.material = g.material;
-        chunk.castShadows = g.cast;
-        chunk.receiveShadows = g.receive;
-        chunk.layerBit = Camera::LayerBit(g.layer);
+        chunk.material = first.material;
+        chunk.castShadows = first.castShadows;
+        chunk.receiveShadows = first.receiveShadows;
+        chunk.layerBit = Camera::LayerBit(first.layer);
     }
 }
 
@@ -590,12 +616,13 @@ void Renderer::State::DrawSprites(const Camera& camera) {
         bool round, additive;
     };
     std::vector<Range> ranges;
+    const uint32_t facing = PackNormal(kUp);
     auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, uint32_t color) {
         const auto base = static_cast<uint32_t>(vertices.size());
-        vertices.push_back({a, kUp, color, {0, 0}});
-        vertices.push_back({b, kUp, color, {0, 1}});
-        vertices.push_back({c, kUp, color, {1, 1}});
-        vertices.push_back({d, kUp, color, {1, 0}});
+        vertices.push_back({a, facing, color, {0, 0}});
+        vertices.push_back({b, facing, color, {0, 1}});
+        vertices.push_back({c, facing, color, {1, 1}});
+        vertices.push_back({d, facing, color, {1, 0}});
         for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
     };
     for (ParticleSystem* system : particleSystems) {
@@ -821,6 +848,12 @@ void Renderer::State::Evict() {
         if (stale) glDeleteTextures(1, &entry.second.id);
         return stale;
     });
+}
+
+void Renderer::State::ReleaseScene() {
+    chunks.clear();
+    staticSignature = 0;
+    meshes.clear();
 }
 
 Renderer::Renderer() {

@@ -177,9 +177,11 @@ TEST_F(SummerValley, IsLongAndGentleAndTheRoadHoldsACarAtEveryStation) {
         std::vector<engine::MeshRenderer*> renderers;
         engine::World::Get().Find(place)->GetAllInChildren(renderers);
         for (auto* renderer : renderers)
-            for (const engine::Vec4& c : renderer->mesh->colors) {
+            for (const uint32_t packed : renderer->mesh->colors) {
+                const engine::Vec4 c = engine::UnpackStraight(packed);
                 ++all;
-                snowy += c.x > 0.85f && c.y > 0.88f && c.z > 0.92f;
+                // Snow is bluer than the cream of the edge lines (blue 0.92, 235 of 255).
+                snowy += c.x > 0.85f && c.y > 0.88f && c.z > 0.93f;
             }
         EXPECT_GT(all, 0u) << place;
         EXPECT_LT(double(snowy), 0.002 * double(all)) << "snow in the " << place;

@@ -229,6 +229,14 @@ TEST_F(AudioTest, ASpatialSourceSoundsFromItsSide) {
     EXPECT_GT(left, 2 * right);
 }
 
+TEST(AudioClip, HoldsSamplesInSixteenBitsClampedToFullScale) {
+    const std::vector<float> made{0, 0.5f, -0.25f, 1, -1, 1.5f, -3};
+    const std::vector<float> held = AudioClip::FromSamples("steps", made, kRate, 2)->Samples();
+    ASSERT_EQ(held.size(), made.size());
+    for (size_t i = 0; i < made.size(); ++i)
+        EXPECT_NEAR(held[i], std::clamp(made[i], -1.0f, 1.0f), 1.0f / 32767) << i;
+}
+
 TEST(AudioWithoutDevice, SourcesKeepTimeInSilence) {
     ASSERT_FALSE(AudioDevice::IsOpen());
     auto& source = NewSource(Sine(440, 0.5f));

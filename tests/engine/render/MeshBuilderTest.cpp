@@ -116,7 +116,7 @@ TEST(MeshBuilderTest, MergeMovesKeepsColoursAndTurnsNormals) {
     EXPECT_NEAR(mesh->LocalBounds().max.x, 10.5f, 1e-4f);
     EXPECT_NEAR(SignedVolume(*mesh), PolygonArea(5, 1) / 3 + 1, 1e-3f);
     for (size_t i = 30; i < mesh->positions.size(); ++i)
-        EXPECT_EQ(mesh->colors[i], Vec4(1, 0, 0, 1));
+        EXPECT_EQ(mesh->colors[i], PackStraight(Vec4(1, 0, 0, 1)));
 }
 
 }  // namespace
