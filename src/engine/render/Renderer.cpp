@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -64,6 +66,37 @@ bool Hidden(const Object& object) {
 bool Overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
+
+/// A running digest of what a picture shows, to tell whether the next one would differ.
+class Digest {
+public:
+    void Add(uint64_t v) { value = (value ^ v) * kPrime; }
+    void Add(float v) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+    template <int N>
+    void Add(const glm::vec<N, float>& v) {
+        for (int i = 0; i < N; ++i) Add(v[i]);
+    }
+    void Add(const void* pointer) {
+        Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer)));
+    }
+    /// Plain bytes, eight at a time: the overlay's vertex list is long.
+    void AddBytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            Add(word);
+        }
+        for (; i < size; ++i) Add(static_cast<uint64_t>(bytes[i]));
+        Add(static_cast<uint64_t>(size));
+    }
+    uint64_t Value() const { return value; }
+
+private:
+    static constexpr uint64_t kPrime = 1099511628211ull;  // FNV's
+    uint64_t value = 1469598103934665603ull;              // FNV's offset basis
+};
 
 /// A mesh on the GPU and the number of its triangles.
 struct Shape {
@@ -154,6 +187,7 @@ struct Renderer::State {
     std::unordered_map<const Image*, CachedTexture> textures;
     std::vector<Chunk> chunks;
     uint64_t staticSignature = 0;
+    uint64_t shownDigest = 0;  // of the picture on screen
 
     uint64_t picture = 0;
     bool shadowsAllowed = true;
@@ -191,6 +225,9 @@ struct Renderer::State {
     void BlurMotion(const Camera& camera, const Vec4& rect);
     void DrawOverlay(const DrawList2D& list);
     void Evict();
+    uint64_t DigestOf(World& w, const DrawList2D* overlay) const;
+    void Prepare(bool shadowsOn);
+    void DrawPicture(World& world, DrawList2D* overlay);
 };
 
 Renderer::State::State() {
@@ -360,8 +397,8 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
 void Renderer::State::Gather(World& w) {
     items.clear();
     std::vector<MeshRenderer*> statics;
-    uint64_t signature = 1469598103934665603ull;  // FNV offset basis
-    auto mix = [&signature](uint64_t v) { signature = (signature ^ v) * 1099511628211ull; };
+    Digest signature;
+    auto mix = [&signature](uint64_t v) { signature.Add(v); };
     for (MeshRenderer* r : w.FindAllOfType<MeshRenderer>()) {
         if (!r->Enabled() || !r->mesh || !r->material || Hidden(r->GetObject())) continue;
         if (r->isStatic) {
@@ -384,9 +421,9 @@ void Renderer::State::Gather(World& w) {
                          r->material.get(), r->castShadows, r->receiveShadows,
                          Camera::LayerBit(r->layer)});
     }
-    if (signature != staticSignature) {
+    if (signature.Value() != staticSignature) {
         BuildChunks(statics);
-        staticSignature = signature;
+        staticSignature = signature.Value();
     }
     for (Chunk& c : chunks)
         items.push_back({{&c.near, c.nearTriangles},
@@ -461,7 +498,9 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
         if (!Overlap(TransformBounds(item.bounds, lightView), lightBox)) continue;
         depth.Set("uModel", item.model);
         // A far shape casts nearly the same shadow for a fraction of the corners.
-        (item.far.mesh ? item.far : item.shown).mesh->Draw();
+        const Shape& caster = item.far.mesh ? item.far : item.shown;
+        caster.mesh->Draw();
+        stats.shadowTriangles += caster.triangles;
         ++stats.shadowCasters;
         ++stats.drawCalls;
     }
@@ -823,6 +862,87 @@ void Renderer::State::Evict() {
     });
 }
 
+uint64_t Renderer::State::DigestOf(World& w, const DrawList2D* overlay) const {
+    Digest d;
+    d.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+    d.Add(static_cast<uint64_t>(shadowsAllowed));
+    const RenderSettings& s = RenderSettings::Active();
+    for (Vec3 v : {s.skyZenith, s.skyHorizon, s.skyBelowHorizon, s.ambientSky, s.ambientGround})
+        d.Add(v);
+    for (float v : {s.sunGlow, s.fogStart, s.fogEnd, s.fogMax, s.shadowDistance}) d.Add(v);
+    d.Add(static_cast<uint64_t>(s.fog));
+    auto behaviour = [&d](const Behaviour& b) {
+        d.Add(static_cast<uint64_t>(b.SlotIndex()) << 32 | b.SlotGeneration());
+        d.Add(b.GetTransform().Version());
+    };
+    for (const Camera* c : w.FindAllOfType<Camera>()) {
+        if (!c->Enabled()) continue;
+        behaviour(*c);
+        for (float v : {c->fieldOfView, c->nearClip, c->farClip, c->depth, c->motionBlurAmount,
+                        c->orthographicSize})
+            d.Add(v);
+        d.Add(c->viewport);
+        d.Add(c->background);
+        d.Add(static_cast<uint64_t>(c->clear) << 8 | c->drawShadows << 3 | c->motionBlur << 2 |
+              c->orthographic << 1 | c->haze);
+        d.Add(static_cast<uint64_t>(c->cullingMask));
+    }
+    for (const MeshRenderer* r : w.FindAllOfType<MeshRenderer>()) {
+        if (!r->Enabled() || !r->mesh || !r->material || Hidden(r->GetObject())) continue;
+        behaviour(*r);
+        d.Add(r->mesh->Id() << 20 ^ r->mesh->Version());
+        if (r->farMesh) d.Add(r->farMesh->Id() << 20 ^ r->farMesh->Version());
+        d.Add(r->farDistance);
+        d.Add(static_cast<uint64_t>(r->layer) << 2 | r->castShadows << 1 | r->receiveShadows);
+        const Material& m = *r->material;
+        d.Add(r->material.get());
+        d.Add(m.color);
+        d.Add(m.secondColor);
+        d.Add(m.textureOffset);
+        d.Add(m.textureScale);
+        d.Add(static_cast<uint64_t>(m.unlit) << 1 | m.transparent);
+        if (m.texture && m.texture->image) {
+            d.Add(m.texture->image.get());
+            d.Add(static_cast<uint64_t>(m.texture->image->version) << 1 | m.texture->repeat);
+        }
+    }
+    for (const Light* l : w.FindAllOfType<Light>()) {
+        if (!l->Enabled()) continue;
+        behaviour(*l);
+        d.Add(l->color);
+        d.Add(l->intensity);
+        d.Add(l->range);
+        d.Add(static_cast<uint64_t>(l->type) << 1 | l->shadows);
+    }
+    for (const ParticleSystem* p : w.FindAllOfType<ParticleSystem>()) {
+        if (!p->Enabled() || p->Particles().empty() || Hidden(p->GetObject())) continue;
+        for (const Particle& particle : p->Particles()) {
+            d.Add(particle.position);
+            d.Add(p->SizeOf(particle));
+            d.Add(p->ColorOf(particle));
+        }
+    }
+    for (const LineRenderer* l : w.FindAllOfType<LineRenderer>()) {
+        if (!l->Enabled() || l->points.size() < 2 || Hidden(l->GetObject())) continue;
+        behaviour(*l);
+        d.AddBytes(l->points.data(), l->points.size() * sizeof(Vec3));
+        d.Add(l->color);
+        d.Add(l->width);
+        d.Add(static_cast<uint64_t>(l->useWorldSpace));
+    }
+    if (overlay) {
+        d.AddBytes(overlay->vertices.data(), overlay->vertices.size() * sizeof(Vertex2D));
+        d.AddBytes(overlay->indices.data(), overlay->indices.size() * sizeof(uint32_t));
+        for (const DrawCommand2D& c : overlay->commands) {
+            d.Add(c.image.get());
+            if (c.image) d.Add(static_cast<uint64_t>(c.image->version));
+            d.Add(static_cast<uint64_t>(c.firstIndex) << 32 | c.indexCount);
+            d.Add(c.clip);
+        }
+    }
+    return d.Value();
+}
+
 Renderer::Renderer() {
     if (!Display::Current()) throw DisplayError("the renderer needs an open display");
     state = std::make_unique<State>();
@@ -833,14 +953,34 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(World& world, DrawList2D* overlay) {
     State& s = *state;
-    ++s.picture;
-    s.stats = {};
-    s.width = Display::Current() ? Display::Current()->Width() : Camera::ScreenWidth();
-    s.height = Display::Current() ? Display::Current()->Height() : Camera::ScreenHeight();
-    Camera::SetScreenSize(s.width, s.height);
+    s.Prepare(shadows);
+    s.shownDigest = s.DigestOf(world, overlay);
+    s.DrawPicture(world, overlay);
+}
 
-    s.Gather(world);
-    s.stats.chunks = static_cast<int>(s.chunks.size());
+bool Renderer::DrawIfChanged(World& world, DrawList2D* overlay) {
+    State& s = *state;
+    s.Prepare(shadows);
+    const uint64_t digest = s.DigestOf(world, overlay);
+    if (digest == s.shownDigest) return false;
+    s.shownDigest = digest;
+    s.DrawPicture(world, overlay);
+    return true;
+}
+
+void Renderer::State::Prepare(bool shadowsOn) {
+    width = Display::Current() ? Display::Current()->Width() : Camera::ScreenWidth();
+    height = Display::Current() ? Display::Current()->Height() : Camera::ScreenHeight();
+    Camera::SetScreenSize(width, height);
+    shadowsAllowed = shadowsOn;
+}
+
+void Renderer::State::DrawPicture(World& world, DrawList2D* overlay) {
+    ++picture;
+    stats = {};
+
+    Gather(world);
+    stats.chunks = static_cast<int>(chunks.size());
 
     std::vector<Camera*> cameras;
     for (Camera* c : world.FindAllOfType<Camera>())
@@ -848,7 +988,7 @@ void Renderer::Draw(World& world, DrawList2D* overlay) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-    glViewport(0, 0, s.width, s.height);
+    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     // What no camera clears would show the picture before; start from navy instead.
     const bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
@@ -859,10 +999,9 @@ void Renderer::Draw(World& world, DrawList2D* overlay) {
         glClearColor(kNoCameraColor.x, kNoCameraColor.y, kNoCameraColor.z, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    s.shadowsAllowed = shadows;
-    for (Camera* camera : cameras) s.DrawCamera(*camera);
-    if (overlay) s.DrawOverlay(*overlay);
-    s.Evict();
+    for (Camera* camera : cameras) DrawCamera(*camera);
+    if (overlay) DrawOverlay(*overlay);
+    Evict();
 }
 
 Image Renderer::Capture() const {

@@ -24,7 +24,8 @@ struct RenderStats {
     int objectsCulled = 0;  // left out as outside a view
     int triangles = 0;
     int shadowCasters = 0;
-    int chunks = 0;  // merged static meshes
+    int shadowTriangles = 0;  // drawn into the shadow map, not counted in triangles
+    int chunks = 0;           // merged static meshes
 };
 
 /// Made after the Display and destroyed before it: its GPU objects live in the display's context.
@@ -40,6 +41,10 @@ public:
     bool shadows = true;  // the quality setting: off spares the shadow map entirely
 
     void Draw(World& world, DrawList2D* overlay);
+    /// Draws only when the picture would differ from the one drawn last: something seen moved,
+    /// changed, came or went, or the screen changed size. False when it left the last one, so
+    /// that a menu at rest costs the rasteriser nothing.
+    bool DrawIfChanged(World& world, DrawList2D* overlay);
     /// The picture drawn last; read it before the display swaps.
     Image Capture() const;
     const RenderStats& Stats() const;

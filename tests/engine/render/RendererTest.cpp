@@ -1,8 +1,13 @@
 #include "engine/render/Renderer.h"
 
+#include <functional>
+
 #include "RenderFixture.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine::testing {
 namespace {
@@ -161,6 +166,78 @@ TEST_F(RenderTest, OverlayBlendsPremultipliedAndClips) {
     const Vec4 green = PixelAt(picture, {260, 30});
     EXPECT_GT(green.y, 0.95f);
     EXPECT_LT(green.x, 0.05f);
+}
+
+// After each change the scene is drawn once more, and then rests until the next.
+TEST_F(RenderTest, DrawsAgainOnlyWhenThePictureWouldChange) {
+    BuildBoxScene();
+    Object& box = *World::Get().Find("Box");
+    MeshRenderer& boxRenderer = *box.Get<MeshRenderer>();
+    Light& sun = *World::Get().Find("Sun")->Get<Light>();
+    DrawList2D overlay;
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto label = [&](float x) {
+        overlay.Clear();
+        const Vec2 corners[4] = {{x, 10}, {x + 40, 10}, {x + 40, 30}, {x, 30}};
+        overlay.AddQuad(nullptr, corners, uvs, PackColor(Vec4(1)));
+    };
+    label(10);
+    EXPECT_TRUE(renderer->DrawIfChanged(World::Get(), &overlay)) << "the first picture";
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the box moved",
+         [&] {
+             box.GetTransform().SetPosition({0.5f, 0, 0});
+         }},
+        {"the box recoloured", [&] { boxRenderer.material->color = Vec4(1, 0, 0, 1); }},
+        {"the box hidden", [&] { box.hidden = true; }},
+        {"the camera turned",
+         [&] {
+             camera->GetTransform().Rotate({0, 3, 0});
+         }},
+        {"the sun dimmed", [&] { sun.intensity = 0.3f; }},
+        {"the haze thickened", [&] { RenderSettings::Active().fogEnd = 300; }},
+        {"a label moved", [&] { label(14); }},
+        {"shadows switched off", [&] { renderer->shadows = false; }},
+    };
+    EXPECT_FALSE(renderer->DrawIfChanged(World::Get(), &overlay)) << "nothing changed";
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_TRUE(renderer->DrawIfChanged(World::Get(), &overlay)) << c.name;
+        EXPECT_FALSE(renderer->DrawIfChanged(World::Get(), &overlay)) << "after " << c.name;
+    }
+    // A picture drawn unasked counts as the one shown.
+    renderer->Draw(World::Get(), &overlay);
+    EXPECT_FALSE(renderer->DrawIfChanged(World::Get(), &overlay));
+}
+
+class RenderTweens : public RenderTest {
+protected:
+    RenderTweens() { World::Get().AddSystem(&tweens); }
+    ~RenderTweens() override { World::Get().RemoveSystem(&tweens); }
+    Tweens tweens;
+};
+
+TEST_F(RenderTweens, ATweenDrawsEveryFrameAndTheSceneRestsWhenItEnds) {
+    BuildBoxScene();
+    Object& box = *World::Get().Find("Box");
+    EXPECT_TRUE(renderer->DrawIfChanged(World::Get(), nullptr));
+    constexpr int kFrames = 30;
+    Tween::MoveTo(box, {.position = Vec3(1, 0, 0), .time = kFrames * kFrameSeconds});
+    int pictures = 0;
+    for (int i = 0; i < 2 * kFrames; ++i) {
+        World::Get().Step();
+        pictures += renderer->DrawIfChanged(World::Get(), nullptr) ? 1 : 0;
+    }
+    // Each frame of the move is drawn (the last, settling within a hair, may repeat the one
+    // before), and nothing after it.
+    EXPECT_GE(pictures, kFrames - 1);
+    EXPECT_LE(pictures, kFrames + 1);
+    EXPECT_FALSE(renderer->DrawIfChanged(World::Get(), nullptr));
 }
 
 }  // namespace
