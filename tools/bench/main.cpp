@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
         const std::string load = "level " + std::to_string(s.episode) + " " +
                                  std::to_string(s.level) + " " + std::to_string(vehicle) + "\n";
         std::vector<double> steps, draws, frames;
-        double triangles = 0, shadowTriangles = 0, drawCpu = 0;
+        double triangles = 0, shadowTriangles = 0, drawCalls = 0, drawCpu = 0;
         const int count = int(seconds * 60);
         for (bool drawn : {true, false}) {
             if (drawn && !draw) continue;
@@ -257,18 +257,20 @@ int main(int argc, char** argv) {
                 frames.push_back(Milliseconds(c - a));
                 triangles += game.DrawStats().triangles;
                 shadowTriangles += game.DrawStats().shadowTriangles;
+                drawCalls += game.DrawStats().drawCalls;
             }
             if (drawn) drawCpu = CpuSeconds() - cpuBefore;
             pilot.LetGo();
         }
         std::printf("%s: episode %d level %d, %zu frames", s.world, s.episode, s.level,
                     steps.size());
-        if (draw)
+        if (draw) {
+            const double n = double(frames.size());
             std::printf(
-                ", %.0f triangles a picture (and %.0f in the shadow map), %.1f ms of CPU "
-                "a frame",
-                triangles / double(frames.size()), shadowTriangles / double(frames.size()),
-                drawCpu * 1000 / double(frames.size()));
+                ", %.0f triangles and %.0f draw calls a picture, %.0f triangles in the "
+                "shadow map, %.1f ms of CPU a frame",
+                triangles / n, drawCalls / n, shadowTriangles / n, drawCpu * 1000 / n);
+        }
         std::printf("\n");
         if (draw) {
             std::printf("%s frame: %s\n", s.world, Summary(frames).c_str());

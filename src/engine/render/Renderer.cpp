@@ -67,6 +67,56 @@ bool Overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
+/// What of the shadow map the view can see, from the sun: the outline of the view's corners
+/// laid along the sun's rays, as a convex polygon in the light's x and y. A caster outside it
+/// throws its shadow where the camera does not look.
+class SeenFromTheSun {
+public:
+    SeenFromTheSun(const Mat4& viewProjection, const Mat4& lightView) {
+        const Mat4 toLight = lightView * glm::inverse(viewProjection);
+        std::array<Vec2, 8> corners;
+        for (int i = 0; i < 8; ++i) {
+            const Vec4 p = toLight * Vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
+            corners[i] = Vec2(p) / p.w;
+        }
+        // Andrew's monotone chain, counter-clockwise.
+        std::sort(corners.begin(), corners.end(),
+                  [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+        auto turn = [](Vec2 o, Vec2 a, Vec2 b) {
+            return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            const size_t start = hull.size();
+            for (int k = 0; k < 8; ++k) {
+                const Vec2 p = corners[pass ? 7 - k : k];
+                while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0)
+                    hull.pop_back();
+                hull.push_back(p);
+            }
+            hull.pop_back();  // each chain's last point starts the other
+        }
+    }
+
+    /// Whether a box in the light's space may cast into the polygon.
+    bool Reaches(const Bounds& light) const {
+        if (hull.size() < 3) return true;  // a degenerate view: keep everything
+        const std::array<Vec2, 4> box{
+            Vec2(light.min.x, light.min.y), Vec2(light.max.x, light.min.y),
+            Vec2(light.max.x, light.max.y), Vec2(light.min.x, light.max.y)};
+        for (size_t i = 0; i < hull.size(); ++i) {
+            const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+            const Vec2 outward(b.y - a.y, a.x - b.x);
+            if (std::all_of(box.begin(), box.end(),
+                            [&](Vec2 p) { return glm::dot(p - a, outward) > 0; }))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<Vec2> hull;
+};
+
 /// A running digest of what a picture shows, to tell whether the next one would differ.
 class Digest {
 public:
@@ -492,10 +542,12 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
     glDisable(GL_CULL_FACE);  // thin things (signs, leaves) cast from both sides
     depth.Use();
     depth.Set("uViewProjection", lightViewProjection);
+    const SeenFromTheSun seen(camera.ViewProjection(), lightView);
     for (const DrawItem& item : items) {
         if (!item.castShadows || item.material->transparent) continue;
         if (!(item.layerBit & camera.cullingMask)) continue;
-        if (!Overlap(TransformBounds(item.bounds, lightView), lightBox)) continue;
+        const Bounds inLight = TransformBounds(item.bounds, lightView);
+        if (!Overlap(inLight, lightBox) || !seen.Reaches(inLight)) continue;
         depth.Set("uModel", item.model);
         // A far shape casts nearly the same shadow for a fraction of the corners.
         const Shape& caster = item.far.mesh ? item.far : item.shown;

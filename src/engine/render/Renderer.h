@@ -2,10 +2,10 @@
 /// Draws the world through every active camera, then the 2D overlay, into the display's
 /// picture. It needs an open Display; stepping the world never does.
 ///
-/// Per camera, by depth: the sun's shadow map over the ground near the camera, the solid world
-/// (static meshes merged into chunks, everything culled to the view, lit and hazed per vertex),
-/// the sky behind it, transparent meshes far to near, particles and lines, then motion blur if
-/// the camera asks for it.
+/// Per camera, by depth: the sun's shadow map over the ground near the camera, cast only by what
+/// can shade the ground in view; the solid world (static meshes merged into chunks, everything
+/// culled to the view, lit and hazed per vertex), the sky behind it, transparent meshes far to
+/// near, particles and lines, then motion blur if the camera asks for it.
 
 #include <memory>
 #include <string>

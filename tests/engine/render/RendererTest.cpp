@@ -168,6 +168,38 @@ TEST_F(RenderTest, OverlayBlendsPremultipliedAndClips) {
     EXPECT_LT(green.x, 0.05f);
 }
 
+// The shadow map holds what can shade the ground in view: a pole out of sight whose shadow
+// falls into the view is drawn into it, one behind the camera whose shadow falls further
+// behind is not.
+TEST_F(RenderTest, ShadowCastersAreThoseWhoseShadowsCanBeSeen) {
+    BuildBoxScene();
+    const Vec3 poleSize{0.6f, 24, 0.6f};
+    MeshRenderer& aside = AddMesh("Aside", BoxMesh(poleSize), kGrey, {-18, 0, 8});
+    MeshRenderer& behind = AddMesh("Behind", BoxMesh({2, 2, 2}), kGrey, {-2, 0, -20});
+    const Vec3 inItsShadow{-2, 0, -1.6f};  // under the pole's shadow, in view
+    ASSERT_LT(Screen(aside.WorldBounds().max).x, 0) << "the pole must stand out of view";
+
+    struct Case {
+        const char* name;
+        MeshRenderer* extra;
+        bool casts;
+    };
+    const Case cases[] = {{"aside", &aside, true}, {"behind", &behind, false}};
+    aside.SetEnabled(false);
+    behind.SetEnabled(false);
+    const Image without = DrawAndCapture();
+    const int alone = renderer->Stats().shadowCasters;
+    for (const Case& c : cases) {
+        c.extra->SetEnabled(true);
+        const Image with = DrawAndCapture();
+        EXPECT_EQ(renderer->Stats().shadowCasters, alone + (c.casts ? 1 : 0)) << c.name;
+        if (c.casts) {
+            EXPECT_LT(Luma(with, Screen(inItsShadow)), Luma(without, Screen(inItsShadow)) - 30);
+        }
+        c.extra->SetEnabled(false);
+    }
+}
+
 // After each change the scene is drawn once more, and then rests until the next.
 TEST_F(RenderTest, DrawsAgainOnlyWhenThePictureWouldChange) {
     BuildBoxScene();
