@@ -141,6 +141,11 @@ public:
         for (; i < size; ++i) Add(static_cast<uint64_t>(bytes[i]));
         Add(static_cast<uint64_t>(size));
     }
+    /// Which behaviour it is, and where its object stands.
+    void AddBehaviour(const Behaviour& b) {
+        Add(static_cast<uint64_t>(b.SlotIndex()) << 32 | b.SlotGeneration());
+        Add(b.GetTransform().Version());
+    }
     uint64_t Value() const { return value; }
 
 private:
@@ -237,7 +242,9 @@ struct Renderer::State {
     std::unordered_map<const Image*, CachedTexture> textures;
     std::vector<Chunk> chunks;
     uint64_t staticSignature = 0;
-    uint64_t shownDigest = 0;  // of the picture on screen
+    // Digests of the picture on screen: its views, and what they show (0: not known).
+    uint64_t shownViews = 0;
+    uint64_t shownContent = 0;
 
     uint64_t picture = 0;
     bool shadowsAllowed = true;
@@ -275,7 +282,8 @@ struct Renderer::State {
     void BlurMotion(const Camera& camera, const Vec4& rect);
     void DrawOverlay(const DrawList2D& list);
     void Evict();
-    uint64_t DigestOf(World& w, const DrawList2D* overlay) const;
+    uint64_t ViewsDigest(World& w) const;
+    uint64_t ContentDigest(World& w, const DrawList2D* overlay) const;
     void Prepare(bool shadowsOn);
     void DrawPicture(World& world, DrawList2D* overlay);
 };
@@ -914,7 +922,8 @@ void Renderer::State::Evict() {
     });
 }
 
-uint64_t Renderer::State::DigestOf(World& w, const DrawList2D* overlay) const {
+/// The screen, the air and the cameras.
+uint64_t Renderer::State::ViewsDigest(World& w) const {
     Digest d;
     d.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
     d.Add(static_cast<uint64_t>(shadowsAllowed));
@@ -923,13 +932,9 @@ uint64_t Renderer::State::DigestOf(World& w, const DrawList2D* overlay) const {
         d.Add(v);
     for (float v : {s.sunGlow, s.fogStart, s.fogEnd, s.fogMax, s.shadowDistance}) d.Add(v);
     d.Add(static_cast<uint64_t>(s.fog));
-    auto behaviour = [&d](const Behaviour& b) {
-        d.Add(static_cast<uint64_t>(b.SlotIndex()) << 32 | b.SlotGeneration());
-        d.Add(b.GetTransform().Version());
-    };
     for (const Camera* c : w.FindAllOfType<Camera>()) {
         if (!c->Enabled()) continue;
-        behaviour(*c);
+        d.AddBehaviour(*c);
         for (float v : {c->fieldOfView, c->nearClip, c->farClip, c->depth, c->motionBlurAmount,
                         c->orthographicSize})
             d.Add(v);
@@ -939,9 +944,15 @@ uint64_t Renderer::State::DigestOf(World& w, const DrawList2D* overlay) const {
               c->orthographic << 1 | c->haze);
         d.Add(static_cast<uint64_t>(c->cullingMask));
     }
+    return d.Value();
+}
+
+/// What the views show: meshes, lights, particles, lines and the 2D list.
+uint64_t Renderer::State::ContentDigest(World& w, const DrawList2D* overlay) const {
+    Digest d;
     for (const MeshRenderer* r : w.FindAllOfType<MeshRenderer>()) {
         if (!r->Enabled() || !r->mesh || !r->material || Hidden(r->GetObject())) continue;
-        behaviour(*r);
+        d.AddBehaviour(*r);
         d.Add(r->mesh->Id() << 20 ^ r->mesh->Version());
         if (r->farMesh) d.Add(r->farMesh->Id() << 20 ^ r->farMesh->Version());
         d.Add(r->farDistance);
@@ -960,7 +971,7 @@ uint64_t Renderer::State::DigestOf(World& w, const DrawList2D* overlay) const {
     }
     for (const Light* l : w.FindAllOfType<Light>()) {
         if (!l->Enabled()) continue;
-        behaviour(*l);
+        d.AddBehaviour(*l);
         d.Add(l->color);
         d.Add(l->intensity);
         d.Add(l->range);
@@ -976,7 +987,7 @@ uint64_t Renderer::State::DigestOf(World& w, const DrawList2D* overlay) const {
     }
     for (const LineRenderer* l : w.FindAllOfType<LineRenderer>()) {
         if (!l->Enabled() || l->points.size() < 2 || Hidden(l->GetObject())) continue;
-        behaviour(*l);
+        d.AddBehaviour(*l);
         d.AddBytes(l->points.data(), l->points.size() * sizeof(Vec3));
         d.Add(l->color);
         d.Add(l->width);
@@ -1006,16 +1017,25 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(World& world, DrawList2D* overlay) {
     State& s = *state;
     s.Prepare(shadows);
-    s.shownDigest = s.DigestOf(world, overlay);
+    s.shownViews = s.ViewsDigest(world);
+    s.shownContent = 0;
     s.DrawPicture(world, overlay);
 }
 
 bool Renderer::DrawIfChanged(World& world, DrawList2D* overlay) {
     State& s = *state;
     s.Prepare(shadows);
-    const uint64_t digest = s.DigestOf(world, overlay);
-    if (digest == s.shownDigest) return false;
-    s.shownDigest = digest;
+    // Once a view has moved the picture differs, whatever else did: the costlier look through
+    // everything it shows waits until the views stand still, as in a menu or at a stop.
+    const uint64_t views = s.ViewsDigest(world);
+    if (views == s.shownViews) {
+        const uint64_t content = s.ContentDigest(world, overlay);
+        if (content == s.shownContent) return false;
+        s.shownContent = content;
+    } else {
+        s.shownViews = views;
+        s.shownContent = 0;
+    }
     s.DrawPicture(world, overlay);
     return true;
 }
