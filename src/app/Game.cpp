@@ -122,6 +122,7 @@ bool Game::PumpEvents() {
     }
     if (events.minimised) SetBackground(true);
     if (events.restored) SetBackground(false);
+    if (events.resized || events.restored || events.exposed) repaint = true;
     return !events.quit;
 }
 
@@ -142,7 +143,7 @@ void Game::Step() {
     engine::World::Get().Step();
 }
 
-void Game::Draw() {
+void Game::BuildOverlay() {
     overlay.Clear();
     int width = display->Width(), height = display->Height();
     if (engine::FullScreenVideo::Playing())
@@ -151,9 +152,22 @@ void Game::Draw() {
         ui->BuildDrawList(overlay);
         immediate->BuildDrawList(overlay);
     }
-    renderer->Draw(engine::World::Get(), &overlay);
+}
+
+void Game::Show() {
     if (!display->Headless()) display->Swap();
     ++pictures;
+}
+
+void Game::Draw() {
+    BuildOverlay();
+    renderer->Draw(engine::World::Get(), &overlay);
+    Show();
+}
+
+void Game::DrawIfChanged() {
+    BuildOverlay();
+    if (renderer->DrawIfChanged(engine::World::Get(), &overlay)) Show();
 }
 
 bool Game::Tick() {
@@ -172,8 +186,15 @@ bool Game::Tick() {
         ++frames;
     }
     if (nextFrame <= now) nextFrame = now + kFrame;  // too far behind: drop the rest
-    if (frames > 0) Draw();
-    std::this_thread::sleep_until(nextFrame);  // a menu at rest sleeps between frames
+    // A menu at rest sleeps between frames and draws nothing new; a window shown again, resized
+    // or uncovered is drawn whatever changed, since what it showed may be gone.
+    if (repaint) {
+        Draw();
+        repaint = false;
+    } else if (frames > 0) {
+        DrawIfChanged();
+    }
+    std::this_thread::sleep_until(nextFrame);
     return !engine::World::Get().QuitRequested();
 }
 

@@ -46,9 +46,12 @@ public:
     void Step();
     /// Draws one picture; with a window, shows it.
     void Draw();
+    /// The same, only when the picture would differ from the one shown.
+    void DrawIfChanged();
     /// One turn of the game's own loop, paced to 60 frames a second: the window's events, the
-    /// frames that are due and one picture of them, then a sleep until the next is due. In the
-    /// background it draws nothing and naps. False once the window is closed or the game quits.
+    /// frames that are due and one picture of them if anything on screen changed, then a sleep
+    /// until the next is due. In the background it draws nothing and naps. False once the window is
+    /// closed or the game quits.
     bool Tick();
     /// Pictures drawn since the start.
     int Pictures() const { return pictures; }
@@ -65,6 +68,9 @@ public:
     engine::Display& GetDisplay() { return *display; }
 
 private:
+    void BuildOverlay();
+    void Show();  // swaps a window's picture in
+
     std::unique_ptr<engine::Display> display;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::Input> input;
@@ -76,6 +82,7 @@ private:
     std::chrono::steady_clock::time_point nextFrame{};  // when the loop's next frame is due
     int pictures = 0;
     bool background = false;
+    bool repaint = false;  // the next turn draws even an unchanged picture
 };
 
 }  // namespace app

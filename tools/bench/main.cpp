@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,6 +42,7 @@ struct Stretch {
 };
 constexpr Stretch kStretches[] = {{"winter", 1, 12}, {"summer", 2, 12}, {"town", 3, 8}};
 
+constexpr const char* kRasteriserThreads = "8";
 constexpr double kIdleSeconds = 5;    // of the dashboard at rest, paced as the game runs
 constexpr double kHiddenSeconds = 1;  // of a hidden window
 
@@ -107,6 +109,19 @@ double Paced(app::Game& game, double limit, Done done) {
     game.Step();
 }
 
+/// The share of a core the game takes, and the pictures it draws, running its own paced loop
+/// for kIdleSeconds with nothing touched.
+struct Rest {
+    double share;
+    int pictures;
+};
+Rest AtRest(app::Game& game) {
+    const double cpu = CpuSeconds();
+    const int pictures = game.Pictures();
+    Paced(game, kIdleSeconds, [] { return false; });
+    return {(CpuSeconds() - cpu) / kIdleSeconds, game.Pictures() - pictures};
+}
+
 int Fail(const char* what, const playtest::Runner& runner) {
     std::fprintf(stderr, "bench: %s: %s\n", what, runner.Failure().c_str());
     return 1;
@@ -115,6 +130,8 @@ int Fail(const char* what, const playtest::Runner& runner) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The figures are for a software rasteriser on eight cores unless told otherwise.
+    setenv("LP_NUM_THREADS", kRasteriserThreads, 0);
     CLI::App parser{"bench: the game's speed and memory on each world's heaviest stretch"};
     app::Options options;
     options.seed = 1;
@@ -181,10 +198,9 @@ int main(int argc, char** argv) {
              "until visible AgeVerification\ntap DayInput\ntype 21\ntap MonthInput\ntype 9\n"
              "tap YearInput\ntype 1988\ntap ConfirmAge\nwait 3\ntap? ConsentAccept\n"))
         return Fail("the age gate and the consent did not pass", runner);
-    // The dashboard at rest, paced as the game runs it: it should sleep between frames.
-    double cpu = CpuSeconds();
-    Paced(game, kIdleSeconds, [] { return false; });
-    double idleShare = (CpuSeconds() - cpu) / kIdleSeconds;
+    // The dashboard at rest, paced as the game runs it: it sleeps between frames, but its
+    // backdrop glides and its Play button pulses, so it draws.
+    const Rest dashboard = AtRest(game);
     // A hidden window draws nothing until it is shown again.
     int pictures = game.Pictures();
     engine::QueueWindowShown(false);
@@ -197,6 +213,8 @@ int main(int argc, char** argv) {
              "tap? AdClose\ntap Play\nuntil scene MenusScene\ntap nextBtnFromSelection\n"
              "expect state EPISODEMENU\ntap? AdClose\n"))
         return Fail("the episodes did not open", runner);
+    // A menu with nothing moving draws no new pictures.
+    const Rest episodes = AtRest(game);
     Clock::time_point tap = Clock::now();
     if (!Run(runner, "tap Episode1\n")) return Fail("no episode to tap", runner);
     double tapToPicture =
@@ -204,12 +222,16 @@ int main(int argc, char** argv) {
     if (tapToPicture < 0) return Fail("the level did not open", runner);
     tapToPicture = Seconds(Clock::now() - tap);
 
-    std::printf("bench: %dx%d %s, traffic x%d, vehicle %d\n", options.width, options.height,
-                window ? "window" : "offscreen", content::trafficDensity, vehicle);
+    std::printf("bench: %dx%d %s, traffic x%d, vehicle %d, LP_NUM_THREADS=%s\n", options.width,
+                options.height, window ? "window" : "offscreen", content::trafficDensity, vehicle,
+                getenv("LP_NUM_THREADS"));
     std::printf("launch to first picture: %.2f s\n", firstPicture);
     std::printf("launch to dashboard: %.2f s\n", toDashboard);
     std::printf("tap on an episode to first picture: %.2f s\n", tapToPicture);
-    std::printf("menu at rest: %.0f %% of a core\n", idleShare * 100);
+    std::printf("dashboard at rest: %.0f %% of a core, %d pictures in %.0f s\n",
+                dashboard.share * 100, dashboard.pictures, kIdleSeconds);
+    std::printf("menu at rest: %.0f %% of a core, %d pictures in %.0f s\n", episodes.share * 100,
+                episodes.pictures, kIdleSeconds);
     std::printf("hidden window: %d pictures in %.0f s\n", hiddenPictures, kHiddenSeconds);
 
     // Each world's heaviest stretch, driven twice from its start: every frame stepped and drawn,
@@ -218,12 +240,13 @@ int main(int argc, char** argv) {
         const std::string load = "level " + std::to_string(s.episode) + " " +
                                  std::to_string(s.level) + " " + std::to_string(vehicle) + "\n";
         std::vector<double> steps, draws, frames;
-        double triangles = 0;
+        double triangles = 0, shadowTriangles = 0, drawCalls = 0, drawCpu = 0;
         const int count = int(seconds * 60);
         for (bool drawn : {true, false}) {
             if (drawn && !draw) continue;
             if (!Run(runner, load)) return Fail("the level did not load", runner);
             autopilot::Autopilot pilot(game);
+            const double cpuBefore = CpuSeconds();
             for (int i = 0; i < count; ++i) {
                 if (window && !game.PumpEvents()) break;
                 pilot.Act();
@@ -239,12 +262,21 @@ int main(int argc, char** argv) {
                 draws.push_back(Milliseconds(c - b));
                 frames.push_back(Milliseconds(c - a));
                 triangles += game.DrawStats().triangles;
+                shadowTriangles += game.DrawStats().shadowTriangles;
+                drawCalls += game.DrawStats().drawCalls;
             }
+            if (drawn) drawCpu = CpuSeconds() - cpuBefore;
             pilot.LetGo();
         }
         std::printf("%s: episode %d level %d, %zu frames", s.world, s.episode, s.level,
                     steps.size());
-        if (draw) std::printf(", %.0f triangles a picture", triangles / double(frames.size()));
+        if (draw) {
+            const double n = double(frames.size());
+            std::printf(
+                ", %.0f triangles and %.0f draw calls a picture, %.0f triangles in the "
+                "shadow map, %.1f ms of CPU a frame",
+                triangles / n, drawCalls / n, shadowTriangles / n, drawCpu * 1000 / n);
+        }
         std::printf("\n");
         if (draw) {
             std::printf("%s frame: %s\n", s.world, Summary(frames).c_str());

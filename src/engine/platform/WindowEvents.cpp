@@ -21,6 +21,7 @@ WindowEvents PollWindowEvents(Display& display, Input* input) {
                     case SDL_WINDOWEVENT_SHOWN: events.restored = true; break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED: events.resized = true; break;
+                    case SDL_WINDOWEVENT_EXPOSED: events.exposed = true; break;
                     default: break;
                 }
                 break;

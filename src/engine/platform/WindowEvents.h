@@ -12,6 +12,7 @@ struct WindowEvents {
     bool minimised = false;  // went to the background this time
     bool restored = false;   // came back
     bool resized = false;    // the drawable changed size
+    bool exposed = false;    // the window system lost what the window showed
 };
 
 /// Drains the event queue; `input` may be null.

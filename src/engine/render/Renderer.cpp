@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -64,6 +66,92 @@ bool Hidden(const Object& object) {
 bool Overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
+
+/// What of the shadow map the view can see, from the sun: the outline of the view's corners
+/// laid along the sun's rays, as a convex polygon in the light's x and y. A caster outside it
+/// throws its shadow where the camera does not look.
+class SeenFromTheSun {
+public:
+    SeenFromTheSun(const Mat4& viewProjection, const Mat4& lightView) {
+        const Mat4 toLight = lightView * glm::inverse(viewProjection);
+        std::array<Vec2, 8> corners;
+        for (int i = 0; i < 8; ++i) {
+            const Vec4 p = toLight * Vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
+            corners[i] = Vec2(p) / p.w;
+        }
+        // Andrew's monotone chain, counter-clockwise.
+        std::sort(corners.begin(), corners.end(),
+                  [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+        auto turn = [](Vec2 o, Vec2 a, Vec2 b) {
+            return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            const size_t start = hull.size();
+            for (int k = 0; k < 8; ++k) {
+                const Vec2 p = corners[pass ? 7 - k : k];
+                while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0)
+                    hull.pop_back();
+                hull.push_back(p);
+            }
+            hull.pop_back();  // each chain's last point starts the other
+        }
+    }
+
+    /// Whether a box in the light's space may cast into the polygon.
+    bool Reaches(const Bounds& light) const {
+        if (hull.size() < 3) return true;  // a degenerate view: keep everything
+        const std::array<Vec2, 4> box{
+            Vec2(light.min.x, light.min.y), Vec2(light.max.x, light.min.y),
+            Vec2(light.max.x, light.max.y), Vec2(light.min.x, light.max.y)};
+        for (size_t i = 0; i < hull.size(); ++i) {
+            const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+            const Vec2 outward(b.y - a.y, a.x - b.x);
+            if (std::all_of(box.begin(), box.end(),
+                            [&](Vec2 p) { return glm::dot(p - a, outward) > 0; }))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<Vec2> hull;
+};
+
+/// A running digest of what a picture shows, to tell whether the next one would differ.
+class Digest {
+public:
+    void Add(uint64_t v) { value = (value ^ v) * kPrime; }
+    void Add(float v) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+    template <int N>
+    void Add(const glm::vec<N, float>& v) {
+        for (int i = 0; i < N; ++i) Add(v[i]);
+    }
+    void Add(const void* pointer) {
+        Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer)));
+    }
+    /// Plain bytes, eight at a time: the overlay's vertex list is long.
+    void AddBytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            Add(word);
+        }
+        for (; i < size; ++i) Add(static_cast<uint64_t>(bytes[i]));
+        Add(static_cast<uint64_t>(size));
+    }
+    /// Which behaviour it is, and where its object stands.
+    void AddBehaviour(const Behaviour& b) {
+        Add(static_cast<uint64_t>(b.SlotIndex()) << 32 | b.SlotGeneration());
+        Add(b.GetTransform().Version());
+    }
+    uint64_t Value() const { return value; }
+
+private:
+    static constexpr uint64_t kPrime = 1099511628211ull;  // FNV's
+    uint64_t value = 1469598103934665603ull;              // FNV's offset basis
+};
 
 /// A mesh on the GPU and the number of its triangles.
 struct Shape {
@@ -161,6 +249,9 @@ struct Renderer::State {
     std::unordered_map<const Image*, CachedTexture> textures;
     std::vector<Chunk> chunks;
     uint64_t staticSignature = 0;
+    // Digests of the picture on screen: its views, and what they show (0: not known).
+    uint64_t shownViews = 0;
+    uint64_t shownContent = 0;
 
     uint64_t picture = 0;
     bool shadowsAllowed = true;
@@ -199,6 +290,10 @@ struct Renderer::State {
     void DrawOverlay(const DrawList2D& list);
     void Evict();
     void ReleaseScene();
+    uint64_t ViewsDigest(World& w) const;
+    uint64_t ContentDigest(World& w, const DrawList2D* overlay) const;
+    void Prepare(bool shadowsOn);
+    void DrawPicture(World& world, DrawList2D* overlay);
 };
 
 Renderer::State::State() {
@@ -386,8 +481,8 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
 void Renderer::State::Gather(World& w) {
     items.clear();
     std::vector<MeshRenderer*> statics;
-    uint64_t signature = 1469598103934665603ull;  // FNV offset basis
-    auto mix = [&signature](uint64_t v) { signature = (signature ^ v) * 1099511628211ull; };
+    Digest signature;
+    auto mix = [&signature](uint64_t v) { signature.Add(v); };
     for (MeshRenderer* r : w.FindAllOfType<MeshRenderer>()) {
         if (!r->Enabled() || !r->mesh || !r->material || Hidden(r->GetObject())) continue;
         if (r->isStatic) {
@@ -410,9 +505,9 @@ void Renderer::State::Gather(World& w) {
                          r->material.get(), r->castShadows, r->receiveShadows,
                          Camera::LayerBit(r->layer)});
     }
-    if (signature != staticSignature) {
+    if (signature.Value() != staticSignature) {
         BuildChunks(statics);
-        staticSignature = signature;
+        staticSignature = signature.Value();
     }
     for (Chunk& c : chunks)
         items.push_back({{&c.near, c.nearTriangles},
@@ -481,13 +576,17 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
     glDisable(GL_CULL_FACE);  // thin things (signs, leaves) cast from both sides
     depth.Use();
     depth.Set("uViewProjection", lightViewProjection);
+    const SeenFromTheSun seen(camera.ViewProjection(), lightView);
     for (const DrawItem& item : items) {
         if (!item.castShadows || item.material->transparent) continue;
         if (!(item.layerBit & camera.cullingMask)) continue;
-        if (!Overlap(TransformBounds(item.bounds, lightView), lightBox)) continue;
+        const Bounds inLight = TransformBounds(item.bounds, lightView);
+        if (!Overlap(inLight, lightBox) || !seen.Reaches(inLight)) continue;
         depth.Set("uModel", item.model);
         // A far shape casts nearly the same shadow for a fraction of the corners.
-        (item.far.mesh ? item.far : item.shown).mesh->Draw();
+        const Shape& caster = item.far.mesh ? item.far : item.shown;
+        caster.mesh->Draw();
+        stats.shadowTriangles += caster.triangles;
         ++stats.shadowCasters;
         ++stats.drawCalls;
     }
@@ -856,6 +955,90 @@ void Renderer::State::ReleaseScene() {
     meshes.clear();
 }
 
+/// The screen, the air and the cameras.
+uint64_t Renderer::State::ViewsDigest(World& w) const {
+    Digest d;
+    d.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+    d.Add(static_cast<uint64_t>(shadowsAllowed));
+    const RenderSettings& s = RenderSettings::Active();
+    for (Vec3 v : {s.skyZenith, s.skyHorizon, s.skyBelowHorizon, s.ambientSky, s.ambientGround})
+        d.Add(v);
+    for (float v : {s.sunGlow, s.fogStart, s.fogEnd, s.fogMax, s.shadowDistance}) d.Add(v);
+    d.Add(static_cast<uint64_t>(s.fog));
+    for (const Camera* c : w.FindAllOfType<Camera>()) {
+        if (!c->Enabled()) continue;
+        d.AddBehaviour(*c);
+        for (float v : {c->fieldOfView, c->nearClip, c->farClip, c->depth, c->motionBlurAmount,
+                        c->orthographicSize})
+            d.Add(v);
+        d.Add(c->viewport);
+        d.Add(c->background);
+        d.Add(static_cast<uint64_t>(c->clear) << 8 | c->drawShadows << 3 | c->motionBlur << 2 |
+              c->orthographic << 1 | c->haze);
+        d.Add(static_cast<uint64_t>(c->cullingMask));
+    }
+    return d.Value();
+}
+
+/// What the views show: meshes, lights, particles, lines and the 2D list.
+uint64_t Renderer::State::ContentDigest(World& w, const DrawList2D* overlay) const {
+    Digest d;
+    for (const MeshRenderer* r : w.FindAllOfType<MeshRenderer>()) {
+        if (!r->Enabled() || !r->mesh || !r->material || Hidden(r->GetObject())) continue;
+        d.AddBehaviour(*r);
+        d.Add(r->mesh->Id() << 20 ^ r->mesh->Version());
+        if (r->farMesh) d.Add(r->farMesh->Id() << 20 ^ r->farMesh->Version());
+        d.Add(r->farDistance);
+        d.Add(static_cast<uint64_t>(r->layer) << 2 | r->castShadows << 1 | r->receiveShadows);
+        const Material& m = *r->material;
+        d.Add(r->material.get());
+        d.Add(m.color);
+        d.Add(m.secondColor);
+        d.Add(m.textureOffset);
+        d.Add(m.textureScale);
+        d.Add(static_cast<uint64_t>(m.unlit) << 1 | m.transparent);
+        if (m.texture && m.texture->image) {
+            d.Add(m.texture->image.get());
+            d.Add(static_cast<uint64_t>(m.texture->image->version) << 1 | m.texture->repeat);
+        }
+    }
+    for (const Light* l : w.FindAllOfType<Light>()) {
+        if (!l->Enabled()) continue;
+        d.AddBehaviour(*l);
+        d.Add(l->color);
+        d.Add(l->intensity);
+        d.Add(l->range);
+        d.Add(static_cast<uint64_t>(l->type) << 1 | l->shadows);
+    }
+    for (const ParticleSystem* p : w.FindAllOfType<ParticleSystem>()) {
+        if (!p->Enabled() || p->Particles().empty() || Hidden(p->GetObject())) continue;
+        for (const Particle& particle : p->Particles()) {
+            d.Add(particle.position);
+            d.Add(p->SizeOf(particle));
+            d.Add(p->ColorOf(particle));
+        }
+    }
+    for (const LineRenderer* l : w.FindAllOfType<LineRenderer>()) {
+        if (!l->Enabled() || l->points.size() < 2 || Hidden(l->GetObject())) continue;
+        d.AddBehaviour(*l);
+        d.AddBytes(l->points.data(), l->points.size() * sizeof(Vec3));
+        d.Add(l->color);
+        d.Add(l->width);
+        d.Add(static_cast<uint64_t>(l->useWorldSpace));
+    }
+    if (overlay) {
+        d.AddBytes(overlay->vertices.data(), overlay->vertices.size() * sizeof(Vertex2D));
+        d.AddBytes(overlay->indices.data(), overlay->indices.size() * sizeof(uint32_t));
+        for (const DrawCommand2D& c : overlay->commands) {
+            d.Add(c.image.get());
+            if (c.image) d.Add(static_cast<uint64_t>(c.image->version));
+            d.Add(static_cast<uint64_t>(c.firstIndex) << 32 | c.indexCount);
+            d.Add(c.clip);
+        }
+    }
+    return d.Value();
+}
+
 Renderer::Renderer() {
     if (!Display::Current()) throw DisplayError("the renderer needs an open display");
     state = std::make_unique<State>();
@@ -866,14 +1049,43 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(World& world, DrawList2D* overlay) {
     State& s = *state;
-    ++s.picture;
-    s.stats = {};
-    s.width = Display::Current() ? Display::Current()->Width() : Camera::ScreenWidth();
-    s.height = Display::Current() ? Display::Current()->Height() : Camera::ScreenHeight();
-    Camera::SetScreenSize(s.width, s.height);
+    s.Prepare(shadows);
+    s.shownViews = s.ViewsDigest(world);
+    s.shownContent = 0;
+    s.DrawPicture(world, overlay);
+}
 
-    s.Gather(world);
-    s.stats.chunks = static_cast<int>(s.chunks.size());
+bool Renderer::DrawIfChanged(World& world, DrawList2D* overlay) {
+    State& s = *state;
+    s.Prepare(shadows);
+    // Once a view has moved the picture differs, whatever else did: the costlier look through
+    // everything it shows waits until the views stand still, as in a menu or at a stop.
+    const uint64_t views = s.ViewsDigest(world);
+    if (views == s.shownViews) {
+        const uint64_t content = s.ContentDigest(world, overlay);
+        if (content == s.shownContent) return false;
+        s.shownContent = content;
+    } else {
+        s.shownViews = views;
+        s.shownContent = 0;
+    }
+    s.DrawPicture(world, overlay);
+    return true;
+}
+
+void Renderer::State::Prepare(bool shadowsOn) {
+    width = Display::Current() ? Display::Current()->Width() : Camera::ScreenWidth();
+    height = Display::Current() ? Display::Current()->Height() : Camera::ScreenHeight();
+    Camera::SetScreenSize(width, height);
+    shadowsAllowed = shadowsOn;
+}
+
+void Renderer::State::DrawPicture(World& world, DrawList2D* overlay) {
+    ++picture;
+    stats = {};
+
+    Gather(world);
+    stats.chunks = static_cast<int>(chunks.size());
 
     std::vector<Camera*> cameras;
     for (Camera* c : world.FindAllOfType<Camera>())
@@ -881,7 +1093,7 @@ void Renderer::Draw(World& world, DrawList2D* overlay) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-    glViewport(0, 0, s.width, s.height);
+    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     // What no camera clears would show the picture before; start from navy instead.
     const bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
@@ -892,10 +1104,9 @@ void Renderer::Draw(World& world, DrawList2D* overlay) {
         glClearColor(kNoCameraColor.x, kNoCameraColor.y, kNoCameraColor.z, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    s.shadowsAllowed = shadows;
-    for (Camera* camera : cameras) s.DrawCamera(*camera);
-    if (overlay) s.DrawOverlay(*overlay);
-    s.Evict();
+    for (Camera* camera : cameras) DrawCamera(*camera);
+    if (overlay) DrawOverlay(*overlay);
+    Evict();
 }
 
 Image Renderer::Capture() const {

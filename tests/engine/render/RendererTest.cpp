@@ -1,8 +1,13 @@
 #include "engine/render/Renderer.h"
 
+#include <functional>
+
 #include "RenderFixture.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine::testing {
 namespace {
@@ -161,6 +166,116 @@ TEST_F(RenderTest, OverlayBlendsPremultipliedAndClips) {
     const Vec4 green = PixelAt(picture, {260, 30});
     EXPECT_GT(green.y, 0.95f);
     EXPECT_LT(green.x, 0.05f);
+}
+
+// The shadow map holds what can shade the ground in view: a pole out of sight whose shadow
+// falls into the view is drawn into it, one behind the camera whose shadow falls further
+// behind is not.
+TEST_F(RenderTest, ShadowCastersAreThoseWhoseShadowsCanBeSeen) {
+    BuildBoxScene();
+    const Vec3 poleSize{0.6f, 24, 0.6f};
+    MeshRenderer& aside = AddMesh("Aside", BoxMesh(poleSize), kGrey, {-18, 0, 8});
+    MeshRenderer& behind = AddMesh("Behind", BoxMesh({2, 2, 2}), kGrey, {-2, 0, -20});
+    const Vec3 inItsShadow{-2, 0, -1.6f};  // under the pole's shadow, in view
+    ASSERT_LT(Screen(aside.WorldBounds().max).x, 0) << "the pole must stand out of view";
+
+    struct Case {
+        const char* name;
+        MeshRenderer* extra;
+        bool casts;
+    };
+    const Case cases[] = {{"aside", &aside, true}, {"behind", &behind, false}};
+    aside.SetEnabled(false);
+    behind.SetEnabled(false);
+    const Image without = DrawAndCapture();
+    const int alone = renderer->Stats().shadowCasters;
+    for (const Case& c : cases) {
+        c.extra->SetEnabled(true);
+        const Image with = DrawAndCapture();
+        EXPECT_EQ(renderer->Stats().shadowCasters, alone + (c.casts ? 1 : 0)) << c.name;
+        if (c.casts) {
+            EXPECT_LT(Luma(with, Screen(inItsShadow)), Luma(without, Screen(inItsShadow)) - 30);
+        }
+        c.extra->SetEnabled(false);
+    }
+}
+
+// After each change the scene is drawn once more, and then rests until the next.
+TEST_F(RenderTest, DrawsAgainOnlyWhenThePictureWouldChange) {
+    BuildBoxScene();
+    Object& box = *World::Get().Find("Box");
+    MeshRenderer& boxRenderer = *box.Get<MeshRenderer>();
+    Light& sun = *World::Get().Find("Sun")->Get<Light>();
+    DrawList2D overlay;
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto label = [&](float x) {
+        overlay.Clear();
+        const Vec2 corners[4] = {{x, 10}, {x + 40, 10}, {x + 40, 30}, {x, 30}};
+        overlay.AddQuad(nullptr, corners, uvs, PackColor(Vec4(1)));
+    };
+    label(10);
+    EXPECT_TRUE(renderer->DrawIfChanged(World::Get(), &overlay)) << "the first picture";
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the box moved",
+         [&] {
+             box.GetTransform().SetPosition({0.5f, 0, 0});
+         }},
+        {"the box recoloured", [&] { boxRenderer.material->color = Vec4(1, 0, 0, 1); }},
+        {"the box hidden", [&] { box.hidden = true; }},
+        {"the camera turned",
+         [&] {
+             camera->GetTransform().Rotate({0, 3, 0});
+         }},
+        {"the sun dimmed", [&] { sun.intensity = 0.3f; }},
+        {"the haze thickened", [&] { RenderSettings::Active().fogEnd = 300; }},
+        {"a label moved", [&] { label(14); }},
+        {"shadows switched off", [&] { renderer->shadows = false; }},
+    };
+    // The first picture after a moved view may be drawn once more, when the view stands still.
+    auto settles = [&] {
+        renderer->DrawIfChanged(World::Get(), &overlay);
+        return !renderer->DrawIfChanged(World::Get(), &overlay);
+    };
+    EXPECT_TRUE(settles()) << "nothing changed";
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_TRUE(renderer->DrawIfChanged(World::Get(), &overlay)) << c.name;
+        EXPECT_TRUE(settles()) << "after " << c.name;
+    }
+    EXPECT_FALSE(renderer->DrawIfChanged(World::Get(), &overlay));
+    // A picture drawn unasked does not wake the scene for good.
+    renderer->Draw(World::Get(), &overlay);
+    EXPECT_TRUE(settles());
+}
+
+class RenderTweens : public RenderTest {
+protected:
+    RenderTweens() { World::Get().AddSystem(&tweens); }
+    ~RenderTweens() override { World::Get().RemoveSystem(&tweens); }
+    Tweens tweens;
+};
+
+TEST_F(RenderTweens, ATweenDrawsEveryFrameAndTheSceneRestsWhenItEnds) {
+    BuildBoxScene();
+    Object& box = *World::Get().Find("Box");
+    EXPECT_TRUE(renderer->DrawIfChanged(World::Get(), nullptr));
+    constexpr int kFrames = 30;
+    Tween::MoveTo(box, {.position = Vec3(1, 0, 0), .time = kFrames * kFrameSeconds});
+    int pictures = 0;
+    for (int i = 0; i < 2 * kFrames; ++i) {
+        World::Get().Step();
+        pictures += renderer->DrawIfChanged(World::Get(), nullptr) ? 1 : 0;
+    }
+    // Each frame of the move is drawn (the last, settling within a hair, may repeat the one
+    // before), and nothing after it.
+    EXPECT_GE(pictures, kFrames - 1);
+    EXPECT_LE(pictures, kFrames + 1);
+    EXPECT_FALSE(renderer->DrawIfChanged(World::Get(), nullptr));
 }
 
 }  // namespace
