@@ -5,7 +5,8 @@
 /// meanwhile; the car's AI reads and clears the alert every frame. The side detector notes a car
 /// beside it.
 ///
-/// Content sets on both: ID_Vehicle (the Vehicle_ID of the car the detector ignores).
+/// Content sets on both: ID_Vehicle (the Vehicle_ID of the car the detector ignores; the traffic's
+/// templates keep their detectors clear of their own bodies and ignore no car).
 
 #include "engine/scene/Behaviour.h"
 
@@ -19,6 +20,8 @@ public:
     static constexpr const char* kPlayerBody = "Truck Body";
     /// What a level puts on the road (road works, a fallen rock), which a car waits before.
     static constexpr const char* kObstacleTag = "obstacle";
+    /// An identifier no car has: a detector with it counts every car.
+    static constexpr int kIgnoreNone = -1;
 
     int ID_Vehicle = 0;
 

@@ -236,14 +236,14 @@ engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, i
     ahead.size = {kDetectorWidth, kDetectorHeight, kDetectorReach};
     ahead.center = {0, shape.clearance + kDetectorHeight / 2,
                     shape.length / 2 + kDetectorGap + kDetectorReach / 2};
-    front.Add<Vehicle_Detector>();
+    front.Add<Vehicle_Detector>().ID_Vehicle = Vehicle_Detector::kIgnoreNone;
     engine::Object& side = world.CreateObject("SideDetector", &car);
     auto& beside = side.Add<engine::BoxCollider>();
     beside.isTrigger = true;
     beside.size = {kSideReach, kDetectorHeight, shape.length};
     beside.center = {-(shape.width + kSideReach) / 2 - kDetectorGap / 2,
                      shape.clearance + kDetectorHeight / 2, 0};
-    side.Add<Sides_Detector>();
+    side.Add<Sides_Detector>().ID_Vehicle = Vehicle_Detector::kIgnoreNone;
 
     const engine::Vec2 spot = car.Get<Vehicle_Control>()->parkSpot;
     car.GetTransform().SetPosition({spot.x, kParkHeight, spot.y});
