@@ -72,8 +72,7 @@ protected:
         }
     }
 
-    /// Lets the library's clock run past the gap it keeps before an interstitial, from the start
-    /// of ads and after each one.
+    /// Lets the library's clock run past the gap it keeps after each interstitial.
     static void PassTheInterstitialGap() {
         constexpr float kGapSeconds = 180;
         OpalineSdk::Host::Frame(kGapSeconds, 1280, 720);

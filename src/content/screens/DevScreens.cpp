@@ -14,6 +14,7 @@
 #include "hud/DeveloperScreens.h"
 #include "hud/UiAnimations.h"
 #include "services/bridge/NotificationTest.h"
+#include "services/sdk/OUDebugGUI.h"
 #include "traffic/editor/CameraSwitch.h"
 
 namespace content {
@@ -131,6 +132,21 @@ Object& BuildNotificationTest(engine::World& world) {
     return root;
 }
 
+// Opens the services' debug panel once the panel is awake.
+struct OpenServicesDebugPanel : engine::Behaviour {
+    void OnStart() override {
+        if (OUDebugGUI* panel = OUDebugGUI::Instance())
+            panel->SetState(OUDebugGUI::eState::events_gui);
+    }
+};
+
+// The services' debug panel, open: a button per event trigger of the loaded configuration.
+Object& BuildServicesDebugPanel(engine::World& world) {
+    Object& root = world.CreateObject("ServicesDebugPanel");
+    root.Add<OpenServicesDebugPanel>();
+    return root;
+}
+
 // A free camera over whatever is on screen, starting where the main camera stands, drawn over
 // it; K writes a picture of what it sees.
 Object& BuildFreeCamera(engine::World& world) {
@@ -164,6 +180,8 @@ void RegisterDevScreens() {
                                     BuildCameraSwitch);
     engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "NotificationTest",
                                     BuildNotificationTest);
+    engine::World::RegisterTemplate(std::string(kDevTemplatePrefix) + "OUDebugGUI",
+                                    BuildServicesDebugPanel);
 }
 
 }  // namespace content

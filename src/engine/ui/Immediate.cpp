@@ -208,6 +208,38 @@ float Immediate::RowHeight(int rows) {
            ppu;
 }
 
+void Immediate::BeginScrollView(std::string_view id, Vec2 position, Vec2 size, Vec2& scroll) {
+    const float ppu = std::max(Instance().fontScale, 1e-3f);
+    constexpr ImGuiWindowFlags kFrameless =
+        ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+    ImGui::SetNextWindowPos(ImVec2(position.x * ppu, position.y * ppu));
+    ImGui::SetNextWindowSize(ImVec2(size.x * ppu, size.y * ppu));
+    ImGui::Begin(Str(id).c_str(), nullptr, kFrameless);
+    // What was written back last frame is kept beside the view: a value that differs from it is
+    // the caller's and moves the view; otherwise the view's own scrolling (the wheel) stands.
+    ImGuiStorage* kept = ImGui::GetStateStorage();
+    const ImGuiID keptX = ImGui::GetID("##scroll-x"), keptY = ImGui::GetID("##scroll-y");
+    if (scroll.x != kept->GetFloat(keptX, 0))
+        ImGui::SetScrollX(scroll.x * ppu);
+    else
+        scroll.x = ImGui::GetScrollX() / ppu;
+    if (scroll.y != kept->GetFloat(keptY, 0))
+        ImGui::SetScrollY(scroll.y * ppu);
+    else
+        scroll.y = ImGui::GetScrollY() / ppu;
+    kept->SetFloat(keptX, scroll.x);
+    kept->SetFloat(keptY, scroll.y);
+}
+
+void Immediate::EndScrollView() {
+    ImGui::End();
+}
+
+void Immediate::Space(float height) {
+    ImGui::Dummy(ImVec2(0, height * Instance().fontScale));
+}
+
 bool Immediate::Slider(std::string_view label, float& value, float min, float max) {
     return ImGui::SliderFloat(Str(label).c_str(), &value, min, max);
 }

@@ -54,6 +54,13 @@ public:
     /// The height, in canvas units, of each of `rows` equal rows that fill what is left of the
     /// current window.
     static float RowHeight(int rows);
+    /// A frameless view at `position` of `size` that scrolls what it holds. It opens at `scroll`
+    /// (canvas units across and down what it holds) and writes back where the player has
+    /// scrolled it; a value the caller changes moves it. EndScrollView must be called either way.
+    static void BeginScrollView(std::string_view id, Vec2 position, Vec2 size, Vec2& scroll);
+    static void EndScrollView();
+    /// An empty row of that height, in canvas units.
+    static void Space(float height);
     static bool Slider(std::string_view label, float& value, float min, float max);
     static bool Checkbox(std::string_view label, bool& value);
 

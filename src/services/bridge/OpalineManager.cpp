@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/AssetFolder.h"
+#include "core/GameManager.h"
 #include "core/PrefsStore.h"
 #include "core/UserPrefs.h"
 #include "engine/platform/DataFolder.h"
@@ -98,6 +99,10 @@ void OpalineManager::LoadInterstitial() {
 
 void OpalineManager::ShowInterstitial() {
     requests.push_back(std::string("ShowInterstitial ") + kInterstitial);
+    if (GameManager::Exists() &&
+        GameManager::Instance().currentGameState == GameManager::GameState::SHOWAD)
+        hasFinishedLevel = true;
+    if (!hasFinishedLevel) return;
     OpalineSdk::Ads::ShowInterstitial(kInterstitial);
 }
 

@@ -20,6 +20,9 @@ public:
     static inline bool isInterstitialLoaded = false;
     /// The manager's start has launched the consent flow.
     static inline bool hasStartedConsent = false;
+    /// A level has been finished in this run. Until then no interstitial is passed on, so that
+    /// none comes on the way to the first level, however long the player stays in the menus.
+    static inline bool hasFinishedLevel = false;
 
     // Raised by the services; the menus add and remove their own handlers.
     engine::Event<> OnInterstitialAdLoadedEvent;
@@ -30,6 +33,8 @@ public:
     void ShowBanner();
     void CloseBanner();
     void LoadInterstitial();
+    /// Passed on once a level has been finished; the way out of a finished level asks in the
+    /// `SHOWAD` state.
     void ShowInterstitial();
     /// Loads the configuration and asks the player's consent, once for this object.
     void StartOpalineConsentProcess();

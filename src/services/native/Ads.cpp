@@ -74,9 +74,6 @@ bool Ads::Initialize() {
         return false;
     }
     initialized = true;
-    // The gap runs from here as if an interstitial had just closed: the first comes after the
-    // player has had a few minutes of the game, not on the way to the very first level.
-    lastInterstitial = library.GameSeconds();
     library.events.Emit(SystemEvent("ADS_AD_MEDIATOR_SDK", "Initialized"));
     for (auto& [name, unit] : units) {
         if (unit.kind != AdKind::Banner) LoadUnit(unit);  // full-screen ads load themselves
@@ -217,7 +214,8 @@ bool Ads::Show(AdKind kind, const std::vector<std::string>& names, bool byGroup)
     double now = library.GameSeconds();
     for (auto& [name, unit] : units)
         if (unit.card && unit.kind != AdKind::Banner) return false;  // one at a time
-    if (kind == AdKind::Interstitial && now - lastInterstitial < kInterstitialGapSeconds)
+    if (kind == AdKind::Interstitial && lastInterstitial &&
+        now - *lastInterstitial < kInterstitialGapSeconds)
         return false;
     auto selected = Select(kind, names, byGroup);
     auto ready = std::find_if(selected.begin(), selected.end(), [](Unit* u) { return u->loaded; });

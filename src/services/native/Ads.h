@@ -1,12 +1,14 @@
 #pragma once
 /// Ads from the game's own house cards (driving tips, the next episode), marked as ads. Nothing
 /// shows before initialisation; a banner asked for earlier waits for it. Interstitials load
-/// themselves, close at once and show at most once in three minutes of game time, counted from
-/// the start of ads as well, so that none shows before the player has played.
+/// themselves, close at once and show at most once in three minutes of game time: the first may
+/// show as soon as ads are ready, each later one three minutes after the one before. When the
+/// game asks for one is the game's choice.
 
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +76,7 @@ private:
     std::map<std::string, Unit> units;  // by unit name
     bool activeChosen = false;
     std::vector<std::string> activeModules;
-    double lastInterstitial = 0;             // game time of the last show, or of the start of ads
+    std::optional<double> lastInterstitial;  // game time of the last show; none before the first
     int nextCard = 0;                        // which house card comes next
     std::vector<EarlyRequest> earlyBanners;  // asked for before the configuration came
 };

@@ -1,7 +1,7 @@
 #pragma once
 /// The services' debug panel: one button per event trigger of the loaded configuration, which
-/// emits that trigger's event, and "HIDE GUI". It draws through the library's debug overlay and
-/// starts hidden (`idle`); nothing in the game opens it.
+/// emits that trigger's event, and "HIDE GUI", in a scroll view over the top left quarter of the
+/// screen. It starts hidden (`idle`) and draws nothing there; nothing in the game opens it.
 
 #include "engine/math/Math.h"
 #include "services/sdk/OUSingleton.h"
@@ -22,6 +22,7 @@ private:
     void UpdateEventsGUI();
 
     OUStateMachine<eState> m_stateMachine;
+    engine::Vec2 m_scrollPosition{0};
 };
 
 const char* OUStateName(OUDebugGUI::eState state);

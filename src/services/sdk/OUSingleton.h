@@ -10,6 +10,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/platform/AppEvents.h"
 #include "engine/scene/World.h"
 
 template <class T>
@@ -47,6 +48,14 @@ protected:
         }
         m_instance = self;
         GetObject().DontDestroyOnLoad();
+        // The quit step, once for T: the app's quitting ends the making of new instances.
+        static const bool listening = [] {
+            engine::AppEvents::Subscribe([](engine::AppEvents::Kind kind, const std::string&) {
+                if (kind == engine::AppEvents::Kind::Quit) ApplicationQuitting();
+            });
+            return true;
+        }();
+        (void)listening;
         OnSingletonAwake();
     }
     virtual void OnSingletonAwake() {}

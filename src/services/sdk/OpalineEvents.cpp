@@ -105,6 +105,8 @@ void OpalineEvents::StaticEmitWithContextCallback(intptr_t context, const char* 
 void OpalineEvents::Deliver(intptr_t context, const std::string& event, const std::string& data) {
     if (!context) return;
     std::shared_ptr<OpalineEvent> record = ResolveHandle(context);
+    // Handles stand for records only, so a context that is not one of ours resolves to nothing:
+    // that is the library handing back something it was never given, and it is said so.
     if (!record) {
         if (!OpalineSdk::EditorMode())
             OpalineSdk::Platform::LogError("callback is not an OpalineEvent");

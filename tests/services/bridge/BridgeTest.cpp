@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../ServicesFixture.h"
+#include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "engine/platform/DataFolder.h"
 #include "services/bridge/OpalineManager.h"
@@ -52,15 +53,25 @@ TEST_F(Bridge, ConsentAfterTheAgeGateStartsTheAdsAndTheBannerAskedForEarlier) {
 }
 
 // The interstitial's events reach the menus' callbacks on the main thread: shown twice per show,
-// closed once; the next show within three minutes of game time shows nothing.
-TEST_F(Bridge, InterstitialEventsAreRepublishedAndTheGapIsKept) {
+// closed once. No ad is passed on before a level has been finished, however long the player has
+// been in the menus; the way out of the first level gets one at once, and the next show within
+// three minutes of game time shows nothing.
+TEST_F(Bridge, InterstitialsWaitForAFinishedLevelThenKeepTheirGap) {
     UserPrefs::isValidAge = true;
     manager->StartOpalineConsentProcess();
     ASSERT_TRUE(Pump([] { return !Card("dialog").is_null(); }));
     ASSERT_TRUE(TapButton("accept"));
     ASSERT_TRUE(Pump([] { return OpalineManager::isInterstitialLoaded; }));
 
+    GameManager& game = GameManager::Instance();
+    game.currentGameState = GameManager::GameState::EPISODEMENU;
     PassTheInterstitialGap();
+    manager->ShowInterstitial();
+    Settle();
+    EXPECT_TRUE(Card("fullscreen").is_null());
+    EXPECT_EQ(shown, 0);
+
+    game.currentGameState = GameManager::GameState::SHOWAD;
     manager->ShowInterstitial();
     ASSERT_TRUE(Pump([&] { return shown == 2; }));
     ASSERT_FALSE(Card("fullscreen").is_null());
@@ -69,11 +80,16 @@ TEST_F(Bridge, InterstitialEventsAreRepublishedAndTheGapIsKept) {
     ASSERT_TRUE(Pump([&] { return closed == 1; }));
     EXPECT_TRUE(Card("fullscreen").is_null());
 
+    // From now on the menus' requests go through, within the gap.
+    game.currentGameState = GameManager::GameState::EPISODEMENU;
     manager->LoadInterstitial();
     manager->ShowInterstitial();
     Settle();
     EXPECT_TRUE(Card("fullscreen").is_null());
     EXPECT_EQ(shown, 2);
+    PassTheInterstitialGap();
+    manager->ShowInterstitial();
+    ASSERT_TRUE(Pump([&] { return shown == 4; }));
 }
 
 // A configuration the services cannot read stops the consent for this run, with one line.

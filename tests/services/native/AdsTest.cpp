@@ -69,15 +69,10 @@ TEST_F(Ads, ABannerAskedForEarlyWaitsForInitialisation) {
 }
 
 TEST_F(Ads, TheInterstitialLoadsItselfClosesAtOnceAndKeepsItsGap) {
-    OpalineSdk::Host::Frame(600, 1280, 720);  // time before ads start does not count
     ASSERT_TRUE(Initialise());
     EXPECT_EQ(Heard(), (std::vector<std::string>{Sys::ADS_INTERSTITIAL_Loading,
                                                  Sys::ADS_INTERSTITIAL_Loaded}));
-    // Loaded, but none in the first three minutes after ads start: the way to the very first
-    // level stays clear.
-    OpalineSdk::Host::Frame(179, 1280, 720);
-    EXPECT_FALSE(ShowInterstitial());
-    OpalineSdk::Host::Frame(1, 1280, 720);
+    // The first may show as soon as it has loaded; when to ask is the game's choice.
     ASSERT_TRUE(ShowInterstitial());
     auto card = Card("fullscreen");
     ASSERT_FALSE(card.is_null());
@@ -114,7 +109,6 @@ TEST_F(Ads, AnInterstitialTakesTapsAndDrawsThroughTheHost) {
     };
     OpalineSdk::Host::SetDrawing(&drawing);
     ASSERT_TRUE(Initialise());
-    PassTheInterstitialGap();
     ASSERT_TRUE(ShowInterstitial());
     OpalineSdk::Host::Frame(0, 1280, 720);
     EXPECT_GT(canvas.rects, 0);

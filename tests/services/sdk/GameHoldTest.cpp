@@ -84,7 +84,6 @@ TEST_P(GameHold, ADialogOrAnAdHoldsTheGameAndGivesItBackAsItWas) {
 
     OpalineSdk::Ads::Initialize({});
     ASSERT_TRUE(Pump([] { return OpalineSdk::Ads::IsInterstitialLoaded_Unsafe("interstitial"); }));
-    PassTheInterstitialGap();
     OpalineSdk::Ads::ShowInterstitial("interstitial");
     ASSERT_TRUE(Pump([] { return !Card("fullscreen").is_null(); }));
     Settle(2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/AppEvents.h"
 #include "engine/scene/World.h"
 #include "services/sdk/OUSingleton.h"
 
@@ -25,7 +26,14 @@ TEST(OUSingleton, TheFirstInstanceStaysAndALaterCopyGoes) {
     EXPECT_EQ(Keeper::awakened, 1);
 }
 
+// The app's quitting reaches every singleton type that has made an instance; one gone after it
+// is not made again.
 TEST(OUSingleton, NothingIsCreatedOnceTheAppQuits) {
-    Late::ApplicationQuitting();
+    Late* late = Late::Instance();
+    ASSERT_NE(late, nullptr);
+    engine::AppEvents::Quit();
+    engine::World::Get().Destroy(late->GetObject());
+    engine::World::Get().Step();
     EXPECT_EQ(Late::Instance(), nullptr);
+    EXPECT_EQ(engine::World::Get().FindOfType<Late>(), nullptr);
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../ServicesFixture.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Immediate.h"
+#include "engine/ui/UiSystem.h"
 #include "services/sdk/OUDebugGUI.h"
 #include "services/sdk/OUStateMachine.h"
 
@@ -37,7 +40,38 @@ TEST(OUStateMachine, RunsTheActionsOfEachChangeAndWarnsOnceOfMissingStates) {
     EXPECT_EQ(machine.State(), Light::green);
 }
 
-class DebugPanel : public ServicesTest {};
+// The panel in a world with input, the widget system and the immediate-mode screens, on a
+// 1280 x 720 screen (a canvas unit is a pixel).
+class DebugPanel : public ServicesTest {
+protected:
+    DebugPanel() : ui(input), screens(input) {}
+    void SetUp() override {
+        ServicesTest::SetUp();
+        for (engine::System* system : Systems()) engine::World::Get().AddSystem(system);
+        input.SetWindowSize(1280, 720, 1280, 720);
+        ui.SetScreenSize({1280, 720});
+    }
+    void TearDown() override {
+        for (engine::System* system : Systems()) engine::World::Get().RemoveSystem(system);
+        ServicesTest::TearDown();
+    }
+    std::vector<engine::System*> Systems() { return {&input, &ui, &screens}; }
+    /// A tap `fromTop` units below the top of the screen, inside the panel's left half.
+    void Tap(float fromTop) {
+        input.InjectTouch(0, engine::Input::Action::Down, {100, 720 - fromTop});
+        input.InjectTouch(0, engine::Input::Action::Up, {100, 720 - fromTop});
+        Settle(3);
+    }
+    bool Drawn() const {
+        engine::DrawList2D list;
+        screens.BuildDrawList(list);
+        return !list.commands.empty();
+    }
+
+    engine::Input input;
+    engine::UiSystem ui;
+    engine::Immediate screens;
+};
 
 TEST_F(DebugPanel, FallsBackToIdleWithoutAConfiguration) {
     OUDebugGUI* panel = OUDebugGUI::Instance();
@@ -47,24 +81,39 @@ TEST_F(DebugPanel, FallsBackToIdleWithoutAConfiguration) {
     EXPECT_EQ(panel->State(), OUDebugGUI::eState::idle);
     EXPECT_EQ(engine::log::LastError(), "No config has been loaded");
     EXPECT_EQ(engine::log::ErrorCount() - errors, 1);
+    Settle(2);
+    EXPECT_FALSE(Drawn());
 }
 
-TEST_F(DebugPanel, ATriggerButtonEmitsItsEvent) {
-    ASSERT_TRUE(OpalineSdk::LoadConfig(ShippedConfig()));
-    OUDebugGUI* panel = OUDebugGUI::Instance();
-    panel->SetState(OUDebugGUI::eState::events_gui);
-    // Entering the panel shows the overlay with its buttons: one per trigger, and HIDE GUI.
-    ASSERT_TRUE(Pump([] {
-        OpalineSdk::Host::Frame(0, 1280, 720);
-        return !Card("overlay").is_null() && Card("overlay")["buttons"].size() == 3;
-    }));
+// One button a tenth of the screen high per trigger, in order, then a gap and "HIDE GUI": a
+// trigger's button emits its event, and "HIDE GUI" (first of all without triggers) puts the
+// panel away.
+TEST_F(DebugPanel, TriggerButtonsEmitTheirEventsAndHideGuiPutsThePanelAway) {
+    constexpr float kFirstButton = 44, kPitch = 76, kHideWithoutTriggers = 58;
     EventLog log;
-    log.Listen({"level_complete_ad"});
-    ASSERT_TRUE(TapButton("level_complete_ad"));
-    ASSERT_TRUE(Pump([&] { return log.Heard("level_complete_ad"); }));
-    ASSERT_TRUE(TapButton("HIDE GUI"));
-    ASSERT_TRUE(Pump([&] {
-        OpalineSdk::Host::Frame(0, 1280, 720);
-        return panel->State() == OUDebugGUI::eState::idle && Card("overlay").is_null();
-    }));
+    log.Listen({"debug_overlay", "level_complete_ad"});
+    const struct {
+        std::string config;
+        std::vector<std::string> events;
+    } cases[] = {{ShippedConfig(), {"debug_overlay", "level_complete_ad"}},
+                 {ConfigWith({{"events", {{"triggers", nlohmann::json::array()}}}}), {}}};
+    OUDebugGUI* panel = OUDebugGUI::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.events.size());
+        ASSERT_TRUE(OpalineSdk::LoadConfig(c.config));
+        panel->SetState(OUDebugGUI::eState::events_gui);
+        Settle(2);
+        EXPECT_TRUE(Drawn());
+        for (size_t i = 0; i < c.events.size(); ++i) {
+            log.heard.clear();
+            Tap(kFirstButton + kPitch * static_cast<float>(i));
+            ASSERT_TRUE(Pump([&] { return !log.heard.empty(); }));
+            EXPECT_EQ(log.heard, std::vector<std::string>{c.events[i]});
+            EXPECT_EQ(panel->State(), OUDebugGUI::eState::events_gui);
+        }
+        Tap(kHideWithoutTriggers + kPitch * static_cast<float>(c.events.size()));
+        EXPECT_EQ(panel->State(), OUDebugGUI::eState::idle);
+        Settle(2);
+        EXPECT_FALSE(Drawn());
+    }
 }
