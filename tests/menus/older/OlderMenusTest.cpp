@@ -182,6 +182,24 @@ TEST_F(OlderMenus, TheVehicleSelectorSlidesBySwipesAndShowsTheLockedPrice) {
     EXPECT_FLOAT_EQ(VehicleSelectionDragScript::Fill(16), 0);
 }
 
+// In the moment after a swipe from a locked vehicle onto an owned one, its lock still shows: a
+// tap on its buy button then charges nothing.
+TEST_F(OlderMenus, TheSelectorSellsNoOwnedVehicleWhileTheLockLingers) {
+    UserPrefs::vehicleUnlockArray[1] = true;
+    UserPrefs::currentVehicle = 2;
+    UserPrefs::totalCoins = 5000;
+    Open(kVehicles);
+    Frames(80);
+    Swipe({0, 150});
+    Frames(80);
+    ASSERT_EQ(UserPrefs::currentSelectedVehicle, 3);
+    Swipe({0, -150});
+    ASSERT_TRUE(Active("PurchaseVehicle"));
+    Tap("PurchaseVehicle");
+    EXPECT_EQ(UserPrefs::totalCoins, 5000);
+    EXPECT_EQ(UserPrefs::currentSelectedVehicle, 2);
+}
+
 // The store hides what is owned, hands purchases to the hook without spending, and records a
 // bought unlock only on its result.
 TEST_F(OlderMenus, TheStoreHidesWhatIsOwnedAndBuysNothingByItself) {
@@ -229,7 +247,7 @@ TEST_F(OlderMenus, TheSettingsOpenOverTheMainMenuAndGoWhole) {
 }
 
 // The third vehicle's popup buys it at its catalogue price, or with too few coins asks for a
-// coin pack and stays open.
+// coin pack and stays open; once bought, it sells it no more.
 TEST_F(OlderMenus, TheThirdVehiclesPopupBuysItOrAsksForCoins) {
     Open(kMain);
     const int price = BuyHummer::Price();
@@ -249,6 +267,12 @@ TEST_F(OlderMenus, TheThirdVehiclesPopupBuysItOrAsksForCoins) {
     buy.OnClick(yes);
     EXPECT_EQ(UserPrefs::totalCoins, 5);
     EXPECT_TRUE(UserPrefs::vehicleUnlockArray[2]);
+    EXPECT_FALSE(popup.ActiveSelf());
+    // Opened again once bought, Yes closes it and charges nothing.
+    popup.SetActive(true);
+    UserPrefs::totalCoins = price;
+    buy.OnClick(yes);
+    EXPECT_EQ(UserPrefs::totalCoins, price);
     EXPECT_FALSE(popup.ActiveSelf());
 }
 
