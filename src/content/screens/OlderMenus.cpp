@@ -69,14 +69,27 @@ Object& BuildMainMenu(World& world) {
     layer.Add<Widget>().SetAnchor(Anchor::Stretch);
     barState.socialLayer = &layer;
     const float y = -360 + kit::kBannerStrip + kGrid + kit::kIconButtonSize / 2;
+    // Each half of the layer is laid out about the middle of a 4:3 screen and keeps to its own
+    // edge: a wider screen moves the halves apart instead of bunching them about the middle.
+    auto half = [&](const char* halfName, Anchor edge, float fromEdge) -> Object& {
+        Object& o = world.CreateObject(halfName, &layer);
+        Widget& w = o.Add<Widget>();
+        w.SetAnchor(edge);
+        w.size = Vec2(0);
+        w.SetPosition(Vec2(fromEdge, 0));
+        return o;
+    };
+    constexpr float kHalfOfFourThree = 720.0f * 4 / 3 / 2;
+    Object& leftHalf = half("SocialLeft", Anchor::Left, kHalfOfFourThree);
+    Object& rightHalf = half("SocialRight", Anchor::Right, -kHalfOfFourThree);
     auto corner = [&](const char* button, const char* glyph, float x) {
-        kit::ButtonParts b = kit::IconButton(layer, button, glyph);
+        kit::ButtonParts b = kit::IconButton(x < 0 ? leftHalf : rightHalf, button, glyph);
         Place(b, Anchor::Center, Vec2(x, y));
         Listen<MainMenuListener>(b);
         return b;
     };
     // The panel first, so that the share button draws over it as it slides out of it.
-    Object& anchor = world.CreateObject("SocialAnchor", &layer);
+    Object& anchor = world.CreateObject("SocialAnchor", &leftHalf);
     anchor.Add<Widget>().SetPosition(Vec2(-4 * kIconStep, y));
     Object& panel = world.CreateObject("SocialPanel", &anchor);
     panel.Add<Widget>();
@@ -92,17 +105,20 @@ Object& BuildMainMenu(World& world) {
     DefineShareSprites();
     menu.SocialBtn->FindInChildren("Icon")->Get<Sprite>()->sprite = MainMenuLocalize::kShareUp;
     corner("btnMoreGames", "apps", -3 * kIconStep);
-    Label& index =
-        kit::MakeLabel(layer, "lblMoreGameIndex", "1", 20, kit::kNavy, kBodyFont, FontWeight::Bold);
-    index.size = Vec2(3 * kGrid);
-    index.SetPosition(Vec2(-3 * kIconStep + 4 * kGrid, y + 4 * kGrid));
-    index.align = TextAlign::Center;
-    Sprite& badge = Make<Sprite>(index.GetObject(), "Badge");
+    // The badge behind the number: a widget draws before its children, so it is a sibling made
+    // first rather than a child of the label.
+    const Vec2 badgeAt(-3 * kIconStep + 4 * kGrid, y + 4 * kGrid);
+    Sprite& badge = Make<Sprite>(leftHalf, "Badge");
     badge.sprite = "kit/circle";
     badge.color = kit::kYellow;
-    badge.SetAnchor(Anchor::Stretch);
-    badge.size = Vec2(kGrid);
-    badge.depth = -1;
+    badge.raycastTarget = false;
+    badge.size = Vec2(4 * kGrid);
+    badge.SetPosition(badgeAt);
+    Label& index = kit::MakeLabel(leftHalf, "lblMoreGameIndex", "1", 20, kit::kNavy, kBodyFont,
+                                  FontWeight::Bold);
+    index.size = Vec2(3 * kGrid);
+    index.SetPosition(badgeAt);
+    index.align = TextAlign::Center;
     index.GetObject().Add<MainMenuListener>();
     corner("btnRestore", "restore", 3 * kIconStep);
     corner("NoAds", "block", 4 * kIconStep);

@@ -12,7 +12,8 @@ SceneMenuManager* SceneMenuManager::First() {
 std::optional<std::vector<std::string>> SceneMenuManager::GetMenuNames() const {
     if (m_menus.empty()) return std::nullopt;
     std::vector<std::string> names;
-    for (const auto& menu : m_menus) names.push_back(menu->GetObject().Name());
+    for (const auto& menu : m_menus)
+        if (UIBase* m = menu.Get()) names.push_back(m->GetObject().Name());
     return names;
 }
 
@@ -24,34 +25,37 @@ UIBase* SceneMenuManager::FindMenu(std::string_view name) const {
 
 void SceneMenuManager::SetAllMenusActive(bool active) {
     for (const auto& menu : m_menus)
-        if (menu->MenuCanBeClosed()) menu->GetObject().SetActive(active);
+        if (UIBase* m = menu.Get(); m && m->MenuCanBeClosed()) m->GetObject().SetActive(active);
 }
 
 bool SceneMenuManager::HasActiveMenu() const {
     for (const auto& menu : m_menus)
-        if (menu->GetObject().ActiveSelf()) return true;
+        if (UIBase* m = menu.Get(); m && m->GetObject().ActiveSelf()) return true;
     return false;
 }
 
 int SceneMenuManager::ActiveMenuCount(bool countUnclosable) const {
     int count = 0;
     for (const auto& menu : m_menus)
-        if (menu->GetObject().ActiveSelf() && (countUnclosable || menu->MenuCanBeClosed())) ++count;
+        if (UIBase* m = menu.Get();
+            m && m->GetObject().ActiveSelf() && (countUnclosable || m->MenuCanBeClosed()))
+            ++count;
     return count;
 }
 
 void SceneMenuManager::DeviceCloseCurrentMenu() {
     for (const auto& menu : m_menus)
-        if (menu->MenuCanBeClosedByBackButton()) {
-            menu->OnDeviceClose();
+        if (UIBase* m = menu.Get(); m && m->MenuCanBeClosedByBackButton()) {
+            m->OnDeviceClose();
             return;
         }
 }
 
 void SceneMenuManager::ShowMenu(UIBase& menu, bool closeOtherMenus) {
     if (closeOtherMenus)
-        for (const auto& other : m_menus)
-            if (other->MenuCanBeClosed() && other->GetObject().Name() != menu.GetObject().Name())
+        for (const auto& entry : m_menus)
+            if (UIBase* other = entry.Get(); other && other->MenuCanBeClosed() &&
+                                             other->GetObject().Name() != menu.GetObject().Name())
                 other->Close();
     if (!menu.GetObject().ActiveSelf()) menu.Open();
 }

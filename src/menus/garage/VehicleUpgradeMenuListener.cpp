@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "menus/garage/VehicleSelectionMenuLocalize.h"
 #include "menus/garage/VehicleUpgradeMenuLocalize.h"
+#include "menus/older/MainMenuListener.h"
 
 namespace {
 
@@ -81,6 +82,13 @@ Vehicle* Owned() {
     return vehicle && Garage::IsUnlocked(UserPrefs::currentVehicle) ? vehicle : nullptr;
 }
 
+/// Pays for a purchase and shows the new balance on the older screens' top bar, if one is up.
+void Pay(int price) {
+    GameManager::Instance().SubtractCoins(price);
+    if (engine::Object* bar = engine::FindWithTag("TopBar"))
+        if (auto* coins = bar->Get<MainMenuLocalize>()) coins->setCoinsText();
+}
+
 /// The price of the next level, or nothing once the upgrade is at the top.
 const int* NextPrice(const Vehicle& vehicle, const Upgrade& upgrade) {
     const int level = vehicle.*upgrade.level;
@@ -133,7 +141,7 @@ void BuyUpgrade(const Upgrade& upgrade) {
     if (!vehicle) return;
     const int* price = NextPrice(*vehicle, upgrade);
     if (!price) return;
-    GameManager::Instance().SubtractCoins(*price);
+    Pay(*price);
     ++(vehicle->*upgrade.level);
     if (Garage* garage = Garage::Find()) garage->scaleOnUpgrade(upgrade.bar);
     VehicleUpgradeMenuListener::Refresh();
@@ -146,7 +154,7 @@ void BuyChoice(const Choice& choice) {
     const int entry = EntryOf(*vehicle, choice, *choice.selected);
     if (entry < 0) return;
     const auto at = static_cast<size_t>(entry);
-    GameManager::Instance().SubtractCoins((vehicle->*choice.prices)[at]);
+    Pay((vehicle->*choice.prices)[at]);
     (vehicle->*choice.unlocked)[at] = true;
     vehicle->*choice.current = *choice.selected;
     VehicleUpgradeMenuListener::Refresh();
@@ -209,7 +217,7 @@ void VehicleUpgradeMenuListener::purchaseVehicle() {
     VehicleDatabase* catalogue = VehicleDatabase::Instance();
     Vehicle* record = catalogue ? catalogue->GetVehicleFromIndex(vehicle - 1) : nullptr;
     if (!record) return;
-    GameManager::Instance().SubtractCoins(record->price);
+    Pay(record->price);
     UserPrefs::vehicleUnlockArray[static_cast<size_t>(vehicle - 1)] = true;
     UserPrefs::Save();
     if (Garage* garage = Garage::Find()) {

@@ -47,6 +47,8 @@ void SetLockOverlays(const std::vector<engine::Ref<engine::Object>>& overlays,
     }
 }
 
+/// Paints the part's own material. Only its main colour: the second colour of our materials is
+/// the glow added after lighting, and paint does not glow.
 void Paint(engine::Object* part, engine::Vec4 colour) {
     if (!part) return;
     if (auto* renderer = part->Get<engine::MeshRenderer>())

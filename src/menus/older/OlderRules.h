@@ -21,7 +21,8 @@ int HighestLevel();
 void SetHighestLevel(int level);
 /// The older episode price (episode 1 is free).
 int EpisodePrice(int episode);
-/// The label tagged "storeLabel" shows the balance as a plain integer.
+/// The label tagged "storeLabel" shows the balance grouped in thousands, as every older screen
+/// does.
 void RefreshStoreLabel();
 /// Hides a listed popup or destroys a screen made from a template; false when none is there.
 bool CloseTagged(std::string_view tag);

@@ -18,6 +18,11 @@ int BuyHummer::Price() {
 
 void BuyHummer::OnClick(engine::Object& clicked) {
     if (clicked.Name() == "btnYes") {
+        // Already bought: nothing more to pay, the popup just goes.
+        if (UserPrefs::vehicleUnlockArray[kVehicle]) {
+            if (panel) panel->SetActive(false);
+            return;
+        }
         const int price = Price();
         if (UserPrefs::totalCoins < price) {
             UserPrefs::isTryHummerPurchase = true;

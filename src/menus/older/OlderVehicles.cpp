@@ -157,6 +157,8 @@ void VehicleSelectionMenuListener::OnClick(engine::Object& clicked) {
 void VehicleSelectionMenuListener::PurchaseVehicle() {
     const int s =
         std::clamp(UserPrefs::currentSelectedVehicle, 1, VehicleSelectionDragScript::kVehicles);
+    // The lock lingers a moment after a swipe onto an owned vehicle: that one is not sold again.
+    if (Unlocked(s)) return;
     const int price = VehicleSelectionDragScript::Price(s);
     if (UserPrefs::totalCoins < price) {
         older::SwitchWithClick(GameState::OUTOFCOINS);

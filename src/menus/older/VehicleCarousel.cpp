@@ -75,7 +75,8 @@ void VehicleCarouselEventListenerNew::Check(int card) {
 bool VehicleCarouselEventListenerNew::Buy(int vehicle) {
     GameManager& game = GameManager::Instance();
     const int price = Price(vehicle);
-    if (vehicle < 1 || vehicle > UserPrefs::kUnlockableVehicles) return false;
+    // An owned vehicle is not sold again.
+    if (vehicle < 1 || vehicle > UserPrefs::kUnlockableVehicles || Unlocked(vehicle)) return false;
     if (UserPrefs::totalCoins < price) {
         // To the store, which returns to wherever the popup was opened from.
         const GameState before = game.previousGameState;

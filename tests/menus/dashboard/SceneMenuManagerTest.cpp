@@ -119,6 +119,22 @@ TEST_F(MenuFramework, LookUpsByNameListAndExactClass) {
     EXPECT_FALSE(manager->HasActiveMenu());
 }
 
+// A menu destroyed before its scene ends is passed over by every walk of the list.
+TEST_F(MenuFramework, ADestroyedMenuIsPassedOver) {
+    Build({"Gone", "Shop"}, {true, true});
+    M(0).backCloses = true;
+    engine::Destroy(M(0).GetObject());
+    Frames(1);
+    manager->ShowMenu("Shop", true);
+    EXPECT_TRUE(On(1));
+    EXPECT_EQ(manager->GetMenuNames(), (std::vector<std::string>{"Shop"}));
+    EXPECT_EQ(manager->ActiveMenuCount(true), 1);
+    manager->OnDeviceBack();  // the back-closable menu is gone: nothing closes
+    EXPECT_TRUE(On(1));
+    manager->SetAllMenusActive(false);
+    EXPECT_FALSE(manager->HasActiveMenu());
+}
+
 // A menu hears of the scenes loaded while it is enabled (its own among them), and only then.
 TEST_F(MenuFramework, AnEnabledMenuHearsOfLoadedScenes) {
     Build({"Main", "Shop"}, {false, true});

@@ -7,6 +7,7 @@
 #include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Control.h"
+#include "hud/LayoutChecks.h"
 #include "menus/episodes/MenuSceneFixture.h"
 #include "menus/older/MainMenuListener.h"
 #include "menus/older/OlderEpisodes.h"
@@ -181,6 +182,24 @@ TEST_F(OlderMenus, TheVehicleSelectorSlidesBySwipesAndShowsTheLockedPrice) {
     EXPECT_FLOAT_EQ(VehicleSelectionDragScript::Fill(16), 0);
 }
 
+// In the moment after a swipe from a locked vehicle onto an owned one, its lock still shows: a
+// tap on its buy button then charges nothing.
+TEST_F(OlderMenus, TheSelectorSellsNoOwnedVehicleWhileTheLockLingers) {
+    UserPrefs::vehicleUnlockArray[1] = true;
+    UserPrefs::currentVehicle = 2;
+    UserPrefs::totalCoins = 5000;
+    Open(kVehicles);
+    Frames(80);
+    Swipe({0, 150});
+    Frames(80);
+    ASSERT_EQ(UserPrefs::currentSelectedVehicle, 3);
+    Swipe({0, -150});
+    ASSERT_TRUE(Active("PurchaseVehicle"));
+    Tap("PurchaseVehicle");
+    EXPECT_EQ(UserPrefs::totalCoins, 5000);
+    EXPECT_EQ(UserPrefs::currentSelectedVehicle, 2);
+}
+
 // The store hides what is owned, hands purchases to the hook without spending, and records a
 // bought unlock only on its result.
 TEST_F(OlderMenus, TheStoreHidesWhatIsOwnedAndBuysNothingByItself) {
@@ -228,7 +247,7 @@ TEST_F(OlderMenus, TheSettingsOpenOverTheMainMenuAndGoWhole) {
 }
 
 // The third vehicle's popup buys it at its catalogue price, or with too few coins asks for a
-// coin pack and stays open.
+// coin pack and stays open; once bought, it sells it no more.
 TEST_F(OlderMenus, TheThirdVehiclesPopupBuysItOrAsksForCoins) {
     Open(kMain);
     const int price = BuyHummer::Price();
@@ -248,6 +267,12 @@ TEST_F(OlderMenus, TheThirdVehiclesPopupBuysItOrAsksForCoins) {
     buy.OnClick(yes);
     EXPECT_EQ(UserPrefs::totalCoins, 5);
     EXPECT_TRUE(UserPrefs::vehicleUnlockArray[2]);
+    EXPECT_FALSE(popup.ActiveSelf());
+    // Opened again once bought, Yes closes it and charges nothing.
+    popup.SetActive(true);
+    UserPrefs::totalCoins = price;
+    buy.OnClick(yes);
+    EXPECT_EQ(UserPrefs::totalCoins, price);
     EXPECT_FALSE(popup.ActiveSelf());
 }
 
@@ -297,5 +322,41 @@ TEST_F(OlderMenus, TheNewerStoreCreditsABoughtPackAndItsSettingsReturnPastIt) {
     EXPECT_EQ(Game().currentGameState, GameState::LEVELSETTINGS);
     EXPECT_EQ(Game().previousGameState, GameState::MAINMENU);
 }
+
+// The older main menu at 4:3, 16:9 and 21:9: every button on screen, none over another and none
+// in the banner's strip. The two halves of the bottom row keep the distance from their edges
+// that they have at 4:3, so that a wide screen spreads them instead of bunching them in the
+// middle.
+class OlderMainMenuLayout : public OlderMenus,
+                            public ::testing::WithParamInterface<layout_checks::PopupScreen> {};
+
+TEST_P(OlderMainMenuLayout, ButtonsStandApartAndTheBottomRowKeepsToTheEdges) {
+    const layout_checks::PopupScreen screen = GetParam();
+    testing_support::Offscreen drawing(screen.width, screen.height);
+    input.SetWindowSize(screen.width, screen.height, screen.width, screen.height);
+    ui.SetScreenSize(engine::Vec2(screen.width, screen.height));
+    Open(kMain);
+    engine::World::Get().CreateObject("Main Camera").Add<engine::Camera>();
+    Frames(2);
+    ui.LayOut();
+    std::vector<Object*> parts;
+    for (const auto& control : ui.Tappables()) parts.push_back(control.object);
+    EXPECT_GE(parts.size(), 8u);
+    layout_checks::ExpectApartOnScreen(parts, screen.width, screen.height);
+
+    constexpr float kEdgeGap = 52;  // canvas units between a row's end and its edge at 4:3
+    const float unit = float(screen.height) / engine::kCanvasHeight;
+    const engine::Vec4 share = engine::Widget::Of(*engine::Find("ShareBtn"))->PixelRect();
+    const engine::Vec4 noAds = engine::Widget::Of(*engine::Find("NoAds"))->PixelRect();
+    EXPECT_NEAR(share.x / unit, kEdgeGap, 1);
+    EXPECT_NEAR((float(screen.width) - noAds.x - noAds.z) / unit, kEdgeGap, 1);
+    layout_checks::Shoot(drawing.renderer, ui, "older-main-menu-" + screen.Size());
+}
+
+INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, OlderMainMenuLayout,
+                         ::testing::Values(layout_checks::PopupScreen{1024, 768},
+                                           layout_checks::PopupScreen{1280, 720},
+                                           layout_checks::PopupScreen{2520, 1080}),
+                         layout_checks::PopupScreenName);
 
 }  // namespace

@@ -133,6 +133,10 @@ TEST_F(OlderScreens, BuyingTheLastLockedVehicleSetsTheVehiclesFlag) {
     EXPECT_FALSE(UserPrefs::isAllEpisdoesUnlock);
     EXPECT_EQ(UserPrefs::totalCoins, 0);
     EXPECT_FALSE(Carousel().vehicle3LockedSprite->ActiveSelf());
+    // Bought once: a second result for it charges nothing.
+    UserPrefs::totalCoins = 14000;
+    Carousel().UnlockVehicle(3);
+    EXPECT_EQ(UserPrefs::totalCoins, 14000);
     // Open now, the card in front is chosen.
     Tap("VehicleCard3");
     EXPECT_EQ(UserPrefs::currentVehicle, 3);
