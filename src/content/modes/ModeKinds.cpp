@@ -1,13 +1,16 @@
 #include "content/modes/ModeKinds.h"
 
 #include <cmath>
+#include <optional>
 
+#include "content/levels/Lessons.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelJson.h"
 #include "content/levels/RideDesign.h"
 #include "content/modes/ModeModels.h"
 #include "content/screens/Kit.h"
 #include "content/worlds/RoadPath.h"
+#include "driving/level/LevelSetup.h"
 #include "driving/rings/Missiles.h"
 #include "driving/rings/RingCourse.h"
 #include "engine/physics/Collider.h"
@@ -30,6 +33,7 @@ using engine::World;
 using namespace levels_json;
 
 constexpr float kRingLift = 0.35f;  // the ring's tube clear of the road
+const Vec3 kAboveRoad{0, 0.6f, 0};  // where a start marker holds the vehicle, as the lane's does
 constexpr float kFireSize = 10 * kit::kGrid;
 
 /// The right lane's middle at a distance along the road.
@@ -56,6 +60,9 @@ public:
     std::vector<float> barriers;
     float finish = 0;
     std::vector<RidePrompt> prompts;  // the lesson's
+    Lessons lessons;
+    // Where the vehicle starts instead of the lane's middle, metres right of the centre line.
+    std::optional<float> startOffset;
 
     std::vector<float> Goals() const override {
         std::vector<float> goals = barriers;
@@ -65,10 +72,17 @@ public:
     void Build(const LevelSite& site, Object& root) const override {
         LevelBuilder builder(site.world, site.road, site.halfWidth);
         for (const RidePrompt& prompt : prompts) builder.Prompt(root, prompt);
-        for (float d : barriers) {
+        auto barrier = [&](float d) -> Object& {
             RoadSample s = site.road.At(d);
-            BuildBarrier(site.world, root, s.position, engine::YawTowards(s.forward),
-                         2 * site.halfWidth);
+            return BuildBarrier(site.world, root, s.position, engine::YawTowards(s.forward),
+                                2 * site.halfWidth);
+        };
+        for (float d : barriers) barrier(d);
+        BuildLessons(builder, root, lessons, barrier);
+        if (startOffset) {
+            Object& marker = builder.Place("StartMarker", root, start, *startOffset);
+            marker.GetTransform().SetPosition(marker.GetTransform().Position() + kAboveRoad);
+            marker.Add<SetCarPosition>();
         }
         BuildRingRow(site.world, root,
                      {{LaneAt(site, finish), engine::YawTowards(site.road.At(finish).forward)}});
@@ -102,6 +116,9 @@ std::unique_ptr<LevelPlan> ReadMissiles(const Json& entry, const LevelHead& head
     plan->barriers = Row(entry, "barriers", head, rules, kBarrierGap);
     plan->finish = Along(entry["finish"], plan->barriers.back() + kBarrierGap, rules.roadLength);
     plan->prompts = ReadPrompts(entry, head.start, plan->finish);
+    plan->lessons = ReadLessons(entry, head.start, plan->finish);
+    if (entry.Has("startOffset"))
+        plan->startOffset = Offset(entry["startOffset"], rules.roadHalfWidth);
     return plan;
 }
 
@@ -141,7 +158,7 @@ void BuildRingRow(World& world, Object& root, const std::vector<std::pair<Vec3, 
     if (!control.RingsArray.empty()) control.RingsArray.front()->AddTag("GreenRing");
 }
 
-void BuildBarrier(World& world, Object& root, Vec3 at, float yaw, float width) {
+Object& BuildBarrier(World& world, Object& root, Vec3 at, float yaw, float width) {
     Object& barrier = world.CreateObject("Barrier", &root);
     barrier.AddTag("obstacle");
     barrier.GetTransform().SetPositionAndRotation(at, engine::FromEuler({0, yaw, 0}));
@@ -162,6 +179,7 @@ void BuildBarrier(World& world, Object& root, Vec3 at, float yaw, float width) {
     auto& box = barrier.Add<engine::BoxCollider>();
     box.center = {0, 0.75f, 0};
     box.size = {width, 1.5f, 0.8f};
+    return barrier;
 }
 
 void AddFireButton(World& world) {

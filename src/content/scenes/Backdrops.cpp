@@ -1,6 +1,7 @@
 // Scenes and menu templates that later work fills in: each shows the mountain backdrop with its
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
+#include "content/levels/Lessons.h"
 #include "content/levels/LevelKinds.h"
 #include "content/levels/OlderLevels.h"
 #include "content/levels/WinterRides.h"
@@ -211,11 +212,13 @@ void BuildRoadEpisode(World& world, const LevelSet& plans) {
                     CameraControlPPnew::distance * viewScale,
                     kCameraTarget.y + CameraControlPPnew::height * viewScale);
         auto& control = intro.Add<LevelCameraControl>();
-        // The chevrons off the start wait for the player to have the vehicle.
-        if (Object* arrows = roots[level - 1]->FindInChildren("StartArrows")) {
-            arrows->SetActive(false);
-            control.handOver.emplace_back(arrows);
-        }
+        // The chevrons off the start and a lesson's start card wait for the player to have the
+        // vehicle.
+        for (const char* waiting : {"StartArrows", kLessonStart})
+            if (Object* o = roots[level - 1]->FindInChildren(waiting)) {
+                o->SetActive(false);
+                control.handOver.emplace_back(o);
+            }
     }
     if (OlderLevelsOn()) BuildOlderLevels(site, roots);
     if (CurrentLevelKind().traffic) PlaceTraffic(world);
