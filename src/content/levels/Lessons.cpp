@@ -55,7 +55,7 @@ void BuildLessons(LevelBuilder& builder, Object& root, const Lessons& lessons,
                   const std::function<Object&(float along)>& hurdle) {
     if (lessons.messages.empty() && !lessons.hint) return;
     engine::World& world = engine::World::Get();
-    auto& canvas = world.CreateObject("Lessons", &root).Add<engine::Canvas>();
+    auto& canvas = world.CreateObject(kLessons, &root).Add<engine::Canvas>();
     canvas.sortOrder = kOverTheHud;
 
     for (const LessonMessage& lesson : lessons.messages) {
@@ -85,7 +85,14 @@ void BuildLessons(LevelBuilder& builder, Object& root, const Lessons& lessons,
         tap.root->Add<hummerText>().labl = card.root;
         card.Fit();
         card.root->SetActive(false);
+        canvas.GetObject().Add<LessonStartCard>().card = card.root;
     }
+}
+
+void LessonStartCard::OnStart() {
+    Invoke(kSettle, [this] {
+        if (Object* shown = card.Get()) shown->SetActive(true);
+    });
 }
 
 }  // namespace content

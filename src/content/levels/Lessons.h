@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Behaviour.h"
+
 namespace engine {
 class Json;
-class Object;
 }  // namespace engine
 
 namespace content {
@@ -47,11 +48,25 @@ struct Lessons {
 /// engine::JsonError naming the key.
 Lessons ReadLessons(const engine::Json& entry, float from, float to);
 
-/// The name of the start card, which the level's intro flight hands over when it ends.
+/// The lessons' canvas, which the level's intro flight hands over when it ends, and the start
+/// card on it.
+inline constexpr const char* kLessons = "Lessons";
 inline constexpr const char* kLessonStart = "LessonStart";
 
+/// On the lessons' canvas: shows the start card a moment after the vehicle is handed over, once
+/// the chase camera has settled behind it, since the card holds the game and the view with it.
+class LessonStartCard : public engine::Behaviour {
+public:
+    static constexpr float kSettle = 1;  // seconds
+
+    engine::Ref<engine::Object> card;
+
+private:
+    void OnStart() override;
+};
+
 /// Builds the lessons under the level's root: each trigger with its message, on a canvas of the
-/// level's own, and the start card, built hidden. `hurdle` stands a hurdle at a distance.
+/// level's own, and the start card, all hidden. `hurdle` stands a hurdle at a distance.
 void BuildLessons(LevelBuilder& builder, engine::Object& root, const Lessons& lessons,
                   const std::function<engine::Object&(float along)>& hurdle);
 

@@ -1,7 +1,6 @@
 #include "content/modes/ModeKinds.h"
 
 #include <cmath>
-#include <optional>
 
 #include "content/levels/Lessons.h"
 #include "content/levels/LevelBuilder.h"
@@ -10,7 +9,6 @@
 #include "content/modes/ModeModels.h"
 #include "content/screens/Kit.h"
 #include "content/worlds/RoadPath.h"
-#include "driving/level/LevelSetup.h"
 #include "driving/rings/Missiles.h"
 #include "driving/rings/RingCourse.h"
 #include "engine/physics/Collider.h"
@@ -33,7 +31,6 @@ using engine::World;
 using namespace levels_json;
 
 constexpr float kRingLift = 0.35f;  // the ring's tube clear of the road
-const Vec3 kAboveRoad{0, 0.6f, 0};  // where a start marker holds the vehicle, as the lane's does
 constexpr float kFireSize = 10 * kit::kGrid;
 
 /// The right lane's middle at a distance along the road.
@@ -61,8 +58,6 @@ public:
     float finish = 0;
     std::vector<RidePrompt> prompts;  // the lesson's
     Lessons lessons;
-    // Where the vehicle starts instead of the lane's middle, metres right of the centre line.
-    std::optional<float> startOffset;
 
     std::vector<float> Goals() const override {
         std::vector<float> goals = barriers;
@@ -79,11 +74,6 @@ public:
         };
         for (float d : barriers) barrier(d);
         BuildLessons(builder, root, lessons, barrier);
-        if (startOffset) {
-            Object& marker = builder.Place("StartMarker", root, start, *startOffset);
-            marker.GetTransform().SetPosition(marker.GetTransform().Position() + kAboveRoad);
-            marker.Add<SetCarPosition>();
-        }
         BuildRingRow(site.world, root,
                      {{LaneAt(site, finish), engine::YawTowards(site.road.At(finish).forward)}});
     }
@@ -117,8 +107,6 @@ std::unique_ptr<LevelPlan> ReadMissiles(const Json& entry, const LevelHead& head
     plan->finish = Along(entry["finish"], plan->barriers.back() + kBarrierGap, rules.roadLength);
     plan->prompts = ReadPrompts(entry, head.start, plan->finish);
     plan->lessons = ReadLessons(entry, head.start, plan->finish);
-    if (entry.Has("startOffset"))
-        plan->startOffset = Offset(entry["startOffset"], rules.roadHalfWidth);
     return plan;
 }
 

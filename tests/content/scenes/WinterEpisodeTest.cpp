@@ -125,11 +125,18 @@ TEST_F(WinterEpisode, TheMissileLessonWaitsForItsTapAndItsOks) {
     });
     ASSERT_TRUE(LevelCameraControl::SkipIntro());
     Frames(5);
+    EXPECT_EQ(World::Get().Find(content::kLessonStart), nullptr) << "before the camera settles";
+    Frames(60);
     Object* car = GameManager::Instance().CurrentPlayer();
     ASSERT_NE(car, nullptr);
-    const engine::Vec3 at = car->GetTransform().Position();
-    EXPECT_LT(glm::length(at - World::Get().Find("StartMarker")->GetTransform().Position()), 0.5f);
-    EXPECT_GT(glm::length(at - World::Get().Find("CarPos")->GetTransform().Position()), 1.0f);
+    // Across the road: the vehicle has settled on its wheels meanwhile.
+    auto across = [&](const char* marker) {
+        const engine::Vec3 off =
+            car->GetTransform().Position() - World::Get().Find(marker)->GetTransform().Position();
+        return glm::length(Vec2(off.x, off.z));
+    };
+    EXPECT_LT(across("StartMarker"), 0.3f);
+    EXPECT_GT(across("CarPos"), 1.0f);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0);
     Draw("lesson-start.png");
     auto tap = [&](const char* name) {
