@@ -80,6 +80,26 @@ TEST_F(SpawnAndPlacement, AVehiclePlacedAgainAfterACrashKeepsWhereItWasMade) {
         << "spawned for vehicle 1, not moved";
 }
 
+// A level with a marker of its own as well as its start: the marker places the vehicle a frame
+// after the start does, so the marker's place and heading are where it stands.
+TEST_F(SpawnAndPlacement, ALevelsOwnMarkerPlacesTheVehicleAfterItsStart) {
+    UserPrefs::currentLevel = 2;
+    UserPrefs::currentVehicle = 1;
+    BuildLevel();
+    Object* level = World::Get().FindOfType<LevelSpawing>()->levelsArray[1].Get();
+    Object& marker = World::Get().CreateObject("StartMarker", level);
+    marker.GetTransform().SetPosition({-4, 0.6f, -7});
+    marker.GetTransform().SetEulerAngles({0, 180, 0});
+    auto& set = marker.Add<SetCarPosition>();
+    Frames(3);
+    Object* player = GameManager::Instance().CurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->Get<CarPosition>()->hasSetPosition);
+    EXPECT_TRUE(set.m_isCarPositionSet);
+    EXPECT_LT(glm::distance(player->GetTransform().Position(), Vec3(-4, 0.6f, -7)), 0.05f);
+    EXPECT_NEAR(player->GetTransform().EulerAngles().y, 180, 0.5f);
+}
+
 TEST_F(SpawnAndPlacement, AnUnknownVehicleSpawnsNothing) {
     UserPrefs::currentVehicle = 6;
     BuildLevel();

@@ -239,6 +239,12 @@ bool Autopilot::PromptUp(engine::Object*& panel) const {
             panel = p;
             return true;
         }
+    // A lesson's message, which stops the game or holds the vehicle until its OK.
+    for (TutorialColliders* lesson : world.AllOfType<TutorialColliders>())
+        if (engine::Object* p = lesson->msg.Get(); p && p->ActiveInHierarchy()) {
+            panel = p;
+            return true;
+        }
     // The instructions that a side mode's "Wait" point opens.
     if (engine::Object* instructions = world.Find("LevelInstructions")) {
         panel = instructions;

@@ -312,13 +312,17 @@ void LevelBuilder::Inspection(Object& parent, int index, float along) {
     passed.man = &animator;
 }
 
-void LevelBuilder::Prompt(Object& parent, const RidePrompt& prompt) {
-    Object& o = Place(prompt.name, parent, prompt.at, 0);
+Object& LevelBuilder::Trigger(const std::string& name, Object& parent, float along) {
+    Object& o = Place(name, parent, along, 0);
     auto& trigger = o.Add<engine::BoxCollider>();
     trigger.isTrigger = true;
     trigger.size = {2 * halfWidth + 2, kTriggerHeight, kAcrossTrigger};
     trigger.center = {0, kTriggerHeight / 2, 0};
-    o.Add<Tutorial>();
+    return o;
+}
+
+void LevelBuilder::Prompt(Object& parent, const RidePrompt& prompt) {
+    Trigger(prompt.name, parent, prompt.at).Add<Tutorial>();
 }
 
 void LevelBuilder::Obstacle(Object& parent, const RideObstacle& obstacle) {

@@ -50,6 +50,8 @@ public:
     /// The arrow that floats over a place to drive to, its head pointing down at it.
     static void DownArrow(engine::Object& o, engine::Vec4 color);
     void Obstacle(engine::Object& parent, const RideObstacle& obstacle);
+    /// A trigger across the whole road at `along`.
+    engine::Object& Trigger(const std::string& name, engine::Object& parent, float along);
     /// A teaching prompt's trigger across the road.
     void Prompt(engine::Object& parent, const RidePrompt& prompt);
 

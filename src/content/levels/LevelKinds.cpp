@@ -57,6 +57,8 @@ std::unique_ptr<LevelPlan> ReadLevel(const Json& entry, LevelHead head, const Le
                    "must be a vehicle of the catalogue, 1 to " + std::to_string(rules.vehicles));
     }
     if (entry.Has("rain")) head.rain = entry["rain"].AsBool();
+    if (entry.Has("startOffset"))
+        head.startOffset = Offset(entry["startOffset"], rules.roadHalfWidth);
     std::unique_ptr<LevelPlan> plan = head.kind->read(entry, head, rules);
     static_cast<LevelHead&>(*plan) = head;
     return plan;

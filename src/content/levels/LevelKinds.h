@@ -10,14 +10,16 @@
 ///                 {"level": 7, "kind": "parking", "start": 3080, ...},
 ///                 {"level": 10, "vehicle": 5, "start": 4580, ...}, ...]}  // a ride in the coach
 ///
-/// A level may also name "vehicle" (the catalogue's number of the vehicle it is driven in) and
-/// "rain" (true: it rains). "kind" absent is a ride. The intro flight ("intro": {"ahead": 160,
-/// "height": 70}) begins on the road ahead of the start and 10 to 200 m above it. An unknown kind,
-/// like any bad value, is an error naming the file, the key and the level ("winter.json:
-/// levels[3].stops[0].at (level 4) must lie between ..."). Distances are metres along the scene's
-/// road (on flat ground, a straight line).
+/// A level may also name "vehicle" (the catalogue's number of the vehicle it is driven in),
+/// "rain" (true: it rains) and "startOffset" (metres right of the centre line where it starts).
+/// "kind" absent is a ride. The intro flight ("intro": {"ahead": 160, "height": 70}) begins on the
+/// road ahead of the start and 10 to 200 m above it. An unknown kind, like any bad value, is an
+/// error naming the file, the key and the level ("winter.json: levels[3].stops[0].at (level 4) must
+/// lie between ..."). Distances are metres along the scene's road (on flat ground, a straight
+/// line).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,9 @@ struct LevelHead {
     /// ride's coach); 0 drives the garage's.
     int vehicle = 0;
     bool rain = false;  // it rains through the level
+    /// Where the vehicle starts across the road, metres right of the centre line, when not in
+    /// the right lane's middle: a marker of the level's own puts it there.
+    std::optional<float> startOffset;
 };
 
 /// One level as read: the head, and in the kind's own class the rest.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/Lessons.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelJson.h"
 #include "content/levels/RideDesign.h"
@@ -56,6 +57,7 @@ public:
     std::vector<float> barriers;
     float finish = 0;
     std::vector<RidePrompt> prompts;  // the lesson's
+    Lessons lessons;
 
     std::vector<float> Goals() const override {
         std::vector<float> goals = barriers;
@@ -65,11 +67,13 @@ public:
     void Build(const LevelSite& site, Object& root) const override {
         LevelBuilder builder(site.world, site.road, site.halfWidth);
         for (const RidePrompt& prompt : prompts) builder.Prompt(root, prompt);
-        for (float d : barriers) {
+        auto barrier = [&](float d) -> Object& {
             RoadSample s = site.road.At(d);
-            BuildBarrier(site.world, root, s.position, engine::YawTowards(s.forward),
-                         2 * site.halfWidth);
-        }
+            return BuildBarrier(site.world, root, s.position, engine::YawTowards(s.forward),
+                                2 * site.halfWidth);
+        };
+        for (float d : barriers) barrier(d);
+        BuildLessons(builder, root, lessons, barrier);
         BuildRingRow(site.world, root,
                      {{LaneAt(site, finish), engine::YawTowards(site.road.At(finish).forward)}});
     }
@@ -102,6 +106,7 @@ std::unique_ptr<LevelPlan> ReadMissiles(const Json& entry, const LevelHead& head
     plan->barriers = Row(entry, "barriers", head, rules, kBarrierGap);
     plan->finish = Along(entry["finish"], plan->barriers.back() + kBarrierGap, rules.roadLength);
     plan->prompts = ReadPrompts(entry, head.start, plan->finish);
+    plan->lessons = ReadLessons(entry, head.start, plan->finish);
     return plan;
 }
 
@@ -141,7 +146,7 @@ void BuildRingRow(World& world, Object& root, const std::vector<std::pair<Vec3, 
     if (!control.RingsArray.empty()) control.RingsArray.front()->AddTag("GreenRing");
 }
 
-void BuildBarrier(World& world, Object& root, Vec3 at, float yaw, float width) {
+Object& BuildBarrier(World& world, Object& root, Vec3 at, float yaw, float width) {
     Object& barrier = world.CreateObject("Barrier", &root);
     barrier.AddTag("obstacle");
     barrier.GetTransform().SetPositionAndRotation(at, engine::FromEuler({0, yaw, 0}));
@@ -162,6 +167,7 @@ void BuildBarrier(World& world, Object& root, Vec3 at, float yaw, float width) {
     auto& box = barrier.Add<engine::BoxCollider>();
     box.center = {0, 0.75f, 0};
     box.size = {width, 1.5f, 0.8f};
+    return barrier;
 }
 
 void AddFireButton(World& world) {

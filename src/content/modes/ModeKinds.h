@@ -27,7 +27,7 @@ void AddFireButtonIfUsed(engine::World& world);
 void BuildRingRow(engine::World& world, engine::Object& root,
                   const std::vector<std::pair<engine::Vec3, float>>& places);
 /// A striped barrier `width` wide, tagged "obstacle", facing along `yaw`.
-void BuildBarrier(engine::World& world, engine::Object& root, engine::Vec3 at, float yaw,
-                  float width);
+engine::Object& BuildBarrier(engine::World& world, engine::Object& root, engine::Vec3 at, float yaw,
+                             float width);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // Scenes and menu templates that later work fills in: each shows the mountain backdrop with its
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
+#include "content/levels/Lessons.h"
 #include "content/levels/LevelKinds.h"
 #include "content/levels/OlderLevels.h"
 #include "content/levels/WinterRides.h"
@@ -159,9 +160,15 @@ void BuildRoadEpisode(World& world, const LevelSet& plans) {
     const RoadNetwork* road = world.Find("Road")->Get<RoadNetwork>();
     // Before anything asks which vehicle drives: a level may bring its own.
     UseLevelKindOf(world, plans);
-    // A level starts in the middle of the right-hand lane.
-    auto lane = [road](const RoadSample& s) {
-        return s.position + s.right * (road->halfWidth / 2) + engine::Vec3(0, kAboveRoad, 0);
+    // A level starts in the middle of the right-hand lane; one that says where across the road
+    // it starts has a marker of its own there, which moves the vehicle on from the lane.
+    auto onRoad = [](const RoadSample& s, float offset) {
+        return s.position + s.right * offset + engine::Vec3(0, kAboveRoad, 0);
+    };
+    const float laneMiddle = road->halfWidth / 2;
+    auto lane = [onRoad, laneMiddle](const RoadSample& s) { return onRoad(s, laneMiddle); };
+    auto across = [laneMiddle](const LevelPlan& plan) {
+        return OlderLevelsOn() ? laneMiddle : plan.startOffset.value_or(laneMiddle);
     };
     BuildLevelRoots(world, [road, &plans, lane](int level) {
         RoadSample s = road->At(plans.Level(level)->start);
@@ -175,9 +182,11 @@ void BuildRoadEpisode(World& world, const LevelSet& plans) {
     IntroSweep sweep;
     sweep.low.push_back(
         {road->tunnel.at - kTunnelMargin, road->tunnel.End() + kTunnelMargin, kTunnelClearance});
-    auto along = [road, lane](float distance) {
-        RoadSample s = road->At(distance);
-        return IntroSweep::RoadPoint{lane(s), s.forward};
+    auto alongAt = [road, onRoad](float offset) {
+        return [road, onRoad, offset](float distance) {
+            RoadSample s = road->At(distance);
+            return IntroSweep::RoadPoint{onRoad(s, offset), s.forward};
+        };
     };
     LevelSite site{world, *road->path, road->halfWidth};
     // The flight ends where the chase camera takes over, which stands further back from a long
@@ -192,7 +201,7 @@ void BuildRoadEpisode(World& world, const LevelSet& plans) {
     if (const LevelPlan* current = plans.Level(UserPrefs::currentLevel)) {
         RoadSample s = road->At(current->start);
         engine::Vec3 level = glm::normalize(engine::Vec3(s.forward.x, 0, s.forward.z));
-        engine::Vec3 target = lane(s) + kCameraTarget;
+        engine::Vec3 target = onRoad(s, across(*current)) + kCameraTarget;
         engine::Transform& camera = world.Find("Main Camera")->GetTransform();
         camera.SetPosition(target - level * (CameraControlPPnew::distance * viewScale) +
                            engine::Vec3(0, CameraControlPPnew::height * viewScale, 0));
@@ -202,20 +211,29 @@ void BuildRoadEpisode(World& world, const LevelSet& plans) {
     for (int level = 1; level <= int(roots.size()); ++level) {
         const LevelPlan& plan = *plans.Level(level);
         if (!OlderLevelsOn()) plan.Build(site, *roots[level - 1]);
+        if (plan.startOffset && !OlderLevelsOn()) {
+            RoadSample s = road->At(plan.start);
+            Object& marker = world.CreateObject("StartMarker", roots[level - 1].Get());
+            marker.GetTransform().SetPosition(onRoad(s, *plan.startOffset));
+            marker.GetTransform().SetEulerAngles({0, engine::YawTowards(s.forward), 0});
+            marker.Add<SetCarPosition>();
+        }
         Object& intro = world.CreateObject("IntroCamera", roots[level - 1].Get());
         intro.Add<engine::Camera>().farClip = kIntroFarClip;
         sweep.ahead = plan.intro.ahead;
         sweep.startHeight = plan.intro.height;
         sweep.lookHeight = kCameraTarget.y;
-        sweep.Apply(intro.Add<engine::CameraPathAnimator>(), along, plan.start,
+        sweep.Apply(intro.Add<engine::CameraPathAnimator>(), alongAt(across(plan)), plan.start,
                     CameraControlPPnew::distance * viewScale,
                     kCameraTarget.y + CameraControlPPnew::height * viewScale);
         auto& control = intro.Add<LevelCameraControl>();
-        // The chevrons off the start wait for the player to have the vehicle.
-        if (Object* arrows = roots[level - 1]->FindInChildren("StartArrows")) {
-            arrows->SetActive(false);
-            control.handOver.emplace_back(arrows);
-        }
+        // The chevrons off the start and a lesson's messages wait for the player to have the
+        // vehicle.
+        for (const char* waiting : {"StartArrows", kLessons})
+            if (Object* o = roots[level - 1]->FindInChildren(waiting)) {
+                o->SetActive(false);
+                control.handOver.emplace_back(o);
+            }
     }
     if (OlderLevelsOn()) BuildOlderLevels(site, roots);
     if (CurrentLevelKind().traffic) PlaceTraffic(world);

@@ -9,10 +9,12 @@
 
 #include "content/sprites/Palette.h"
 #include "content/worlds/RoadNetwork.h"
+#include "driving/cameras/LevelCameraControl.h"
 #include "driving/navigation/MapEnemies.h"
 #include "driving/navigation/MapHandler.h"
 #include "driving/navigation/MapViewport.h"
 #include "driving/navigation/PlayerFollow.h"
+#include "driving/navigation/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -189,7 +191,12 @@ void BuildMiniMap(World& world, MiniMapOptions options) {
     arrow.color = palette::kTaxiYellow;
     Arrow(arrow, kArrowLength, kArrowWidth, kArrowNotch, kFlat);
     MapShape(player, arrow.Build(), Vec4(1));
-    player.Add<MapHandler>().isPlayer = true;
+    player.Add<Pointer>();
+    // The pointer takes the vehicle as it is first shown, so it waits for the intro flight to hand
+    // the vehicle over (the vehicle is there by then).
+    std::vector<LevelCameraControl*> intros = world.AllOfType<LevelCameraControl>();
+    if (!intros.empty()) player.SetActive(false);
+    for (LevelCameraControl* intro : intros) intro->handOver.emplace_back(&player);
 
     // The stop: a green disc in a white ring; the stops point it at the current one.
     Object& stop = Marker(world, "stopp", kStopLift);

@@ -134,6 +134,12 @@ void TutorialColliders::OnTriggerEnter(engine::Collider& other) {
     engine::Time::SetTimeScale(0);
 }
 
+void TutorialMessage::OnClick(engine::Object&) {
+    GetObject().SetActive(false);
+    engine::Time::SetTimeScale(1);
+    FreezePlayer(GameManager::Instance().CurrentPlayer(), false);
+}
+
 void hummerText::OnStart() {
     if (Name() != "tap") return;
     engine::Time::SetTimeScale(0);

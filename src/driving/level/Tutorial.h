@@ -52,6 +52,13 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
 };
 
+/// On a TutorialColliders message: its button hides the message and lets play go on, the game's
+/// clock back at full speed and the player's vehicle released where "col5" held it.
+class TutorialMessage : public engine::Behaviour {
+public:
+    void OnClick(engine::Object& clicked);
+};
+
 /// On an object named "tap": pauses the game until the hint is tapped. Set by content: labl.
 class hummerText : public engine::Behaviour {
 public:

@@ -241,7 +241,9 @@ TEST_P(IntroFlights, KeepClearOfEverythingDrawnAndEndBehindTheVehicle) {
     }
     ASSERT_TRUE(intro->isAnimationEnded);
     EXPECT_EQ(engine::Camera::Main(), World::Get().Find("Main Camera")->Get<engine::Camera>());
-    Object* start = World::Get().Find("CarPos");
+    // The vehicle's start: the level's own marker where it has one, else the lane's.
+    Object* start = World::Get().Find("StartMarker");
+    if (!start) start = World::Get().Find("CarPos");
     ASSERT_NE(start, nullptr);
     const Vec3 end = before - start->GetTransform().Position();
     EXPECT_LT(glm::dot(end, start->GetTransform().Forward()), -kBehindTheVehicle);

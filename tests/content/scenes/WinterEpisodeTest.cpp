@@ -8,17 +8,20 @@
 #include <vector>
 
 #include "WinterPassFixture.h"
+#include "content/levels/Lessons.h"
 #include "content/worlds/RoadNetwork.h"
 #include "driving/cameras/LevelCameraControl.h"
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/hazards/CarRespawn.h"
 #include "driving/hazards/Crashes.h"
 #include "driving/navigation/MapHandler.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenSupport.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/CameraPathAnimator.h"
 #include "hud/FuelTimer.h"
 
@@ -108,6 +111,76 @@ TEST_F(WinterEpisode, AfterABlastTryAgainGivesTheTaxiBackAndItDrivesOn) {
     input.InjectKey("W", false);
     EXPECT_GT(glm::length(again->GetTransform().Position() - start), 5) << "it drives";
     Draw("winter-respawned.png");
+    EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::GAMEPLAY);
+}
+
+// The missile lesson as the pass builds it: the vehicle starts on the lesson's own marker, on
+// the centre line rather than the lane's start; the start card holds the game until it is
+// tapped; a message trigger stops the game ("col1" bringing its barrier down) or holds the
+// vehicle ("col5") until its OK.
+TEST_F(WinterEpisode, TheMissileLessonWaitsForItsTapAndItsOks) {
+    LoadPassLevel(3, [] {
+        auto* intro = World::Get().FindOfType<LevelCameraControl>();
+        return intro && intro->animator && GameManager::Instance().CurrentPlayer();
+    });
+    ASSERT_TRUE(LevelCameraControl::SkipIntro());
+    Frames(5);
+    EXPECT_EQ(World::Get().Find(content::kLessonStart), nullptr) << "before the camera settles";
+    Frames(60);
+    Object* car = GameManager::Instance().CurrentPlayer();
+    ASSERT_NE(car, nullptr);
+    // Across the road: the vehicle has settled on its wheels meanwhile.
+    auto across = [&](const char* marker) {
+        const engine::Vec3 off =
+            car->GetTransform().Position() - World::Get().Find(marker)->GetTransform().Position();
+        return glm::length(Vec2(off.x, off.z));
+    };
+    EXPECT_LT(across("StartMarker"), 0.3f);
+    EXPECT_GT(across("CarPos"), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0);
+    Draw("lesson-start.png");
+    auto tap = [&](const char* name) {
+        ui.LayOut();
+        Object* control = World::Get().Find(name);
+        ASSERT_NE(control, nullptr) << name;
+        const Vec2 centre = engine::Widget::Of(*control)->PixelCenter();
+        input.InjectTouch(0, engine::Input::Action::Down, centre);
+        input.InjectTouch(0, engine::Input::Action::Up, centre);
+        Frames(2);
+    };
+    tap("tap");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_EQ(World::Get().Find(content::kLessonStart), nullptr);
+
+    auto* body = car->Get<engine::RigidBody>();
+    EXPECT_EQ(World::Get().Find("Hurdle"), nullptr) << "down before its message";
+    struct Case {
+        const char* name;
+        float timeScale;
+        bool held;
+    };
+    for (Case c : {Case{"col4", 0, false}, Case{"col1", 0, false}, Case{"col5", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        // The trigger brought to the vehicle, as the vehicle driving into it would.
+        Object* trigger = World::Get().Find(c.name);
+        ASSERT_NE(trigger, nullptr);
+        const engine::Vec3 place = trigger->GetTransform().Position();
+        trigger->GetTransform().SetPosition(
+            car->FindInChildren("Truck Body")->GetTransform().Position());
+        Frames(3);
+        Object* message = World::Get().Find(std::string(c.name) + "Message");
+        ASSERT_NE(message, nullptr);
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.timeScale);
+        EXPECT_EQ(body->isKinematic, c.held);
+        Draw(std::string("lesson-") + c.name + ".png");
+        tap("btnLessonOk");
+        EXPECT_FALSE(message->ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+        EXPECT_FALSE(body->isKinematic);
+        trigger->GetTransform().SetPosition(place);
+        Frames(3);
+    }
+    EXPECT_NE(World::Get().Find("Hurdle"), nullptr);
     EXPECT_EQ(GameManager::Instance().currentGameState, GameManager::GameState::GAMEPLAY);
 }
 

@@ -35,8 +35,13 @@ protected:
     /// Loads level 1 of the pass and runs until `ready` holds, ten frames at most.
     template <class Ready>
     void LoadFirstLevel(Ready ready) {
+        LoadPassLevel(1, ready);
+    }
+    /// The same for another level of the pass.
+    template <class Ready>
+    void LoadPassLevel(int level, Ready ready) {
         UserPrefs::currentEpisode = 1;
-        UserPrefs::currentLevel = 1;
+        UserPrefs::currentLevel = level;
         engine::World::Get().LoadScene(Constants::SCENE_EPISODE1);
         GameManager::Instance().ChangeState(GameManager::GameState::GAMEPLAY);
         GameManager::Instance().RateUsCount = 0;  // no rate-us popup on the way

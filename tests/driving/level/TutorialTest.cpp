@@ -177,6 +177,11 @@ TEST_F(Prompts, MessageTriggersPauseTheGameOrHoldTheVehicle) {
         EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.timeScale);
         EXPECT_EQ(body->isKinematic, c.held);
         EXPECT_EQ(box.Enabled(), c.armedAfter);
+        // The message's button lets play go on, whichever way it was stopped.
+        message.Add<TutorialMessage>().OnClick(message);
+        EXPECT_FALSE(message.ActiveSelf());
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+        EXPECT_FALSE(body->isKinematic);
         engine::Time::SetTimeScale(1);
         w.Destroy(body->GetObject());
         w.Destroy(zone);

@@ -66,6 +66,15 @@ TEST_F(GameTest, PointerAndRotationTurnWithTheVehicle) {
     EXPECT_LT(glm::distance(at, Vec3(100, 500, -50)), 1e-3f);
     EXPECT_LT(glm::distance(late.GetTransform().EulerAngles(), Vec3(10, 90, 0)), 1e-2f);
     EXPECT_LT(glm::distance(rotation.GetTransform().LocalEulerAngles(), Vec3(30, 90, 0)), 1e-2f);
+
+    // A vehicle given back after a crash, elsewhere: the pointer that had one moves to it.
+    Object& again = World::Get().CreateObject("Again");
+    again.GetTransform().SetPosition({-20, 5, 30});
+    GameManager::Instance().CurrentPlayer(&again);
+    World::Get().Destroy(vehicle);
+    Frames(2);
+    EXPECT_LT(glm::distance(late.GetTransform().Position(), Vec3(-20, 500, 30)), 1e-3f);
+    EXPECT_FALSE(blind.TargetObject);
 }
 
 }  // namespace
