@@ -37,8 +37,14 @@ engine::Ref<CarRayCast> SensorOf(engine::Object& car, const char* name) {
 
 void ArrowCameraRotation::OnStart() {
     smoothFollow = engine::World::Get().FindOfType<SmoothFollow>();
+    FollowPlayer();
+}
+
+void ArrowCameraRotation::FollowPlayer() {
     car = GameManager::Instance().CurrentPlayer();
     engine::Object* vehicle = car.Get();
+    emptyBody = nullptr;
+    front = back = left = right = nullptr;
     if (!vehicle) return;
     emptyBody = vehicle->FindInChildren("EmptyBody");
     front = SensorOf(*vehicle, "front");
@@ -48,6 +54,8 @@ void ArrowCameraRotation::OnStart() {
 }
 
 void ArrowCameraRotation::OnFrame() {
+    // A try-again gives the player a new vehicle, whose sensors the view must read.
+    if (car.Get() != GameManager::Instance().CurrentPlayer()) FollowPlayer();
     if (UserPrefs::isRestCam)
         ChaseView();
     else

@@ -7,7 +7,7 @@
 ///
 /// Content sets: nextText (a hint that the navigation arrows show and hide). Found at start: the
 /// chase camera, the player's vehicle, its "EmptyBody" and its sensors "front", "back", "left"
-/// and "right".
+/// and "right"; the vehicle and its parts are found again whenever the player's vehicle changes.
 
 #include "engine/scene/Behaviour.h"
 
@@ -27,6 +27,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    void FollowPlayer();
     void ChaseView();
     void HeadView();
 };

@@ -25,10 +25,24 @@ protected:
     void SetUp() override {
         World& w = World::Get();
         w.AddSystem(&physics);
-        // The vehicle at the origin facing +z, its sensors looking out on four sides.
+        body = &Car({0, 0, 0});
+        // Far scenery on every side, which the sensors read as open road.
+        for (Vec3 at : {Vec3(0, 0, 50), Vec3(50, 0, 0), Vec3(0, 0, -50), Vec3(-50, 0, 0)})
+            Wall(at, "Hill").GetTransform().SetLocalScale({20, 20, 20});
+        GameManager::Instance().CurrentPlayer(&*body->Parent());
+        follow = &w.CreateObject("Main Camera").Add<SmoothFollow>();
+        rest = &w.CreateObject("Arrow").Add<ArrowCameraRotation>();
+        Frames(1);
+    }
+    void TearDown() override { EXPECT_EQ(World::Get().Faults(), 0); }
+
+    // A vehicle facing +z, its sensors looking out on four sides; returns its "EmptyBody".
+    static Object& Car(Vec3 at) {
+        World& w = World::Get();
         Object& car = w.CreateObject("Car");
+        car.GetTransform().SetPosition(at);
         car.AddTag("Player2");
-        body = &w.CreateObject("EmptyBody", &car);
+        Object& emptyBody = w.CreateObject("EmptyBody", &car);
         const std::pair<const char*, float> sensors[] = {
             {"front", 0}, {"right", 90}, {"back", 180}, {"left", 270}};
         for (auto [name, yaw] : sensors) {
@@ -36,16 +50,8 @@ protected:
             s.GetTransform().SetLocalEulerAngles({0, yaw, 0});
             s.Add<CarRayCast>();
         }
-        // Far scenery on every side, which the sensors read as open road.
-        for (Vec3 at : {Vec3(0, 0, 50), Vec3(50, 0, 0), Vec3(0, 0, -50), Vec3(-50, 0, 0)})
-            Wall(at, "Hill").GetTransform().SetLocalScale({20, 20, 20});
-        GameManager::Instance().CurrentPlayer(&car);
-        follow = &w.CreateObject("Main Camera").Add<SmoothFollow>();
-        rest = &w.CreateObject("Arrow").Add<ArrowCameraRotation>();
-        Frames(1);
+        return emptyBody;
     }
-    void TearDown() override { EXPECT_EQ(World::Get().Faults(), 0); }
-
     static Object& Wall(Vec3 at, const std::string& name = "walls") {
         Object& o = World::Get().CreateObject(name);
         o.GetTransform().SetPosition(at);
@@ -84,6 +90,19 @@ TEST_F(RestCamera, AWallCloseBehindBringsTheCameraInAndPushesTheTargetForward) {
     EXPECT_NEAR(Z(), -1.3f + 0.11f, 1e-3f) << "eases back at 0.01 a frame";
     Frames(200);
     EXPECT_FLOAT_EQ(Z(), 0) << "and stops in the middle";
+}
+
+TEST_F(RestCamera, AVehicleGivenBackAfterACrashIsReadAfresh) {
+    Wall({0, 0, -1.5f});
+    SteerNew::accelDown = true;
+    Frames(1);
+    ASSERT_FLOAT_EQ(follow->d, 1.16f);
+    // The wreck goes and a new vehicle stands on the open road, as a try-again leaves them.
+    World::Get().Destroy(*GameManager::Instance().CurrentPlayer());
+    GameManager::Instance().CurrentPlayer(&*Car({0, 0, 20}).Parent());
+    Frames(3);
+    EXPECT_FLOAT_EQ(follow->d, 5);
+    EXPECT_FLOAT_EQ(follow->h, 2.2f);
 }
 
 TEST_F(RestCamera, ReversingTurnsTheViewRoundUntilTheAcceleratorIsPressed) {
