@@ -200,6 +200,91 @@ TEST_F(RenderTest, ShadowCastersAreThoseWhoseShadowsCanBeSeen) {
     }
 }
 
+// The scenery's shadows are drawn once and kept while the view drives on; what moves is drawn
+// over them every picture. A road of static posts, a box that moves and a camera that follows.
+class KeptShadows : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        // The ground in tiles, as the scenery is, so that it can be drawn a share at a time.
+        for (int i = -5; i < 5; ++i)
+            for (int j = -5; j < 5; ++j)
+                AddMesh("Ground", GroundMesh(kTile, 8), kGrey,
+                        {kTile * (static_cast<float>(i) + 0.5f), 0,
+                         kTile * (static_cast<float>(j) + 0.5f)})
+                    .isStatic = true;
+        for (int i = 1; i <= 12; ++i)
+            AddMesh("Post", BoxMesh({2, 4, 2}), kGrey, {-4, 0, 10.0f * static_cast<float>(i)})
+                .isStatic = true;
+        mover = &AddMesh("Mover", BoxMesh({2, 2, 2}), kGrey).GetObject();
+        AddSun();
+        camera = &AddCamera({0, 0, 0}, {0, 0, 1});
+        Place(0);
+    }
+
+    /// The camera at `z` along the road, and the box a little ahead of it, off to one side.
+    void Place(float z, float moverX = 2) {
+        at = z;
+        Transform& t = camera->GetTransform();
+        t.SetPosition({0, 4, z - 9});
+        t.LookAt({0, 1.5f, z});
+        mover->GetTransform().SetPosition({moverX, 0, z});
+    }
+
+    /// How much darker the ground a caster's point shades is than sunlit ground beside the road.
+    float Darkening(const Image& image, Vec3 point) const {
+        const Vec3 shaded = point + kSunTravel * (point.y / -kSunTravel.y);
+        return Luma(image, Screen({4.5f, 0, at - 2})) - Luma(image, Screen(shaded));
+    }
+
+    static constexpr float kTile = 40;
+    Object* mover = nullptr;
+    float at = 0;
+};
+
+TEST_F(KeptShadows, WhatMovesCastsAnewAndTheSceneryStaysShaded) {
+    Image image = DrawAndCapture();
+    const int whole = renderer->Stats().sceneryShadowTriangles;
+    EXPECT_GT(whole, 0) << "the scenery's depth is drawn for the first picture";
+
+    // The view stands; the box moves across the road: its shadow follows, the scenery is kept.
+    Place(0, -1);
+    image = DrawAndCapture();
+    EXPECT_EQ(renderer->Stats().sceneryShadowTriangles, 0);
+    EXPECT_GT(Darkening(image, {-1, 1.5f, 0}), 30) << "the box's shadow where it is";
+    EXPECT_LT(Darkening(image, {2, 1.5f, 0}), 8) << "no shadow where the box was";
+    EXPECT_GT(Darkening(image, {-4, 3, 20}), 30) << "a post's shadow";
+
+    // Driving on well past the kept square's edge, half a metre a picture: the scenery's depth
+    // is drawn again on the way, a share at a time.
+    int redraws = 0;
+    for (int i = 1; i <= 100; ++i) {
+        Place(0.5f * static_cast<float>(i));
+        renderer->Draw(World::Get(), nullptr);
+        const int drawn = renderer->Stats().sceneryShadowTriangles;
+        redraws += drawn > 0;
+        EXPECT_LT(drawn, whole / 2) << "picture " << i;
+    }
+    EXPECT_GT(redraws, 0);
+    image = DrawAndCapture();
+    for (Vec3 caster : {Vec3(-4, 3, 50), Vec3(-4, 3, 60), Vec3(2, 1.5f, 50)})
+        EXPECT_GT(Darkening(image, caster), 30) << caster.x << ", " << caster.z;
+
+    // And the picture is the one drawn with nothing kept: every caster drawn afresh.
+    for (MeshRenderer* r : World::Get().FindAllOfType<MeshRenderer>()) r->isStatic = false;
+    renderer.reset();
+    renderer = std::make_unique<Renderer>();
+    const Image fresh = DrawAndCapture();
+    ASSERT_EQ(renderer->Stats().sceneryShadowTriangles, 0);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Vec2 p(static_cast<float>(x), static_cast<float>(y));
+            differing += std::abs(Luma(image, p) - Luma(fresh, p)) > 12;
+        }
+    EXPECT_LT(differing, kWidth * kHeight / 500);
+}
+
 // After each change the scene is drawn once more, and then rests until the next.
 TEST_F(RenderTest, DrawsAgainOnlyWhenThePictureWouldChange) {
     BuildBoxScene();
