@@ -1,33 +1,42 @@
 #include "traffic/RotateTargetObject.h"
 
-#include <memory>
+#include "engine/math/Math.h"
+#include "engine/scene/Time.h"
 
-#include "engine/tween/Tween.h"
+namespace {
+
+// Time left over when a step is reached still counts it as reached.
+constexpr double kTimeSlack = 1e-6;
+
+}  // namespace
 
 void RotateTargetObject::OnStart() {
-    RotateWithTween();
+    BeginStep();
 }
 
-void RotateTargetObject::RotateWithTween() {
+void RotateTargetObject::BeginStep() {
     const int index = static_cast<int>(axis);
-    if (index < 0 || index > 2) return;
+    spinning = index >= 0 && index <= 2;
+    stepTurn = rotationFactor;
+    stepElapsed = 0;
+    stepTurned = 0;
+}
+
+void RotateTargetObject::OnFrame() {
+    // Each wheel of every car takes a step a frame: kept here rather than as a tween per step,
+    // whose making and ending cost more than the turn.
+    if (!spinning) return;
+    stepElapsed += engine::Time::UnscaledDeltaTime();
+    const bool reached = stepElapsed + kTimeSlack >= time;
+    const float turned =
+        reached ? stepTurn : stepTurn * static_cast<float>(stepElapsed / double(time));
     engine::Vec3 about(0);
-    about[index] = 1;
-    // Turned by quaternions, step by step: Euler angles read back would fold a pitch past 90
+    about[static_cast<int>(axis)] = 1;
+    // Turned by quaternions, bit by bit: Euler angles read back would fold a pitch past 90
     // degrees and send the spin back the way it came.
-    auto done = std::make_shared<float>(0);
-    engine::Tween::Value(
-        GetObject(),
-        {.from = 0,
-         .to = rotationFactor,
-         .time = time,
-         .ease = engine::Ease::Linear,
-         .unscaled = true,
-         .onUpdate =
-             [this, about, done](float turned) {
-                 engine::Transform& t = GetTransform();
-                 t.SetLocalRotation(t.LocalRotation() * engine::AngleAxis(turned - *done, about));
-                 *done = turned;
-             },
-         .onComplete = [this] { RotateWithTween(); }});
+    engine::Transform& t = GetTransform();
+    t.SetLocalRotation(t.LocalRotation() * engine::AngleAxis(turned - stepTurned, about));
+    stepTurned = turned;
+    // The next step takes the turn as it is now and begins with the next frame.
+    if (reached) BeginStep();
 }

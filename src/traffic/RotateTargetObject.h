@@ -22,6 +22,12 @@ public:
 
 private:
     void OnStart() override;
-    /// One step of the spin; its completion starts the next.
-    void RotateWithTween();
+    void OnFrame() override;
+    /// Begins a step of the spin, of the turn set now.
+    void BeginStep();
+
+    bool spinning = false;  // false while the axis is none of the three
+    float stepTurn = 0;     // degrees this step turns in all
+    float stepTurned = 0;   // of them, turned so far
+    double stepElapsed = 0;
 };

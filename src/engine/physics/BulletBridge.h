@@ -123,7 +123,8 @@ struct PhysicsImpl {
     /// Binds colliders to bodies and builds what is missing, after anything joined or left.
     void Sync();
     void RebuildBody(RigidBody& b);
-    void PlaceOwnObject(Collider& c, bool always);
+    /// Moves a collider's own object to where its transform now is, once it has moved.
+    void PlaceOwnObject(Collider& c);
     void PreStep(RigidBody& b, float dt);
     void Gather();
     /// Adds the wheels that stand on another body to the contacts `Gather` found.

@@ -351,7 +351,7 @@ void PhysicsImpl::Step(float seconds) {
     p.Sync();
     for (RigidBody* b : p.bodies) p.PreStep(*b, seconds);
     for (Collider* c : p.colliders)
-        if (c->state->object) p.PlaceOwnObject(*c, false);
+        if (c->state->object) p.PlaceOwnObject(*c);
     for (RigidBody* b : p.bodies) b->state->brakingWheels = 0;
     for (WheelCollider* w : p.wheels)
         if (w->body && w->grounded && w->brakeTorque > 0) ++w->body->state->brakingWheels;
@@ -573,12 +573,13 @@ void PhysicsImpl::RebuildBody(RigidBody& b) {
     s.writtenVersion = t.Version();
 }
 
-void PhysicsImpl::PlaceOwnObject(Collider& c, bool always) {
+void PhysicsImpl::PlaceOwnObject(Collider& c) {
     ColliderState& s = *c.state;
     const uint64_t version = c.GetTransform().Version();
-    if (!always && !s.trigger && version == s.seenVersion) return;
+    if (version == s.seenVersion) return;
     s.seenVersion = version;
     s.object->setWorldTransform(ColliderPose(c));
+    // Triggers stay awake, and Bullet refreshes their bounds with the bodies'.
     if (!s.trigger) world.updateSingleAabb(s.object.get());
 }
 

@@ -39,6 +39,7 @@ std::string Behaviour::TypeName() const {
 
 uint64_t Behaviour::StartRoutine(Routine routine) {
     uint64_t id = nextId++;
+    if (routines.empty() && invokes.empty()) World::Get().RoutinesStarted(*this);
     auto& running = routines.emplace_back(RunningRoutine{id, std::move(routine)});
     World& world = World::Get();
     bool finished = false;
@@ -59,12 +60,14 @@ void Behaviour::StopAllRoutines() {
 uint64_t Behaviour::Invoke(float seconds, std::function<void()> call, bool unscaled) {
     uint64_t id = nextId++;
     double now = unscaled ? Time::RealNow() : Time::Now();
+    if (routines.empty() && invokes.empty()) World::Get().RoutinesStarted(*this);
     invokes.push_back(DelayedCall{id, now + seconds, 0, unscaled, std::move(call)});
     return id;
 }
 
 uint64_t Behaviour::InvokeRepeating(float delay, float interval, std::function<void()> call) {
     uint64_t id = nextId++;
+    if (routines.empty() && invokes.empty()) World::Get().RoutinesStarted(*this);
     invokes.push_back(DelayedCall{id, Time::Now() + delay, std::max(interval, kFrameSeconds), false,
                                   std::move(call)});
     return id;

@@ -176,6 +176,7 @@ void World::RefreshAwake() {
     };
     std::erase_if(awake, gone);
     std::erase_if(arrivals, gone);
+    ++awakeGeneration;
     auto byCreation = [](const Behaviour* a, const Behaviour* b) {
         return a->creationOrder < b->creationOrder;
     };
@@ -208,6 +209,55 @@ void World::ForEachAwake(uint64_t before, F&& f) {
             ++i;
         }
     }
+}
+
+bool World::Belongs(const Behaviour& b, Pass pass) {
+    switch (pass) {
+        case kPhysicsPass: return !b.Lacks(Behaviour::kLacksPhysicsStep);
+        case kFramePass: return !b.Lacks(Behaviour::kLacksFrame);
+        case kLateFramePass: return !b.Lacks(Behaviour::kLacksLateFrame);
+        case kRoutinePass: return !b.routines.empty() || !b.invokes.empty();
+        case kPassCount: break;
+    }
+    return false;
+}
+
+void World::RebuildPass(Pass pass) {
+    PassList& p = passes[pass];
+    p.list.clear();
+    for (Behaviour* b : awake)
+        if (Belongs(*b, pass)) p.list.push_back(b);
+    p.generation = awakeGeneration;
+    p.stale = p.grown = false;
+}
+
+// As ForEachAwake, over the behaviours of one pass: most of a level's behaviours have nothing
+// to do in a given pass, and walking past them each frame cost more than the passes' work.
+template <class F>
+void World::ForEachIn(Pass pass, uint64_t before, F&& f) {
+    RefreshAwake();
+    PassList& p = passes[pass];
+    if (p.generation != awakeGeneration || p.stale || p.grown) RebuildPass(pass);
+    for (size_t i = 0; i < p.list.size();) {
+        Behaviour* b = p.list[i];
+        const uint64_t order = b->creationOrder;
+        if (order >= before) break;
+        f(*b);
+        if (awakeStale || p.grown) {
+            RefreshAwake();
+            RebuildPass(pass);
+            i = size_t(std::upper_bound(
+                           p.list.begin(), p.list.end(), order,
+                           [](uint64_t o, const Behaviour* x) { return o < x->creationOrder; }) -
+                       p.list.begin());
+        } else {
+            ++i;
+        }
+    }
+}
+
+void World::RoutinesStarted(const Behaviour& b) {
+    if (b.awake) passes[kRoutinePass].grown = true;
 }
 
 void World::WakeBehaviour(Behaviour& b) {
@@ -352,11 +402,14 @@ void World::ReportFault(const Behaviour* where, std::string_view what) {
         log::Fault("fault: {}", what);
 }
 
-void World::ForEachBehaviour(const char* callback, void (Behaviour::*method)(), uint16_t lacking) {
+void World::ForEachBehaviour(Pass pass, const char* callback, void (Behaviour::*method)(),
+                             uint16_t lacking) {
     // Behaviours made during the pass wait for their start.
-    ForEachAwake(nextCreation, [&](Behaviour& b) {
+    ForEachIn(pass, nextCreation, [&](Behaviour& b) {
         if ((b.lacks & lacking) || !b.started || b.destroyed || !b.IsActiveAndEnabled()) return;
         Call(b, callback, [&] { (b.*method)(); });
+        // The class turned out to have none of its own: the pass drops it from the next walk.
+        if (b.lacks & lacking) passes[pass].stale = true;
     });
 }
 
@@ -372,7 +425,7 @@ void World::RunStarts() {
 }
 
 void World::RunRoutinesAndInvokes() {
-    ForEachAwake(nextCreation, [&](Behaviour& behaviour) {
+    ForEachIn(kRoutinePass, nextCreation, [&](Behaviour& behaviour) {
         Behaviour* b = &behaviour;
         if (b->routines.empty() && b->invokes.empty()) return;
         if (!b->created || b->destroyed || !b->owner->ActiveInHierarchy()) return;
@@ -398,6 +451,7 @@ void World::RunRoutinesAndInvokes() {
             it = it->cancelled ? b->invokes.erase(it) : std::next(it);
             if (b->destroyed || !b->owner->ActiveInHierarchy()) break;
         }
+        if (b->routines.empty() && b->invokes.empty()) passes[kRoutinePass].stale = true;
     });
 }
 
@@ -428,6 +482,7 @@ void World::DestroyNow(const std::vector<Object*>& batch) {
     for (auto& [type, list] : byType) std::erase_if(list, gone);
     std::erase_if(pendingWake, gone);
     std::erase_if(awake, gone);
+    ++awakeGeneration;
     std::erase_if(arrivals, gone);
     std::erase_if(objects, [](const std::unique_ptr<Object>& o) { return o->buried; });
 }
@@ -444,6 +499,7 @@ void World::DestroyPending() {
             std::erase(pendingWake, b);
             if (b->awake) {
                 std::erase(awake, b);
+                ++awakeGeneration;
                 std::erase(arrivals, b);
             }
             auto& owned = b->owner->behaviours;
@@ -505,16 +561,18 @@ void World::Step() {
     while (physicsDebt + 1e-6 >= kPhysicsStep && steps < kMaxPhysicsStepsPerFrame) {
         physicsDebt -= kPhysicsStep;
         ++steps;
-        ForEachBehaviour("OnPhysicsStep", &Behaviour::OnPhysicsStep, Behaviour::kLacksPhysicsStep);
+        ForEachBehaviour(kPhysicsPass, "OnPhysicsStep", &Behaviour::OnPhysicsStep,
+                         Behaviour::kLacksPhysicsStep);
         for (System* s : systems) s->Simulate(kPhysicsStep);
         for (System* s : systems) s->DeliverContacts();
     }
     if (steps == kMaxPhysicsStepsPerFrame) physicsDebt = 0;  // a stall is not replayed
 
-    ForEachBehaviour("OnFrame", &Behaviour::OnFrame, Behaviour::kLacksFrame);
+    ForEachBehaviour(kFramePass, "OnFrame", &Behaviour::OnFrame, Behaviour::kLacksFrame);
     RunRoutinesAndInvokes();
     for (System* s : systems) s->Animate();
-    ForEachBehaviour("OnLateFrame", &Behaviour::OnLateFrame, Behaviour::kLacksLateFrame);
+    ForEachBehaviour(kLateFramePass, "OnLateFrame", &Behaviour::OnLateFrame,
+                     Behaviour::kLacksLateFrame);
     for (System* s : systems) s->EndFrame();
     DestroyPending();
     ChangeScene();

@@ -6,6 +6,7 @@
 /// simulate, contacts) -> OnFrame -> routines, delayed calls, tweens, animators -> OnLateFrame ->
 /// destruction -> scene change. Behaviours run in the order of their creation.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -170,7 +171,22 @@ private:
     void RefreshAwake();
     template <class F>
     void ForEachAwake(uint64_t before, F&& f);
-    void ForEachBehaviour(const char* callback, void (Behaviour::*method)(), uint16_t lacking);
+    /// The frame's passes, each walking only the awake behaviours that can have work in it.
+    enum Pass { kPhysicsPass, kFramePass, kLateFramePass, kRoutinePass, kPassCount };
+    struct PassList {
+        std::vector<Behaviour*> list;  // a subsequence of `awake`
+        uint64_t generation = 0;       // of `awake` when it was made
+        bool stale = false;            // to be made again before the next walk
+        bool grown = false;            // one more belongs in it now, mid-walk too
+    };
+    static bool Belongs(const Behaviour& b, Pass pass);
+    void RebuildPass(Pass pass);
+    template <class F>
+    void ForEachIn(Pass pass, uint64_t before, F&& f);
+    /// A behaviour that had nothing to run has started a routine or a delayed call.
+    void RoutinesStarted(const Behaviour& b);
+    void ForEachBehaviour(Pass pass, const char* callback, void (Behaviour::*method)(),
+                          uint16_t lacking);
     void RunRoutinesAndInvokes();
     void DestroyPending();
     /// Destroys these objects and all below them now: their callbacks first, then one sweep
@@ -191,6 +207,8 @@ private:
     std::vector<Behaviour*> awake;
     std::vector<Behaviour*> arrivals;
     bool awakeStale = false;
+    uint64_t awakeGeneration = 1;  // counts the changes to `awake`
+    std::array<PassList, kPassCount> passes;
     bool startsDue = false;  // something has woken or been enabled since the starts last ran
     std::unordered_map<std::type_index, std::vector<Behaviour*>> byType;
     std::vector<Behaviour*> pendingWake;

@@ -99,6 +99,17 @@ void Animator::SwitchTo(int state) {
     speedAtSwitch = current < 0 ? (state >= 0 ? states[state].forwardSpeed : 0) : speedNow;
     current = state;
     stateTime = 0;
+    // Joints are matched to the state's tracks by name once here rather than every frame.
+    for (Joint& joint : joints) {
+        joint.rotationTrack = joint.positionTrack = -1;
+        if (state < 0) continue;
+        const std::vector<JointTrack>& tracks = states[state].clip.joints;
+        for (size_t i = 0; i < tracks.size(); ++i) {
+            if (tracks[i].joint != joint.name) continue;
+            if (!tracks[i].rotation.empty()) joint.rotationTrack = static_cast<int>(i);
+            if (!tracks[i].position.empty()) joint.positionTrack = static_cast<int>(i);
+        }
+    }
 }
 
 void Animator::Advance(float seconds) {
@@ -131,13 +142,14 @@ void Animator::Pose(float fade) {
     for (Joint& joint : joints) {
         Object* object = joint.object.Get();
         if (!object) continue;
-        Quat rotation = joint.restRotation;
-        Vec3 position = joint.restPosition;
-        for (const JointTrack& track : clip.joints) {
-            if (track.joint != joint.name) continue;
-            if (!track.rotation.empty()) rotation = SampleRotation(track.rotation, time, clip.ease);
-            if (!track.position.empty()) position = SamplePosition(track.position, time, clip.ease);
-        }
+        const Quat rotation =
+            joint.rotationTrack < 0
+                ? joint.restRotation
+                : SampleRotation(clip.joints[joint.rotationTrack].rotation, time, clip.ease);
+        const Vec3 position =
+            joint.positionTrack < 0
+                ? joint.restPosition
+                : SamplePosition(clip.joints[joint.positionTrack].position, time, clip.ease);
         Transform& t = object->GetTransform();
         t.SetLocalRotation(glm::slerp(joint.fadeRotation, rotation, fade));
         if (joint.keysPosition)

@@ -77,6 +77,9 @@ private:
         Quat fadeRotation{1, 0, 0, 0};  // the pose when the last switch began
         Vec3 fadePosition{0};
         bool keysPosition = false;  // left alone otherwise, so that root motion is not undone
+        // The current state's tracks that key it, found when the state begins; -1 for none.
+        int rotationTrack = -1;
+        int positionTrack = -1;
     };
     struct Parameter {
         std::string name;

@@ -87,19 +87,27 @@ void UiSystem::LayOut() {
 }
 
 void UiSystem::LayOutChildren(Object& object, const WidgetLayout& placed, Vec2 offset) {
-    std::vector<Object*> children = object.Children();
-    auto depthOf = [](Object* o) {
-        Widget* cw = o->Get<Widget>();
-        return cw ? cw->depth : 0;
-    };
-    std::stable_sort(children.begin(), children.end(),
-                     [&](Object* a, Object* b) { return depthOf(a) < depthOf(b); });
-    for (Object* child : children) LayOutTree(*child, placed, offset);
+    // Children in order of depth, ties in their own order. Each child's depth is read once,
+    // and the common case, children already in order, sorts nothing.
+    if (childScratch.size() <= layoutDepth) childScratch.emplace_back();
+    std::vector<Child>& children = childScratch[layoutDepth++];
+    children.clear();
+    bool sorted = true;
+    for (Object* child : object.Children()) {
+        Widget* cw = child->Get<Widget>();
+        const int depth = cw ? cw->depth : 0;
+        if (!children.empty() && depth < children.back().depth) sorted = false;
+        children.push_back({depth, child, cw});
+    }
+    if (!sorted)
+        std::stable_sort(children.begin(), children.end(),
+                         [](const Child& a, const Child& b) { return a.depth < b.depth; });
+    for (const Child& child : children) LayOutTree(*child.object, child.widget, placed, offset);
+    --layoutDepth;
 }
 
-void UiSystem::LayOutTree(Object& object, const WidgetLayout& parent, Vec2 offset) {
+void UiSystem::LayOutTree(Object& object, Widget* w, const WidgetLayout& parent, Vec2 offset) {
     if (!object.ActiveInHierarchy() || object.hidden || object.IsDestroyed()) return;
-    Widget* w = object.Get<Widget>();
     const Transform& t = object.GetTransform();
     WidgetLayout placed = parent;
     if (w) {

@@ -7,6 +7,7 @@
 /// popup's backdrop blocks the screen behind it. The app makes one after Input and registers it
 /// with World::AddSystem after Input, so that it reads this frame's phases.
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,7 +66,8 @@ public:
     void Focus(TextField* field);
 
 private:
-    void LayOutTree(Object& object, const WidgetLayout& parent, Vec2 offset);
+    /// Places `object` and all below it; `w` is its widget, or null.
+    void LayOutTree(Object& object, Widget* w, const WidgetLayout& parent, Vec2 offset);
     void LayOutChildren(Object& object, const WidgetLayout& placed, Vec2 offset);
     void RouteTouches();
     void RouteKeys();
@@ -76,6 +78,15 @@ private:
     Input& input;
     Vec2 screen{1280, 720};
     std::vector<Widget*> drawOrder;  // of the last layout
+    // Children being laid out, one list per level of the tree, kept from frame to frame; a
+    // deque, so that a deeper level added leaves the lists above where they are.
+    struct Child {
+        int depth;
+        Object* object;
+        Widget* widget;
+    };
+    std::deque<std::vector<Child>> childScratch;
+    size_t layoutDepth = 0;
     std::map<int, Ref<Control>> held;
     std::vector<Ref<Control>> keyHeld;
     Ref<Control> hovered;

@@ -260,3 +260,31 @@ TEST(World, ActivationDuringAPassReachesOnlyWhatComesLaterInIt) {
     RunFrames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"early.frame", "late.frame"}));
 }
+
+TEST(World, CallsStartedDuringTheirPassRunWhereTheyComeInIt) {
+    // Delayed calls given in the middle of the frame's pass of routines and calls: to a later
+    // behaviour it still comes this frame, to an earlier one the next. A behaviour whose calls
+    // have all run gets a new one as any other.
+    World& w = World::Get();
+    auto& early = w.CreateObject("early").Add<Counter>();
+    auto& starter = w.CreateObject("starter").Add<Counter>();
+    auto& late = w.CreateObject("late").Add<Counter>();
+    RunFrames(1);
+    std::vector<std::string> ran;
+    auto note = [&](const char* who) {
+        return [&ran, who] { ran.push_back(who + std::to_string(Time::FrameCount())); };
+    };
+    const uint64_t next = Time::FrameCount() + 1;
+    starter.Invoke(0, [&] {
+        early.Invoke(0, note("early@"));
+        late.Invoke(0, note("late@"));
+    });
+    RunFrames(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"late@" + std::to_string(next),
+                                             "early@" + std::to_string(next + 1)}));
+    ran.clear();
+    RunFrames(1);
+    late.Invoke(0, note("again@"));
+    RunFrames(1);
+    EXPECT_EQ(ran, std::vector<std::string>{"again@" + std::to_string(next + 3)});
+}
