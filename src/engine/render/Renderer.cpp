@@ -228,8 +228,9 @@ struct Renderer::State {
     ShaderProgram overlay{shaders::kOverlayVertex, shaders::kOverlayFragment};
     ShaderProgram blend{shaders::kBlendVertex, shaders::kBlendFragment};
 
-    GLuint emptyVao = 0;  // for the shapes made from the vertex index alone
-    GLuint white = 0;     // the texture of untextured things
+    GLuint emptyVao = 0;    // for the shapes made from the vertex index alone
+    GLuint meshLayout = 0;  // the vertex array every GpuMesh is drawn through
+    GLuint white = 0;       // the texture of untextured things
     GLuint shadowMap = 0;
     GLuint shadowFramebuffer = 0;
     GLuint history = 0;  // the previous picture, for motion blur
@@ -298,6 +299,7 @@ struct Renderer::State {
 
 Renderer::State::State() {
     glGenVertexArrays(1, &emptyVao);
+    glGenVertexArrays(1, &meshLayout);
 
     const uint32_t whitePixel = 0xffffffff;
     glGenTextures(1, &white);
@@ -359,6 +361,7 @@ Renderer::State::~State() {
     glDeleteTextures(1, &history);
     glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteVertexArrays(1, &emptyVao);
+    glDeleteVertexArrays(1, &meshLayout);
     glDeleteVertexArrays(1, &overlayVao);
     glDeleteBuffers(1, &overlayVbo);
     glDeleteBuffers(1, &overlayIbo);
@@ -374,6 +377,11 @@ const GpuMesh& Renderer::State::MeshOnGpu(const Mesh& mesh) {
         AppendVertices(mesh, Mat4(1), vertices, indices);
         gpu.Upload(vertices, indices);
         gpu.version = mesh.Version();
+        if (mesh.drawnOnly) {
+            // Its owner gave the lists over to the GPU's copy, which stays for the scene.
+            const_cast<Mesh&>(mesh).Release();
+            gpu.pinned = true;
+        }
     }
     gpu.lastUsed = picture;
     return gpu;
@@ -485,7 +493,8 @@ void Renderer::State::Gather(World& w) {
     auto mix = [&signature](uint64_t v) { signature.Add(v); };
     for (MeshRenderer* r : w.FindAllOfType<MeshRenderer>()) {
         if (!r->Enabled() || !r->mesh || !r->material || Hidden(r->GetObject())) continue;
-        if (r->isStatic) {
+        // A mesh drawn only is a chunk of its own already: merged, it would have to be kept.
+        if (r->isStatic && !r->mesh->drawnOnly) {
             statics.push_back(r);
             mix(r->SlotIndex());
             mix(r->SlotGeneration());
@@ -500,10 +509,10 @@ void Renderer::State::Gather(World& w) {
             return mesh ? Shape{&MeshOnGpu(*mesh), static_cast<int>(mesh->TriangleCount())}
                         : Shape{};
         };
-        items.push_back({shape(r->mesh.get()), shape(r->farMesh.get()), r->farDistance,
-                         r->GetTransform().LocalToWorld(), false, r->WorldBounds(),
-                         r->material.get(), r->castShadows, r->receiveShadows,
-                         Camera::LayerBit(r->layer)});
+        const Mat4 model = r->GetTransform().LocalToWorld();
+        items.push_back({shape(r->mesh.get()), shape(r->farMesh.get()), r->farDistance, model,
+                         r->isStatic && model == Mat4(1), r->WorldBounds(), r->material.get(),
+                         r->castShadows, r->receiveShadows, Camera::LayerBit(r->layer)});
     }
     if (signature.Value() != staticSignature) {
         BuildChunks(statics);
@@ -585,7 +594,7 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
         depth.Set("uModel", item.model);
         // A far shape casts nearly the same shadow for a fraction of the corners.
         const Shape& caster = item.far.mesh ? item.far : item.shown;
-        caster.mesh->Draw();
+        caster.mesh->Draw(meshLayout);
         stats.shadowTriangles += caster.triangles;
         ++stats.shadowCasters;
         ++stats.drawCalls;
@@ -677,7 +686,7 @@ void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item, const
 
     glActiveTexture(GL_TEXTURE0);
     TextureOf(m.texture ? m.texture->image : nullptr, m.texture && m.texture->repeat);
-    item.shown.mesh->Draw();
+    item.shown.mesh->Draw(meshLayout);
     ++stats.drawCalls;
     ++stats.objectsDrawn;
     stats.triangles += item.shown.triangles;
@@ -771,7 +780,7 @@ void Renderer::State::DrawSprites(const Camera& camera) {
         if (r.count == 0) continue;
         sprite.Set("uRound", r.round ? 1.0f : 0.0f);
         sprite.Set("uAdditive", r.additive ? 1.0f : 0.0f);
-        sprites.Draw(r.first, r.count);
+        sprites.Draw(meshLayout, r.first, r.count);
         ++stats.drawCalls;
     }
     glEnable(GL_CULL_FACE);
@@ -939,7 +948,7 @@ void Renderer::State::DrawOverlay(const DrawList2D& list) {
 
 void Renderer::State::Evict() {
     std::erase_if(meshes, [this](const auto& entry) {
-        return entry.second.lastUsed + kEvictAfterPictures < picture;
+        return !entry.second.pinned && entry.second.lastUsed + kEvictAfterPictures < picture;
     });
     std::erase_if(textures, [this](auto& entry) {
         const bool stale =
