@@ -46,6 +46,7 @@ GpuMesh::GpuMesh(GpuMesh&& other) noexcept {
 GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
     if (this != &other) {
         Release();
+        vao = std::exchange(other.vao, 0);
         vbo = std::exchange(other.vbo, 0);
         ibo = std::exchange(other.ibo, 0);
         indexCount = std::exchange(other.indexCount, 0);
@@ -58,22 +59,39 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
 }
 
 void GpuMesh::Release() {
-    if (!vbo) return;
+    if (!vao) return;
+    glDeleteVertexArrays(1, &vao);
     glDeleteBuffers(1, &vbo);
     glDeleteBuffers(1, &ibo);
-    vbo = ibo = 0;
+    vao = vbo = ibo = 0;
 }
 
 void GpuMesh::Upload(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>& indices,
                      bool dynamic) {
-    if (!vbo) {
+    if (!vao) {
+        glGenVertexArrays(1, &vao);
         glGenBuffers(1, &vbo);
         glGenBuffers(1, &ibo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+        auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                              at(offsetof(GpuVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              at(offsetof(GpuVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv)));
+    } else {
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
     }
-    // The default vertex array takes the index buffer's binding, so that no array in use does.
-    glBindVertexArray(0);
     const GLenum usage = dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
                  vertices.data(), usage);
     indexCount = static_cast<uint32_t>(indices.size());
@@ -85,31 +103,18 @@ void GpuMesh::Upload(const std::vector<GpuVertex>& vertices, const std::vector<u
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(sequential ? 0 : indices.size() * sizeof(uint32_t)),
                  sequential ? nullptr : indices.data(), usage);
+    glBindVertexArray(0);
 }
 
-void GpuMesh::Draw(unsigned layout, uint32_t first, uint32_t count) const {
-    if (!vbo || indexCount == 0) return;
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
-                          at(offsetof(GpuVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(GpuVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv)));
+void GpuMesh::Draw(uint32_t first, uint32_t count) const {
+    if (!vao || indexCount == 0) return;
+    glBindVertexArray(vao);
     const auto n = static_cast<GLsizei>(count ? count : indexCount - first);
-    if (sequential) {
+    if (sequential)
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), n);
-    } else {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    else
         glDrawElements(GL_TRIANGLES, n, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(uint32_t)));
-    }
 }
 
 }  // namespace engine

@@ -38,11 +38,8 @@ public:
     /// Replaces the buffers' contents; `dynamic` for what changes every picture.
     void Upload(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>& indices,
                 bool dynamic = false);
-    /// Draws `count` indices from `first` (all when count is 0) through `layout`, a vertex array
-    /// that the caller owns and that is pointed at this mesh's buffers first. Every mesh shares
-    /// one: the software rasteriser spends two kilobytes on each vertex array, and the scenery
-    /// has thousands of meshes.
-    void Draw(unsigned layout, uint32_t first = 0, uint32_t count = 0) const;
+    /// Draws `count` indices from `first` (all when count is 0).
+    void Draw(uint32_t first = 0, uint32_t count = 0) const;
     uint32_t IndexCount() const { return indexCount; }
 
     uint32_t version = 0;   // of the mesh it holds
@@ -52,7 +49,7 @@ public:
 private:
     void Release();
 
-    unsigned vbo = 0, ibo = 0;
+    unsigned vao = 0, vbo = 0, ibo = 0;
     uint32_t indexCount = 0;
     bool sequential = false;  // the indices count 0, 1, 2...: drawn without them
 };

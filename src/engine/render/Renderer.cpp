@@ -228,9 +228,8 @@ struct Renderer::State {
     ShaderProgram overlay{shaders::kOverlayVertex, shaders::kOverlayFragment};
     ShaderProgram blend{shaders::kBlendVertex, shaders::kBlendFragment};
 
-    GLuint emptyVao = 0;    // for the shapes made from the vertex index alone
-    GLuint meshLayout = 0;  // the vertex array every GpuMesh is drawn through
-    GLuint white = 0;       // the texture of untextured things
+    GLuint emptyVao = 0;  // for the shapes made from the vertex index alone
+    GLuint white = 0;     // the texture of untextured things
     GLuint shadowMap = 0;
     GLuint shadowFramebuffer = 0;
     GLuint history = 0;  // the previous picture, for motion blur
@@ -300,7 +299,6 @@ struct Renderer::State {
 
 Renderer::State::State() {
     glGenVertexArrays(1, &emptyVao);
-    glGenVertexArrays(1, &meshLayout);
 
     const uint32_t whitePixel = 0xffffffff;
     glGenTextures(1, &white);
@@ -362,7 +360,6 @@ Renderer::State::~State() {
     glDeleteTextures(1, &history);
     glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteVertexArrays(1, &emptyVao);
-    glDeleteVertexArrays(1, &meshLayout);
     glDeleteVertexArrays(1, &overlayVao);
     glDeleteBuffers(1, &overlayVbo);
     glDeleteBuffers(1, &overlayIbo);
@@ -609,7 +606,7 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
         depth.Set("uModel", item.model);
         // A far shape casts nearly the same shadow for a fraction of the corners.
         const Shape& caster = item.far.mesh ? item.far : item.shown;
-        caster.mesh->Draw(meshLayout);
+        caster.mesh->Draw();
         stats.shadowTriangles += caster.triangles;
         ++stats.shadowCasters;
         ++stats.drawCalls;
@@ -701,7 +698,7 @@ void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item, const
 
     glActiveTexture(GL_TEXTURE0);
     TextureOf(m.texture ? m.texture->image : nullptr, m.texture && m.texture->repeat);
-    item.shown.mesh->Draw(meshLayout);
+    item.shown.mesh->Draw();
     ++stats.drawCalls;
     ++stats.objectsDrawn;
     stats.triangles += item.shown.triangles;
@@ -795,7 +792,7 @@ void Renderer::State::DrawSprites(const Camera& camera) {
         if (r.count == 0) continue;
         sprite.Set("uRound", r.round ? 1.0f : 0.0f);
         sprite.Set("uAdditive", r.additive ? 1.0f : 0.0f);
-        sprites.Draw(meshLayout, r.first, r.count);
+        sprites.Draw(r.first, r.count);
         ++stats.drawCalls;
     }
     glEnable(GL_CULL_FACE);
