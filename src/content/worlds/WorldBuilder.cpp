@@ -599,7 +599,9 @@ void WorldBuilder::Finish() {
             if (builder.TriangleCount() == 0) continue;
             Object& tile = world.CreateObject("Scenery Tile", &scenery);
             auto& r = tile.Add<engine::MeshRenderer>();
-            r.mesh = builder.Take();
+            auto mesh = builder.Take();
+            mesh->drawnOnly = true;
+            r.mesh = std::move(mesh);
             r.material = tiles->material;
             r.isStatic = true;
             r.castShadows = tiles == &lit;

@@ -119,6 +119,7 @@ bool VideoPlayer::Open(const std::string& path) {
 
 void VideoPlayer::Close() {
     decoder.reset();
+    image.reset();
     done = true;
 }
 
