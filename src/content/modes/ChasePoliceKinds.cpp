@@ -10,10 +10,12 @@
 #include "content/modes/ModeModels.h"
 #include "content/worlds/RoadPath.h"
 #include "driving/chase/TraficCarControls.h"
+#include "driving/followcams/FollowCameras.h"
 #include "driving/police/PoliceScene.h"
 #include "driving/police/PoliceSpot.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/World.h"
 
@@ -36,6 +38,11 @@ constexpr float kWaypointSpacing = 25;  // along the right lane
 // The thief's road must be long enough for the 250 m rule to leave a chase.
 constexpr float kShortestChase = 600;
 constexpr float kThiefLift = 0.35f;
+// While the thief waits, the view from just behind him along the world z axis, whichever way he
+// faces; it looks a little up, so that his car stands below the instructions in the middle.
+constexpr float kThiefViewPitch = -9;
+constexpr float kThiefViewFarClip = 800;
+constexpr float kThiefViewDepth = 1;  // over the chase camera, under the minimap
 // Oncoming scripted cars in the left lane, from beyond the thief's end back to a collider out of
 // sight behind the start, which sends each car back to the far end.
 constexpr int kOncomingCars = 3;
@@ -111,10 +118,24 @@ public:
         trigger.center = {0, 1, 0};
         trigger.size = {4, 2, 1};
 
+        ThiefView(world, root, car);
         Oncoming(site, root);
     }
 
 private:
+    static void ThiefView(World& world, Object& root, Object& thief) {
+        Object& o = world.CreateObject("ThiefCamera", &root);
+        o.GetTransform().SetEulerAngles({kThiefViewPitch, 0, 0});
+        auto& lens = o.Add<engine::Camera>();
+        lens.farClip = kThiefViewFarClip;
+        lens.depth = kThiefViewDepth;
+        lens.SetEnabled(false);
+        o.Add<SmoothFollowThief>().target = thief.FindInChildren("EmptyBodyThief");
+        auto& show = o.Add<ViewInState>();
+        show.view = &lens;
+        show.state = GameManager::GameState::WAIT;
+    }
+
     void Oncoming(const LevelSite& site, Object& root) const {
         World& world = site.world;
         const float lane = -site.halfWidth / 2;

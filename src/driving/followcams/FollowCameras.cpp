@@ -9,6 +9,7 @@
 #include "driving/cameras/SmoothFollow.h"
 #include "driving/vehicles/Wheels4Control.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -189,4 +190,15 @@ void SmoothFollowThief::OnPhysicsStep() {
     if (!target) target = engine::Find("EmptyBodyThief");
     if (engine::Object* t = target.Get())
         GetTransform().SetPosition(t->GetTransform().Position() - engine::Vec3(0, 0, kBehind));
+}
+
+void ViewInState::OnStart() {
+    OnLateFrame();
+}
+
+void ViewInState::OnLateFrame() {
+    engine::Camera* camera = view.Get();
+    if (!camera) return;
+    const bool on = GameManager::Instance().currentGameState == state;
+    if (camera->Enabled() != on) camera->SetEnabled(on);
 }

@@ -6,7 +6,12 @@
 
 #include <array>
 
+#include "core/GameManager.h"
 #include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Camera;
+}
 
 /// Set by content: target (optional), heightDamping, rotationDamping.
 class SmoothFollow1 : public engine::Behaviour {
@@ -71,4 +76,17 @@ public:
 
 private:
     void OnPhysicsStep() override;
+};
+
+/// Puts its camera's view over the main one while the game is in one state, and takes it off
+/// again when the state ends: a chase shows the thief from behind while he waits for the player.
+/// Set by content: view, state.
+class ViewInState : public engine::Behaviour {
+public:
+    engine::Ref<engine::Camera> view;
+    GameManager::GameState state = GameManager::GameState::WAIT;
+
+private:
+    void OnStart() override;
+    void OnLateFrame() override;
 };

@@ -32,20 +32,11 @@ using engine::Vec2;
 using engine::Vec4;
 using engine::World;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr float kFirstStart = 80;  // metres along the road where level 1 starts
 constexpr float kStopAhead = 200;
 
-class WinterEpisode : public WinterPassTest {
+class WinterEpisode : public DrawnPassTest {
 protected:
-    void SetUp() override {
-        WinterPassTest::SetUp();
-        drawing = std::make_unique<testing_support::Offscreen>(kWidth, kHeight);
-        input.SetWindowSize(kWidth, kHeight, kWidth, kHeight);
-        ui.SetScreenSize({kWidth, kHeight});
-    }
-
     /// Loads level 1 and runs until its vehicle is out and its intro flight has begun.
     void LoadLevel() {
         LoadFirstLevel([] {
@@ -54,23 +45,12 @@ protected:
         });
     }
 
-    engine::Image Draw(const std::string& shot) {
-        engine::DrawList2D overlay;
-        ui.BuildDrawList(overlay);
-        drawing->renderer.Draw(World::Get(), &overlay);
-        engine::Image picture = drawing->renderer.Capture();
-        EXPECT_TRUE(engine::SavePng(picture, std::string(VELMONTRA_SHOT_DIR) + "/" + shot));
-        return picture;
-    }
-
     static Vec4 Pixel(const engine::Image& image, Vec2 at) {
         const int x = static_cast<int>(at.x);
         const int y = image.height - 1 - static_cast<int>(at.y);
         const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
         return Vec4(p[0], p[1], p[2], p[3]) / 255.0f;
     }
-
-    std::unique_ptr<testing_support::Offscreen> drawing;
 };
 
 // A blast on the pass: the HUD's try-again panel comes up over the road, its button brings the

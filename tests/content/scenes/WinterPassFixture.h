@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "content/scenes/Scenes.h"
 #include "core/AssetFolder.h"
 #include "core/Constants.h"
@@ -12,6 +15,8 @@
 #include "core/UserPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/OffscreenSupport.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
@@ -57,4 +62,31 @@ protected:
 private:
     std::vector<engine::System*> Systems() { return {&input, &ui, &physics, &tweens}; }
     int menus;
+};
+
+/// The same launch drawn at 1280x720: each picture is saved in the tests' shot folder.
+class DrawnPassTest : public WinterPassTest {
+protected:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+
+    using WinterPassTest::WinterPassTest;
+
+    void SetUp() override {
+        WinterPassTest::SetUp();
+        drawing = std::make_unique<testing_support::Offscreen>(kWidth, kHeight);
+        input.SetWindowSize(kWidth, kHeight, kWidth, kHeight);
+        ui.SetScreenSize({kWidth, kHeight});
+    }
+
+    engine::Image Draw(const std::string& shot) {
+        engine::DrawList2D overlay;
+        ui.BuildDrawList(overlay);
+        drawing->renderer.Draw(engine::World::Get(), &overlay);
+        engine::Image picture = drawing->renderer.Capture();
+        EXPECT_TRUE(engine::SavePng(picture, std::string(VELMONTRA_SHOT_DIR) + "/" + shot));
+        return picture;
+    }
+
+    std::unique_ptr<testing_support::Offscreen> drawing;
 };
