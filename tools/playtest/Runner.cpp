@@ -349,16 +349,15 @@ bool Runner::ResultUp() const {
            state == "TIMEOVER" || state == "THIEFESCAPED";
 }
 
-bool Runner::Drive(float seconds, bool timed, const Condition* until) {
+bool Runner::Drive(float seconds, bool timed) {
     autopilot::Autopilot pilot(game);
     const int frames = SecondsToFrames(seconds);
     for (int frame = 0; !ResultUp(); ++frame) {
-        if (until && Holds(*until)) break;
         if (frame >= frames) {
-            if (timed && !until) break;
+            if (timed) break;
             pilot.LetGo();
-            return Fail(std::string(until ? "still not so after " : "no result after ") +
-                        std::to_string(int(seconds)) + " s; the autopilot was " + pilot.Doing());
+            return Fail(std::string("no result after ") + std::to_string(int(seconds)) +
+                        " s; the autopilot was " + pilot.Doing());
         }
         pilot.Act();
         if (pilot.RanToTheKerb()) {
@@ -374,7 +373,6 @@ bool Runner::Drive(float seconds, bool timed, const Condition* until) {
         if (quit) return true;
     }
     pilot.LetGo();
-    if (until && !Holds(*until)) return Fail("a result came up before the drive's condition held");
     return Frames(kFramesAfterAction);
 }
 
@@ -556,11 +554,7 @@ bool Runner::Execute(const Command& c) {
         float limit = kDriveLongest;
         bool timed = !a.empty();
         if (timed && !ParseFloat(a[0], limit)) return Fail("drive takes seconds");
-        if (a.size() < 2) return Drive(limit, timed);
-        Condition until;
-        if (a[1] != "until" || !ParseCondition(a, 2, until))
-            return Fail("drive takes seconds, and until a condition");
-        return Drive(limit, timed, &until);
+        return Drive(limit, timed);
     }
     if (c.verb == "crash") return Crash();
     return Fail("unknown command " + c.verb);

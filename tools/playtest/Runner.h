@@ -47,9 +47,8 @@ private:
     bool StartLevel(int episode, int level, int vehicle);
     /// A result popup is up: the level is complete, crashed or out of time.
     bool ResultUp() const;
-    /// The autopilot plays until a result or, when timed, until the seconds have passed. With
-    /// `until` it plays until that holds, and fails on a result or the seconds passing first.
-    bool Drive(float seconds, bool timed, const Condition* until = nullptr);
+    /// The autopilot plays until a result or, when timed, until the seconds have passed.
+    bool Drive(float seconds, bool timed);
     /// The autopilot drives into an obstacle; returns on the hit.
     bool Crash();
     /// The services report each deep link they handled, the launch link among them.
