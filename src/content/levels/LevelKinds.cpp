@@ -108,8 +108,9 @@ const LevelPlan* LevelSet::Level(int level) const {
     return nullptr;
 }
 
-LevelSet ParseLevels(std::string_view text, std::string source, LevelRules rules, bool everyLevel) {
-    Json root = Json::Parse(text, std::move(source));
+LevelSet ParseLevels(std::string_view text, const std::string& source, LevelRules rules,
+                     bool everyLevel) {
+    Json root = Json::Parse(text, source);
     LevelSet set;
     if (root.Has("seats")) {
         set.seats = root["seats"].AsInt();

@@ -120,7 +120,7 @@ struct LevelSet {
 /// Reads a level file for a road of `rules.roadLength` metres; `source` names the text in errors.
 /// Each level appears at most once, in order; `everyLevel` asks for all twelve. Throws
 /// engine::JsonError.
-LevelSet ParseLevels(std::string_view text, std::string source, LevelRules rules,
+LevelSet ParseLevels(std::string_view text, const std::string& source, LevelRules rules,
                      bool everyLevel = true);
 /// The same from a file; a missing file is an error too.
 LevelSet LoadLevels(const std::string& path, LevelRules rules, bool everyLevel = true);

@@ -52,15 +52,15 @@ public:
     std::vector<std::string> log;
 
     Routine Sequence() {
-        log.push_back("begin");
+        log.emplace_back("begin");
         co_await Seconds{1};
-        log.push_back("after 1 s at " + std::to_string(Time::FrameCount()));
+        log.emplace_back("after 1 s at " + std::to_string(Time::FrameCount()));
         co_await Child();
-        log.push_back("after child");
+        log.emplace_back("after child");
     }
     Routine Child() {
         co_await NextFrame{};
-        log.push_back("child");
+        log.emplace_back("child");
     }
 };
 
