@@ -599,9 +599,7 @@ void WorldBuilder::Finish() {
             if (builder.TriangleCount() == 0) continue;
             Object& tile = world.CreateObject("Scenery Tile", &scenery);
             auto& r = tile.Add<engine::MeshRenderer>();
-            auto mesh = builder.Take();
-            mesh->drawnOnly = true;
-            r.mesh = std::move(mesh);
+            r.mesh = builder.Take();
             r.material = tiles->material;
             r.isStatic = true;
             r.castShadows = tiles == &lit;

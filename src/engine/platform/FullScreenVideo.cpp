@@ -38,8 +38,6 @@ void FullScreenVideo::Advance(float seconds) {
         s.playing = false;
         log::Info("Full-screen video played: {} frames in {:.2f} s", s.player.FramesShown(),
                   s.player.Time());
-        // The decoder and its frame are of no more use once the video is over.
-        s.player.Close();
     }
 }
 

@@ -119,7 +119,6 @@ bool VideoPlayer::Open(const std::string& path) {
 
 void VideoPlayer::Close() {
     decoder.reset();
-    image.reset();
     done = true;
 }
 

@@ -19,7 +19,6 @@ public:
     /// Opens a file and shows its first frame. On failure logs why and returns false; the
     /// player is then done at once, so a missing video never holds the game up.
     bool Open(const std::string& path);
-    /// Lets go of the decoder and the frame; the counts and the time stay.
     void Close();
     bool IsOpen() const;
 

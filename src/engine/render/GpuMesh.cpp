@@ -50,10 +50,8 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
         vbo = std::exchange(other.vbo, 0);
         ibo = std::exchange(other.ibo, 0);
         indexCount = std::exchange(other.indexCount, 0);
-        sequential = other.sequential;
         version = other.version;
         lastUsed = other.lastUsed;
-        pinned = other.pinned;
     }
     return *this;
 }

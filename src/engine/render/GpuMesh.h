@@ -44,7 +44,6 @@ public:
 
     uint32_t version = 0;   // of the mesh it holds
     uint64_t lastUsed = 0;  // the picture that last drew it
-    bool pinned = false;    // its mesh let go of its lists, so it cannot be uploaded again
 
 private:
     void Release();

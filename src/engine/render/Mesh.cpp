@@ -22,27 +22,22 @@ Mesh::Mesh(const Mesh& other)
       colors(other.colors),
       uvs(other.uvs),
       indices(other.indices),
-      drawnOnly(other.drawnOnly),
       bounds(other.bounds),
-      releasedTriangles(other.releasedTriangles),
       id(NextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this == &other) return *this;
-    drawnOnly = other.drawnOnly;
     positions = other.positions;
     normals = other.normals;
     colors = other.colors;
     uvs = other.uvs;
     indices = other.indices;
     bounds = other.bounds;
-    releasedTriangles = other.releasedTriangles;
     ++version;
     return *this;
 }
 
 void Mesh::Changed() {
-    releasedTriangles = 0;
     if (positions.empty()) {
         bounds = {};
     } else {
@@ -50,16 +45,6 @@ void Mesh::Changed() {
         for (const Vec3& p : positions) bounds.Encapsulate(p);
     }
     ++version;
-}
-
-void Mesh::Release() {
-    releasedTriangles = TriangleCount();
-    // Swapped with empty lists, so that the memory goes and is not merely marked unused.
-    std::vector<Vec3>().swap(positions);
-    std::vector<Vec3>().swap(normals);
-    std::vector<uint32_t>().swap(colors);
-    std::vector<Vec2>().swap(uvs);
-    std::vector<uint32_t>().swap(indices);
 }
 
 uint32_t PackStraight(Vec4 rgba) {

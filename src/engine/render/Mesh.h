@@ -23,19 +23,10 @@ public:
     std::vector<Vec2> uvs;          // one per position; zero when empty
     std::vector<uint32_t> indices;  // three per triangle, clockwise seen from the front
 
-    /// Scenery that nothing reads once it is drawn: the renderer empties the lists when it has
-    /// uploaded them, and keeps its GPU copy for as long as the scene lasts. Such a static mesh
-    /// is drawn alone, not merged with its neighbours, so make it a chunk's size.
-    bool drawnOnly = false;
-
     /// Call after changing the vertices: recomputes the bounds and asks for an upload.
     void Changed();
-    /// Empties the lists; the bounds, the triangle count, the id and the version stay.
-    void Release();
     const Bounds& LocalBounds() const { return bounds; }
-    size_t TriangleCount() const {
-        return indices.empty() ? releasedTriangles : indices.size() / 3;
-    }
+    size_t TriangleCount() const { return indices.size() / 3; }
 
     /// Identifies the mesh to the renderer's caches; a copy gets an id of its own.
     uint64_t Id() const { return id; }
@@ -43,7 +34,6 @@ public:
 
 private:
     Bounds bounds;
-    size_t releasedTriangles = 0;
     uint64_t id;
     uint32_t version = 1;
 };

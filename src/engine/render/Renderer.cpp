@@ -254,7 +254,6 @@ struct Renderer::State {
     std::unordered_map<uint64_t, GpuMesh> meshes;  // by mesh id
     std::unordered_map<const Image*, CachedTexture> textures;
     std::vector<Chunk> chunks;
-    std::vector<DrawItem> aloneItems;  // static meshes drawn only, each a chunk of its own
     uint64_t staticSignature = 0;
     // Digests of the picture on screen: its views, and what they show (0: not known).
     uint64_t shownViews = 0;
@@ -372,11 +371,6 @@ const GpuMesh& Renderer::State::MeshOnGpu(const Mesh& mesh) {
         AppendVertices(mesh, Mat4(1), vertices, indices);
         gpu.Upload(vertices, indices);
         gpu.version = mesh.Version();
-        if (mesh.drawnOnly) {
-            // Its owner gave the lists over to the GPU's copy, which stays for the scene.
-            const_cast<Mesh&>(mesh).Release();
-            gpu.pinned = true;
-        }
     }
     gpu.lastUsed = picture;
     return gpu;
@@ -483,50 +477,35 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
 
 void Renderer::State::Gather(World& w) {
     items.clear();
-    std::vector<MeshRenderer*> statics, alone;
+    std::vector<MeshRenderer*> statics;
     Digest signature;
     auto mix = [&signature](uint64_t v) { signature.Add(v); };
-    auto itemOf = [this](const MeshRenderer& r) {
+    for (MeshRenderer* r : w.FindAllOfType<MeshRenderer>()) {
+        if (!r->Enabled() || !r->mesh || !r->material || Hidden(r->GetObject())) continue;
+        if (r->isStatic) {
+            statics.push_back(r);
+            mix(r->SlotIndex());
+            mix(r->SlotGeneration());
+            mix(r->mesh->Id() << 20 ^ r->mesh->Version());
+            if (r->farMesh) mix(r->farMesh->Id() << 20 ^ r->farMesh->Version());
+            mix(r->GetTransform().Version());
+            mix(reinterpret_cast<uintptr_t>(r->material.get()));
+            mix(static_cast<uint64_t>(r->layer));
+            continue;
+        }
         auto shape = [this](const Mesh* mesh) {
             return mesh ? Shape{&MeshOnGpu(*mesh), static_cast<int>(mesh->TriangleCount())}
                         : Shape{};
         };
-        const Mat4 model = r.GetTransform().LocalToWorld();
-        return DrawItem{shape(r.mesh.get()),
-                        shape(r.farMesh.get()),
-                        r.farDistance,
-                        model,
-                        r.isStatic && model == Mat4(1),
-                        r.WorldBounds(),
-                        r.material.get(),
-                        r.castShadows,
-                        r.receiveShadows,
-                        Camera::LayerBit(r.layer)};
-    };
-    for (MeshRenderer* r : w.FindAllOfType<MeshRenderer>()) {
-        if (!r->Enabled() || !r->mesh || !r->material || Hidden(r->GetObject())) continue;
-        if (!r->isStatic) {
-            items.push_back(itemOf(*r));
-            continue;
-        }
-        // A mesh drawn only is a chunk of its own already: merged, it would have to be kept.
-        (r->mesh->drawnOnly ? alone : statics).push_back(r);
-        mix(r->SlotIndex());
-        mix(r->SlotGeneration());
-        mix(r->mesh->Id() << 20 ^ r->mesh->Version());
-        if (r->farMesh) mix(r->farMesh->Id() << 20 ^ r->farMesh->Version());
-        mix(r->GetTransform().Version());
-        mix(reinterpret_cast<uintptr_t>(r->material.get()));
-        mix(static_cast<uint64_t>(r->layer) << 2 | r->castShadows << 1 | r->receiveShadows);
+        items.push_back({shape(r->mesh.get()), shape(r->farMesh.get()), r->farDistance,
+                         r->GetTransform().LocalToWorld(), false, r->WorldBounds(),
+                         r->material.get(), r->castShadows, r->receiveShadows,
+                         Camera::LayerBit(r->layer)});
     }
     if (signature.Value() != staticSignature) {
         BuildChunks(statics);
-        aloneItems.clear();
-        aloneItems.reserve(alone.size());
-        for (const MeshRenderer* r : alone) aloneItems.push_back(itemOf(*r));
         staticSignature = signature.Value();
     }
-    items.insert(items.end(), aloneItems.begin(), aloneItems.end());
     for (Chunk& c : chunks)
         items.push_back({{&c.near, c.nearTriangles},
                          c.farTriangles ? Shape{&c.far, c.farTriangles} : Shape{},
@@ -997,7 +976,7 @@ void Renderer::State::DrawOverlay(const DrawList2D& list) {
 
 void Renderer::State::Evict() {
     std::erase_if(meshes, [this](const auto& entry) {
-        return !entry.second.pinned && entry.second.lastUsed + kEvictAfterPictures < picture;
+        return entry.second.lastUsed + kEvictAfterPictures < picture;
     });
     std::erase_if(textures, [this](auto& entry) {
         const bool stale =
@@ -1012,7 +991,6 @@ void Renderer::State::ReleaseScene() {
     shadowCacheKey = 0;
     staticCasters.clear();
     chunks.clear();
-    aloneItems.clear();
     staticSignature = 0;
     meshes.clear();
 }

@@ -65,33 +65,6 @@ TEST_F(RenderTest, MergedStaticSceneryLooksTheSameAsSeparateMeshes) {
     EXPECT_LT(differing, static_cast<int>(merged.rgba.size() / 500));
 }
 
-// Scenery drawn only gives its lists up to the GPU's copy, which then outlives what would
-// otherwise have to upload it again: merging the other static meshes anew, and a long spell
-// hidden.
-TEST_F(RenderTest, SceneryDrawnOnlyLetsGoOfItsListsAndStaysInThePicture) {
-    AddSun();
-    camera = &AddCamera({0, 8, -16}, {0, 0, 10});
-    auto ground = GroundMesh(120, 24);
-    ground->drawnOnly = true;
-    const size_t triangles = ground->TriangleCount();
-    auto& tile = AddMesh("Tile", ground, kGrey);
-    tile.isStatic = true;
-    const Image first = DrawAndCapture();
-    EXPECT_TRUE(ground->positions.empty() && ground->indices.empty());
-    EXPECT_EQ(ground->TriangleCount(), triangles);
-
-    // A static box behind the camera changes the merged scenery but not the picture.
-    AddMesh("Behind", BoxMesh({2, 2, 2}), kGrey, {0, 0, -40}).isStatic = true;
-    tile.GetObject().hidden = true;
-    constexpr int kLongerThanAnyCacheKeeps = 400;  // pictures
-    for (int i = 0; i < kLongerThanAnyCacheKeeps; ++i) renderer->Draw(World::Get(), nullptr);
-    EXPECT_EQ(renderer->Stats().triangles, 0);
-    tile.GetObject().hidden = false;
-    const Image again = DrawAndCapture();
-    EXPECT_EQ(renderer->Stats().triangles, static_cast<int>(triangles));
-    EXPECT_EQ(again.rgba, first.rgba);
-}
-
 TEST_F(RenderTest, FarShapeTakesOverBeyondItsDistance) {
     AddSun();
     camera = &AddCamera({0, 1, -10}, {0, 1, 0});
