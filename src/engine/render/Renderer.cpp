@@ -20,7 +20,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
-#include "engine/render/ShadowCache.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -233,11 +232,6 @@ struct Renderer::State {
     GLuint white = 0;     // the texture of untextured things
     GLuint shadowMap = 0;
     GLuint shadowFramebuffer = 0;
-    // The scenery's part of the shadow map, drawn seldom, and what it was drawn for: the
-    // scenery, the sun, the map's scale and the layers cast.
-    ShadowCache shadowCache;
-    uint64_t shadowCacheKey = 0;
-    std::vector<ShadowCache::Caster> staticCasters;
     GLuint history = 0;  // the previous picture, for motion blur
     Vec4 historyRect{0};
     uint64_t historyPicture = 0;
@@ -312,15 +306,24 @@ Renderer::State::State() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    if (!MakeDepthTarget(kShadowMapSize, shadowMap, shadowFramebuffer))
-        log::Error("the shadow map cannot be drawn into; shadows are off");
+    glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        log::Error("the shadow map cannot be drawn into; shadows are off");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     glGenTextures(1, &history);
 
@@ -548,79 +551,39 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
     const Vec3 travel = sun->GetTransform().Forward();
     const Vec3 up = std::abs(travel.y) > 0.99f ? kForward : kUp;
     lightView = glm::lookAtLH(Vec3(0), travel, up);
+    // Snapping the centre to whole texels keeps shadow edges still while the camera moves.
+    Vec3 center = Vec3(lightView * Vec4(focus, 1));
     const float texel = 2 * radius / kShadowMapSize;
-
-    // The scenery's casters, in the light's space, for as long as the scenery, the sun and the
-    // map's scale stand.
-    Digest key;
-    key.Add(travel);
-    key.Add(texel);
-    key.Add(static_cast<uint64_t>(camera.cullingMask));
-    key.Add(staticSignature);
-    if (key.Value() != shadowCacheKey) {
-        shadowCache.Forget();
-        shadowCacheKey = key.Value();
-        staticCasters.clear();
-        for (const Chunk& c : chunks) {
-            if (!c.castShadows || c.material->transparent || !(c.layerBit & camera.cullingMask))
-                continue;
-            // A far shape casts nearly the same shadow for a fraction of the corners.
-            const bool far = c.farTriangles > 0;
-            staticCasters.push_back({far ? &c.far : &c.near, far ? c.farTriangles : c.nearTriangles,
-                                     TransformBounds(c.bounds, lightView)});
-        }
-    }
-
-    // The map's corner on whole texels of one grid, which keeps shadow edges still while the
-    // camera moves and lets the scenery's depth be copied in texel for texel.
-    const Vec3 center = Vec3(lightView * Vec4(focus, 1));
-    const Vec2 heading(Mat3(lightView) * t.Forward());
-    ShadowCache::View view{lightView,
-                           texel,
-                           kShadowDepthRange,
-                           static_cast<int>(std::floor(center.x / texel)) - kShadowMapSize / 2,
-                           static_cast<int>(std::floor(center.y / texel)) - kShadowMapSize / 2,
-                           kShadowMapSize,
-                           center.z,
-                           glm::length(heading) > 0.1f ? glm::normalize(heading) : Vec2(0)};
-
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
-    glDisable(GL_CULL_FACE);  // thin things (signs, leaves) cast from both sides
-    depth.Use();
-    const ShadowCache::Drawn scenery = shadowCache.Prepare(view, staticCasters, depth);
-    stats.shadowCasters += scenery.casters;
-    stats.shadowTriangles += scenery.triangles;
-    stats.sceneryShadowTriangles += scenery.triangles;
-    stats.drawCalls += scenery.drawCalls;
-    shadowCache.CopyWindow(view, shadowFramebuffer);
-
-    lightBox = {Vec3(static_cast<float>(view.x) * texel, static_cast<float>(view.y) * texel,
-                     shadowCache.Depth() - kShadowDepthRange),
-                Vec3(static_cast<float>(view.x + kShadowMapSize) * texel,
-                     static_cast<float>(view.y + kShadowMapSize) * texel,
-                     shadowCache.Depth() + kShadowDepthRange)};
+    center.x = std::floor(center.x / texel) * texel;
+    center.y = std::floor(center.y / texel) * texel;
+    lightBox = {center - Vec3(radius, radius, kShadowDepthRange),
+                center + Vec3(radius, radius, kShadowDepthRange)};
     const Mat4 projection = glm::orthoLH_NO(lightBox.min.x, lightBox.max.x, lightBox.min.y,
                                             lightBox.max.y, lightBox.min.z, lightBox.max.z);
     const Mat4 lightViewProjection = projection * lightView;
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
     shadowMatrix = toTexture * lightViewProjection;
 
-    // What moves is drawn over the scenery's depth each picture.
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
+    glDisable(GL_CULL_FACE);  // thin things (signs, leaves) cast from both sides
+    depth.Use();
     depth.Set("uViewProjection", lightViewProjection);
     const SeenFromTheSun seen(camera.ViewProjection(), lightView);
     for (const DrawItem& item : items) {
-        if (item.inWorldSpace || !item.castShadows || item.material->transparent) continue;
+        if (!item.castShadows || item.material->transparent) continue;
         if (!(item.layerBit & camera.cullingMask)) continue;
         const Bounds inLight = TransformBounds(item.bounds, lightView);
         if (!Overlap(inLight, lightBox) || !seen.Reaches(inLight)) continue;
         depth.Set("uModel", item.model);
+        // A far shape casts nearly the same shadow for a fraction of the corners.
         const Shape& caster = item.far.mesh ? item.far : item.shown;
         caster.mesh->Draw();
         stats.shadowTriangles += caster.triangles;
@@ -987,9 +950,6 @@ void Renderer::State::Evict() {
 }
 
 void Renderer::State::ReleaseScene() {
-    shadowCache.Forget();
-    shadowCacheKey = 0;
-    staticCasters.clear();
     chunks.clear();
     staticSignature = 0;
     meshes.clear();

@@ -2,11 +2,10 @@
 /// Draws the world through every active camera, then the 2D overlay, into the display's
 /// picture. It needs an open Display; stepping the world never does.
 ///
-/// Per camera, by depth: the sun's shadow map over the ground near the camera (the scenery's
-/// depth copied in from where it is kept, see ShadowCache, and what moves drawn over it if it
-/// can shade the ground in view); the solid world (static meshes merged into chunks,
-/// everything culled to the view, lit and hazed per vertex), the sky behind it, transparent meshes
-/// far to near, particles and lines, then motion blur if the camera asks for it.
+/// Per camera, by depth: the sun's shadow map over the ground near the camera, cast only by what
+/// can shade the ground in view; the solid world (static meshes merged into chunks, everything
+/// culled to the view, lit and hazed per vertex), the sky behind it, transparent meshes far to
+/// near, particles and lines, then motion blur if the camera asks for it.
 
 #include <memory>
 #include <string>
@@ -25,9 +24,8 @@ struct RenderStats {
     int objectsCulled = 0;  // left out as outside a view
     int triangles = 0;
     int shadowCasters = 0;
-    int shadowTriangles = 0;         // drawn into the shadow map, not counted in triangles
-    int sceneryShadowTriangles = 0;  // of those, scenery drawn into its kept depth
-    int chunks = 0;                  // merged static meshes
+    int shadowTriangles = 0;  // drawn into the shadow map, not counted in triangles
+    int chunks = 0;           // merged static meshes
 };
 
 /// Made after the Display and destroyed before it: its GPU objects live in the display's context.
