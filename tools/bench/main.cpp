@@ -287,18 +287,25 @@ int main(int argc, char** argv) {
     std::printf("peak memory: %.0f MB\n", PeakMegabytes());
 
     // Level after level, through every world's stretch in turn: what the process holds after
-    // the first load against after the last.
-    double first = 0;
+    // the last load against after the first load of the same stretch, since each world holds
+    // its own amount.
+    double first[std::size(kStretches)] = {};
+    double last = 0;
+    size_t lastStretch = 0;
     for (int i = 0; i < loads; ++i) {
-        const Stretch& s = kStretches[size_t(i) % std::size(kStretches)];
+        lastStretch = size_t(i) % std::size(kStretches);
+        const Stretch& s = kStretches[lastStretch];
         if (!Run(runner,
                  "level " + std::to_string(s.episode) + " " + std::to_string(s.level) + "\n"))
             return Fail("a level did not load", runner);
-        if (i == 0) first = ResidentMegabytes();
+        last = ResidentMegabytes();
+        if (first[lastStretch] == 0) first[lastStretch] = last;
     }
-    double last = ResidentMegabytes();
-    std::printf("memory over %d loads: %.0f MB after the first, %.0f MB after the last, %+.1f %%\n",
-                loads, first, last, (last - first) / first * 100);
+    const double before = first[lastStretch];
+    std::printf(
+        "memory over %d loads: %.0f MB after the first load of %s, %.0f MB after the last, "
+        "%+.1f %%\n",
+        loads, before, kStretches[lastStretch].world, last, (last - before) / before * 100);
     if (w.Faults() > 0) {
         std::fprintf(stderr, "bench: engine faults (see the log)\n");
         return 1;

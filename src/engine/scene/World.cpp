@@ -1,5 +1,9 @@
 #include "engine/scene/World.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -543,6 +547,11 @@ void World::ChangeScene() {
     for (const auto& o : objects)
         if (!o->Parent() && !o->survivesLoad) doomed.push_back(o.get());
     DestroyNow(doomed);
+    // The old scene's memory goes back to the system before the next is built: the allocator
+    // would keep it, and the two scenes' lists rarely fit each other's holes.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     BuildScene(load->scene);
     load->done = true;
 }
