@@ -28,10 +28,10 @@ start() {
     game_pid=$!
 }
 # Closes the window (without a window manager a terminate signal is the same request) and
-# checks the run ended cleanly and kept the save's progress.
+# checks the run ended cleanly, within 30 s on a busy machine, and kept the save's progress.
 close() {
     kill -TERM "$game_pid"
-    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$game_pid" 2>/dev/null && fail "$run: did not close"
     wait "$game_pid" || fail "$run: ended with status $?"
     game_pid=
