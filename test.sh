@@ -23,6 +23,7 @@ elif [ "$preset" = sanitize ]; then
     # Tests go in by name, or by the suite of a fixture that draws.
     drawing='Render|Display|Picture|Screen|Shot|Autopilot|scenario\.|window\.'
     drawing="$drawing|Respawn|Carriers|RideScenery|TryAgainPanel|OlderMenus|OlderKnocks|WinterEpisode|SummerValley"
+    drawing="$drawing|FollowViews|OlderMainMenuLayout"
     # The ten simulated minutes of traffic run without the sanitizers only: under them they take
     # more than half an hour, on code that the shorter traffic tests run too.
     long='TenMinutesOnThePass'
