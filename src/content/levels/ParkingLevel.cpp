@@ -6,11 +6,15 @@
 
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelJson.h"
+#include "content/models/MeshObjects.h"
 #include "content/sprites/Palette.h"
 #include "content/worlds/RoadPath.h"
+#include "driving/followcams/FollowCameras.h"
+#include "driving/followcams/NextBayView.h"
 #include "driving/navigation/ArrowDirection.h"
 #include "driving/navigation/ParkingLotEffects.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -33,6 +37,9 @@ constexpr float kApproachLength = 10;  // metres of chevrons that lead into a ba
 constexpr float kBollardRadius = 0.16f, kBollardHeight = 0.9f;
 const engine::Vec4 kBayLine{0.96f, 0.96f, 0.94f, 1};
 const engine::Vec4 kBollardBand{0.95f, 0.95f, 0.93f, 1};
+constexpr float kBallRadius = 0.55f;
+constexpr float kBayViewFarClip = 800;
+constexpr float kBayViewDepth = 1;  // over the chase camera, under the minimap
 
 std::unique_ptr<LevelPlan> ReadParking(const Json& entry, const LevelHead& head,
                                        const LevelRules& rules) {
@@ -73,6 +80,34 @@ void Bollard(engine::World& world, Object& bay, Vec3 at, const std::shared_ptr<e
     renderer.mesh = b.Build();
     renderer.material = m;
     effects.cubes.emplace_back(&o);
+}
+
+/// The marker the view goes to show over the next bay: a yellow ball with a white band, out of
+/// sight until its first showing.
+void BayBall(engine::World& world, Object& root) {
+    Object& ball = world.CreateObject("Ball", &root);
+    ball.AddTag("Ball");
+    MeshBuilder b;
+    b.color = palette::kTaxiYellow;
+    b.Sphere({0, 0, 0}, kBallRadius, 8, 12);
+    b.color = kBayLine;
+    b.Cylinder({0, -0.08f, 0}, kBallRadius * 1.04f, 0.16f, 12);
+    AddMesh(ball, b, std::make_shared<engine::Material>()).SetEnabled(false);
+}
+
+/// A camera of its own that leaves the vehicle to show the next bay while the game holds.
+void BayView(engine::World& world, Object& root) {
+    Object& o = world.CreateObject("BayCamera", &root);
+    auto& lens = o.Add<engine::Camera>();
+    lens.farClip = kBayViewFarClip;
+    lens.depth = kBayViewDepth;
+    lens.SetEnabled(false);
+    auto& follow = o.Add<SmoothFollowNew>();
+    follow.isSpacePoint = true;  // still until it has something to show
+    auto& show = o.Add<ViewInState>();
+    show.view = &lens;
+    show.state = GameManager::GameState::DUMMYSTATE;
+    o.Add<NextBayView>().follow = &follow;
 }
 
 }  // namespace
@@ -134,6 +169,10 @@ void ParkingPlan::Build(const LevelSite& site, Object& root) const {
         order.checkPoint.emplace_back(
             &BuildBay(site, builder, root, "Bay" + std::to_string(i + 1), bays[i], BaySize{}));
     for (const RideObstacle& obstacle : obstacles) builder.Obstacle(root, obstacle);
+    if (bays.size() > 1) {
+        BayBall(site.world, root);
+        BayView(site.world, root);
+    }
 }
 
 }  // namespace content

@@ -334,7 +334,10 @@ engine::Object& BuildPlayerVehicle(engine::World& world, int vehicle) {
             wheel = record->currentWheel - 1;
         }
     engine::Object& root = BuildVehicle(world, vehicle - 1, paint, wheel);
-    world.CreateObject("EmptyBody", &root).GetTransform().SetLocalPosition(kCameraTarget);
+    Object& cameraTarget = world.CreateObject("EmptyBody", &root);
+    cameraTarget.GetTransform().SetLocalPosition(kCameraTarget);
+    // The views that leave the vehicle find their way back to it by this tag.
+    cameraTarget.AddTag("EmptyBody");
     // Where a missile leaves from: clear of the nose, at the bumper's height.
     const float nose = DescribeVehicle(vehicle - 1).shape.length / 2;
     world.CreateObject("FirePoint", &root).GetTransform().SetLocalPosition({0, 0.9f, nose + 1.2f});

@@ -1,5 +1,6 @@
-// The view that leaves the vehicle on the real levels: the thief seen from behind while he waits
-// for the player. Pictures are saved to be looked at.
+// The views that leave the vehicle on the real levels: the thief seen from behind while he waits
+// for the player, and the next bay shown after each bay parked in. Pictures are saved to be
+// looked at.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@
 #include "WinterPassFixture.h"
 #include "driving/cameras/LevelCameraControl.h"
 #include "driving/followcams/FollowCameras.h"
+#include "driving/followcams/NextBayView.h"
+#include "driving/navigation/ArrowDirection.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -82,6 +86,61 @@ TEST_F(FollowViews, WhileTheThiefWaitsTheViewIsBehindHimAndTheChaseViewComesBack
     EXPECT_FALSE(lens->Enabled());
     EXPECT_TRUE(MainLens()->Enabled());
     Draw("chase-after-wait.png");
+    EXPECT_EQ(World::Get().Faults(), 0);
+}
+
+// The parking level of the pass: the first bay parked in, the game holds while the view shows
+// the ball over the second bay and rests on it, then the view is back on the car and the level
+// goes on; after the second the ball is shown over the third, and after that it is gone.
+TEST_F(FollowViews, AfterEachBayTheViewShowsTheNextAndComesBack) {
+    Load(1, 7, Constants::SCENE_EPISODE1);
+    Object* view = World::Get().Find("BayCamera");
+    ASSERT_NE(view, nullptr);
+    Camera* lens = view->Get<Camera>();
+    auto* follow = view->Get<SmoothFollowNew>();
+    Object* ball = World::Get().FindWithTag("Ball");
+    ASSERT_NE(ball, nullptr);
+    Object* body = GameManager::Instance().CurrentPlayer()->FindInChildren("EmptyBody");
+    Frames(60);
+    EXPECT_FALSE(lens->Enabled());
+
+    for (int bay = 2; bay <= 3; ++bay) {
+        SCOPED_TRACE("bay " + std::to_string(bay));
+        // As the vehicle's controller does once a bay has been held long enough.
+        ASSERT_TRUE(ArrowDirection::NextCheckPoint());
+        Frames(int(NextBayView::kAfterParking * 60) + 2);
+        ASSERT_EQ(GameManager::Instance().currentGameState, GameState::DUMMYSTATE);
+        EXPECT_TRUE(lens->Enabled());
+        EXPECT_EQ(follow->target.Get(), ball);
+        Object* next = World::Get().Find("Bay" + std::to_string(bay));
+        EXPECT_LT(
+            glm::distance(ball->GetTransform().Position(),
+                          next->GetTransform().Position() + Vec3(0, NextBayView::kBallAbove, 0)),
+            0.01f);
+        EXPECT_TRUE(ball->Get<engine::MeshRenderer>()->Enabled());
+
+        Frames(int(NextBayView::kTurnToBall * 60) + 2);
+        EXPECT_TRUE(follow->isSpacePoint);
+        EXPECT_TRUE(InView(*lens, next->GetTransform().Position()));
+        const Vec3 resting = view->GetTransform().Position();
+        Draw("parking-shows-bay" + std::to_string(bay) + ".png");
+        Frames(30);
+        EXPECT_EQ(view->GetTransform().Position(), resting) << "the view moved while it rests";
+
+        // The rest of the rest, then half a second later the view is back on the vehicle and
+        // the game goes on.
+        Frames(int(NextBayView::kRestOnBall * 60) + 2);
+        EXPECT_EQ(GameManager::Instance().currentGameState, GameState::GAMEPLAY);
+        EXPECT_FALSE(lens->Enabled());
+        EXPECT_EQ(follow->target.Get(), body);
+        // A second on, the ball is set straight for its next showing, or gone after the last.
+        Frames(62);
+        if (bay < 3)
+            EXPECT_NEAR(ball->GetTransform().LocalEulerAngles().y, 0, 1e-3f);
+        else
+            EXPECT_EQ(World::Get().FindWithTag("Ball"), nullptr) << "outlived the last showing";
+    }
+    Draw("parking-back-on-the-car.png");
     EXPECT_EQ(World::Get().Faults(), 0);
 }
 
