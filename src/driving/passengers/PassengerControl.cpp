@@ -8,11 +8,16 @@
 #include "driving/vehicles/Wheels4Control.h"
 #include "engine/math/Math.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace {
 
 constexpr float kReach = 0.1f;  // metres: a point closer than this has been reached
+// A walker only turns as it walks on, so a point close beside it can leave it circling just
+// outside reach. One that has stayed this close for this long is there.
+constexpr float kCirclingReach = 0.3f;
+constexpr float kCirclingSeconds = 1;
 constexpr const char* kRing = "Path";
 constexpr const char* kDoorPoint = "point1";
 constexpr const char* kLastPoint = "LastPoint";
@@ -176,7 +181,12 @@ void PassengerControl::OnFrame() {
     if (!doordetected) return;
     look->target = TargetDoor;
     isPassenerStillwalking = true;
-    if (glm::distance(GetTransform().Position(), PositionOf(TargetDoor)) >= kReach) return;
+    const float distance = glm::distance(GetTransform().Position(), PositionOf(TargetDoor));
+    if (distance >= kReach) {
+        circling = distance < kCirclingReach ? circling + engine::Time::DeltaTime() : 0;
+        if (circling < kCirclingSeconds) return;
+    }
+    circling = 0;
     if (isWalkingUp)
         ReachedOnTheWayIn();
     else

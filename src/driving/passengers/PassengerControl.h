@@ -60,5 +60,6 @@ private:
     /// Riders sent out who have not stepped out yet.
     static inline int stepOutsPending = 0;
     bool waitingToStepOut = false;
+    float circling = 0;  // seconds spent close to the point without reaching it
     engine::Ref<SmoothLookAt> look;
 };

@@ -1,7 +1,9 @@
 // A boarding passenger picks the nearest point of the ring round the vehicle and the shorter way
-// round to the door, goes in at the door whichever way it came, and sits down.
+// round to the door, goes in at the door whichever way it came, and sits down; one that circles
+// a point just out of reach still gets there.
 
 #include "StopFixture.h"
+#include "driving/cameras/SmoothLookAt.h"
 
 namespace stops {
 namespace {
@@ -70,6 +72,21 @@ TEST_F(Walker, TakesTheNearestPointAndTheShorterWayRoundIntoItsSeat) {
         EXPECT_EQ(headedFor[i], way);
         EXPECT_TRUE(Seated(*walkers[i]).ActiveSelf());
     }
+}
+
+// A walker only turns as it walks on, so a point beside it, at right angles to the way it faces,
+// can leave it on a circle round the point a little wider than the reach; the more slowly it
+// turns, the wider the circle (about 0.28 m here).
+TEST_F(Walker, OneCirclingAPointJustOutOfReachStillGetsIn) {
+    Route(2);
+    auto& walker = Passenger("Circler", {2.3f, 0, -3}, 0);  // beside p2, facing +z
+    walker.GetObject().Add<SmoothLookAt>().damping = 3;
+    Frames(1);
+    ServeStop();
+    ASSERT_EQ(walker.TargetDoor->Name(), "p2");
+    FramesUntil(StopOver, 30);
+    EXPECT_TRUE(InPlay()) << "still walking round " << walker.TargetDoor->Name();
+    EXPECT_TRUE(Seated(walker).ActiveSelf());
 }
 
 }  // namespace
