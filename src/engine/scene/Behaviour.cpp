@@ -37,9 +37,13 @@ std::string Behaviour::TypeName() const {
     return name;
 }
 
-uint64_t Behaviour::StartRoutine(Routine routine) {
-    uint64_t id = nextId++;
+uint64_t Behaviour::NextTimedId() {
     if (routines.empty() && invokes.empty()) World::Get().RoutinesStarted(*this);
+    return nextId++;
+}
+
+uint64_t Behaviour::StartRoutine(Routine routine) {
+    const uint64_t id = NextTimedId();
     auto& running = routines.emplace_back(RunningRoutine{id, std::move(routine)});
     World& world = World::Get();
     bool finished = false;
@@ -58,16 +62,14 @@ void Behaviour::StopAllRoutines() {
 }
 
 uint64_t Behaviour::Invoke(float seconds, std::function<void()> call, bool unscaled) {
-    uint64_t id = nextId++;
+    const uint64_t id = NextTimedId();
     double now = unscaled ? Time::RealNow() : Time::Now();
-    if (routines.empty() && invokes.empty()) World::Get().RoutinesStarted(*this);
     invokes.push_back(DelayedCall{id, now + seconds, 0, unscaled, std::move(call)});
     return id;
 }
 
 uint64_t Behaviour::InvokeRepeating(float delay, float interval, std::function<void()> call) {
-    uint64_t id = nextId++;
-    if (routines.empty() && invokes.empty()) World::Get().RoutinesStarted(*this);
+    const uint64_t id = NextTimedId();
     invokes.push_back(DelayedCall{id, Time::Now() + delay, std::max(interval, kFrameSeconds), false,
                                   std::move(call)});
     return id;

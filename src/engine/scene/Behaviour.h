@@ -110,6 +110,10 @@ private:
         std::function<void(const MessageArg&)> handler;
     };
 
+    /// A new routine or delayed call's id; the first puts this behaviour on the world's list of
+    /// those with timed work.
+    uint64_t NextTimedId();
+
     Object* owner = nullptr;
     bool enabled = true;
     bool created = false;
