@@ -131,7 +131,10 @@ void VehicleSelectionMenuListenerNew::ShowTwitter() {
 
 void VehicleSelectionMenuListenerNew::PurchaseEpisode() {
     const int episode = UserPrefs::currentEpisode;
-    if (episode < 1 || episode > static_cast<int>(UserPrefs::episodeUnlockArray.size())) return;
+    // An episode already open is not paid for again.
+    if (episode < 1 || episode > static_cast<int>(UserPrefs::episodeUnlockArray.size()) ||
+        UserPrefs::episodeUnlockArray[static_cast<size_t>(episode - 1)])
+        return;
     const int price = Constants::episodePriceArray[static_cast<size_t>(episode - 1)];
     if (UserPrefs::totalCoins < price) return;
     Game().SubtractCoins(price);
