@@ -138,6 +138,15 @@ void GameManager::SubtractCoins(int coins) {
     UserPrefs::Save();
 }
 
+bool GameManager::BuyEpisode(int episode, int price) {
+    if (episode < 1 || episode > UserPrefs::kEpisodes) return false;
+    bool& open = UserPrefs::episodeUnlockArray[size_t(episode - 1)];
+    if (open || UserPrefs::totalCoins < price) return false;
+    SubtractCoins(price);
+    open = true;
+    return true;
+}
+
 void GameManager::AddTime(float time) {
     if (engine::Object* label = engine::FindWithTag("timeLabel"))
         engine::World::Get().SendMessage(*label, "AddTime", time, true);

@@ -124,6 +124,9 @@ public:
     void AddCoins(int coins);
     /// No lower bound: callers test the balance first.
     void SubtractCoins(int coins);
+    /// Pays `price` for episode `episode` (from 1) and opens it; nothing for an episode out of
+    /// range or already open, or with too few coins. Whether it was bought.
+    bool BuyEpisode(int episode, int price);
     /// Adds seconds of fuel to the level's fuel timer (the object tagged "timeLabel").
     void AddTime(float time);
     /// Older menus only: shows on the HUD the fuel that a price buys.

@@ -116,14 +116,10 @@ void EpisodeMenuListenerNew::OnClick(engine::Object& clicked) {
 
 void EpisodeMenuListenerNew::PurchaseEpisode() {
     const int episode = UserPrefs::currentEpisode;
-    // An episode already open is not paid for again.
-    if (episode < 1 || episode > UserPrefs::kEpisodes ||
-        UserPrefs::episodeUnlockArray[size_t(episode - 1)])
+    if (episode < 1 || episode > UserPrefs::kEpisodes) return;
+    if (!GameManager::Instance().BuyEpisode(episode,
+                                            Constants::episodePriceArray[size_t(episode - 1)]))
         return;
-    const int price = Constants::episodePriceArray[size_t(episode - 1)];
-    if (UserPrefs::totalCoins < price) return;
-    GameManager::Instance().SubtractCoins(price);
-    UserPrefs::episodeUnlockArray[size_t(episode - 1)] = true;
     if (EpisodeMenuLocalize* labels = Labels()) labels->updateCoions();
 }
 

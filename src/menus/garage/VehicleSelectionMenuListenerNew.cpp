@@ -131,14 +131,9 @@ void VehicleSelectionMenuListenerNew::ShowTwitter() {
 
 void VehicleSelectionMenuListenerNew::PurchaseEpisode() {
     const int episode = UserPrefs::currentEpisode;
-    // An episode already open is not paid for again.
-    if (episode < 1 || episode > static_cast<int>(UserPrefs::episodeUnlockArray.size()) ||
-        UserPrefs::episodeUnlockArray[static_cast<size_t>(episode - 1)])
+    if (episode < 1 || episode > UserPrefs::kEpisodes) return;
+    if (!Game().BuyEpisode(episode, Constants::episodePriceArray[static_cast<size_t>(episode - 1)]))
         return;
-    const int price = Constants::episodePriceArray[static_cast<size_t>(episode - 1)];
-    if (UserPrefs::totalCoins < price) return;
-    Game().SubtractCoins(price);
-    UserPrefs::episodeUnlockArray[static_cast<size_t>(episode - 1)] = true;
     if (Garage* garage = Garage::Find()) garage->updateCoions();
 }
 

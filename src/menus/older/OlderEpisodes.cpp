@@ -75,12 +75,7 @@ void EpisodeMenuListener::OnClick(engine::Object& clicked) {
 
 void EpisodeMenuListener::PurchaseEpisode() {
     const int episode = std::clamp(UserPrefs::currentEpisode, 1, UserPrefs::kEpisodes);
-    const int price = older::EpisodePrice(episode);
-    // An episode already open is not paid for again.
-    if (UserPrefs::episodeUnlockArray[size_t(episode - 1)] || UserPrefs::totalCoins < price) return;
-    Game().SubtractCoins(price);
-    UserPrefs::episodeUnlockArray[size_t(episode - 1)] = true;
-    older::RefreshStoreLabel();
+    if (Game().BuyEpisode(episode, older::EpisodePrice(episode))) older::RefreshStoreLabel();
 }
 
 // The carousel.
