@@ -112,7 +112,10 @@ Object& BuildRoadWorld(engine::World& world, WorldBuilder& builder, float farCli
 }
 
 MeshBuilder& WorldBuilder::Tiles::At(Vec3 where) {
-    return squares[{int(std::floor(where.x / kTile)), int(std::floor(where.z / kTile))}];
+    auto [square, fresh] =
+        squares.try_emplace({int(std::floor(where.x / kTile)), int(std::floor(where.z / kTile))});
+    if (fresh) square->second.withUvs = false;  // the scenery is not textured
+    return square->second;
 }
 
 WorldBuilder::WorldBuilder(engine::World& w, RoadDesign d, WorldLook l)
@@ -593,13 +596,16 @@ void WorldBuilder::BuildTrees() {
 
 void WorldBuilder::Finish() {
     Object& scenery = world.CreateObject("Scenery");
-    // Each tile's builder hands its contents over and goes, so the scenery is never held twice.
+    // Each tile's builder hands its contents over and goes, and the renderer lets go of them once
+    // they are on the GPU, so the scenery is never held twice.
     for (Tiles* tiles : {&lit, &glow}) {
         for (auto& [square, builder] : tiles->squares) {
             if (builder.TriangleCount() == 0) continue;
             Object& tile = world.CreateObject("Scenery Tile", &scenery);
             auto& r = tile.Add<engine::MeshRenderer>();
-            r.mesh = builder.Take();
+            std::shared_ptr<engine::Mesh> mesh = builder.Take();
+            mesh->readable = false;
+            r.mesh = std::move(mesh);
             r.material = tiles->material;
             r.isStatic = true;
             r.castShadows = tiles == &lit;

@@ -18,6 +18,13 @@ uint32_t PackNormal(Vec3 normal) {
     return component(normal.x) | component(normal.y) << 10 | component(normal.z) << 20;
 }
 
+bool InOrder(const std::vector<uint32_t>& indices, size_t corners) {
+    if (indices.size() != corners) return false;
+    for (size_t i = 0; i < indices.size(); ++i)
+        if (indices[i] != i) return false;
+    return true;
+}
+
 void AppendVertices(const Mesh& mesh, const Mat4& transform, std::vector<GpuVertex>& vertices,
                     std::vector<uint32_t>& indices) {
     const auto base = static_cast<uint32_t>(vertices.size());
@@ -50,6 +57,8 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
         vbo = std::exchange(other.vbo, 0);
         ibo = std::exchange(other.ibo, 0);
         indexCount = std::exchange(other.indexCount, 0);
+        capacity = std::exchange(other.capacity, 0);
+        sequential = other.sequential;
         version = other.version;
         lastUsed = other.lastUsed;
     }
@@ -64,44 +73,67 @@ void GpuMesh::Release() {
     vao = vbo = ibo = 0;
 }
 
+void GpuMesh::Create() {
+    if (vao) {
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        return;
+    }
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                          at(offsetof(GpuVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(GpuVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv)));
+}
+
 void GpuMesh::Upload(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>& indices,
                      bool dynamic) {
-    if (!vao) {
-        glGenVertexArrays(1, &vao);
-        glGenBuffers(1, &vbo);
-        glGenBuffers(1, &ibo);
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-        auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
-                              at(offsetof(GpuVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              at(offsetof(GpuVertex, color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv)));
-    } else {
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    }
+    Create();
     const GLenum usage = dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
                  vertices.data(), usage);
     indexCount = static_cast<uint32_t>(indices.size());
+    capacity = 0;
     // Flat-shaded meshes list every corner once, in order: drawing them without the indices
     // takes the software rasteriser's quicker path, and spares it a copy of them.
-    sequential = indices.size() == vertices.size();
-    for (size_t i = 0; sequential && i < indices.size(); ++i) sequential = indices[i] == i;
+    sequential = InOrder(indices, vertices.size());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(sequential ? 0 : indices.size() * sizeof(uint32_t)),
                  sequential ? nullptr : indices.data(), usage);
     glBindVertexArray(0);
+}
+
+void GpuMesh::Reserve(uint32_t corners) {
+    Create();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners * sizeof(GpuVertex)), nullptr,
+                 GL_STATIC_DRAW);
+    indexCount = 0;
+    capacity = corners;
+    sequential = true;
+    glBindVertexArray(0);
+}
+
+uint32_t GpuMesh::Append(const std::vector<GpuVertex>& corners) {
+    const uint32_t first = indexCount;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(GpuVertex)),
+                    static_cast<GLsizeiptr>(corners.size() * sizeof(GpuVertex)), corners.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    indexCount += static_cast<uint32_t>(corners.size());
+    return first;
 }
 
 void GpuMesh::Draw(uint32_t first, uint32_t count) const {

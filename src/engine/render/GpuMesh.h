@@ -22,6 +22,10 @@ struct GpuVertex {
 /// tenth of a degree off at most, which no lit facet shows.
 uint32_t PackNormal(Vec3 normal);
 
+/// Whether the indices count 0, 1, 2... over all the corners: a mesh that lists every corner once,
+/// in order, as flat-shaded ones do.
+bool InOrder(const std::vector<uint32_t>& indices, size_t corners);
+
 /// Appends a mesh's vertices and indices, moved by `transform`, to a vertex list.
 void AppendVertices(const Mesh& mesh, const Mat4& transform, std::vector<GpuVertex>& vertices,
                     std::vector<uint32_t>& indices);
@@ -38,6 +42,13 @@ public:
     /// Replaces the buffers' contents; `dynamic` for what changes every picture.
     void Upload(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>& indices,
                 bool dynamic = false);
+    /// Makes an empty buffer with room for `corners` drawn in order, without indices, which
+    /// Append fills: one buffer for many meshes that never change.
+    void Reserve(uint32_t corners);
+    /// Copies corners drawn in order after those already there, and returns the first one's place.
+    /// Only after Reserve, and only as many as Room() says.
+    uint32_t Append(const std::vector<GpuVertex>& corners);
+    uint32_t Room() const { return capacity - indexCount; }
     /// Draws `count` indices from `first` (all when count is 0).
     void Draw(uint32_t first = 0, uint32_t count = 0) const;
     uint32_t IndexCount() const { return indexCount; }
@@ -46,10 +57,13 @@ public:
     uint64_t lastUsed = 0;  // the picture that last drew it
 
 private:
+    /// Makes the buffers and the vertex array that reads them, once.
+    void Create();
     void Release();
 
     unsigned vao = 0, vbo = 0, ibo = 0;
     uint32_t indexCount = 0;
+    uint32_t capacity = 0;    // corners that Reserve made room for
     bool sequential = false;  // the indices count 0, 1, 2...: drawn without them
 };
 

@@ -22,7 +22,9 @@ Mesh::Mesh(const Mesh& other)
       colors(other.colors),
       uvs(other.uvs),
       indices(other.indices),
+      readable(other.readable),
       bounds(other.bounds),
+      releasedTriangles(other.releasedTriangles),
       id(NextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
@@ -32,7 +34,9 @@ Mesh& Mesh::operator=(const Mesh& other) {
     colors = other.colors;
     uvs = other.uvs;
     indices = other.indices;
+    readable = other.readable;
     bounds = other.bounds;
+    releasedTriangles = other.releasedTriangles;
     ++version;
     return *this;
 }
@@ -44,7 +48,16 @@ void Mesh::Changed() {
         bounds.min = bounds.max = positions[0];
         for (const Vec3& p : positions) bounds.Encapsulate(p);
     }
+    releasedTriangles = 0;
     ++version;
+}
+
+void Mesh::ReleaseVertices() {
+    if (indices.empty()) return;
+    releasedTriangles = indices.size() / 3;
+    for (auto* list : {&positions, &normals}) std::vector<Vec3>().swap(*list);
+    for (auto* list : {&colors, &indices}) std::vector<uint32_t>().swap(*list);
+    std::vector<Vec2>().swap(uvs);
 }
 
 uint32_t PackStraight(Vec4 rgba) {

@@ -23,10 +23,19 @@ public:
     std::vector<Vec2> uvs;          // one per position; zero when empty
     std::vector<uint32_t> indices;  // three per triangle, clockwise seen from the front
 
+    /// False for a big mesh that only the renderer reads, such as the scenery: the renderer lets
+    /// go of its vertices once they are on the GPU, and keeps that copy for as long as the scene.
+    /// Set it only on a mesh made as a non-const object; once the vertices are gone, setting it
+    /// back brings them back no more.
+    bool readable = true;
+
     /// Call after changing the vertices: recomputes the bounds and asks for an upload.
     void Changed();
+    /// Empties the vertex lists, keeping the bounds, the triangle count and the version.
+    void ReleaseVertices();
+    bool Released() const { return releasedTriangles > 0; }
     const Bounds& LocalBounds() const { return bounds; }
-    size_t TriangleCount() const { return indices.size() / 3; }
+    size_t TriangleCount() const { return Released() ? releasedTriangles : indices.size() / 3; }
 
     /// Identifies the mesh to the renderer's caches; a copy gets an id of its own.
     uint64_t Id() const { return id; }
@@ -34,6 +43,7 @@ public:
 
 private:
     Bounds bounds;
+    size_t releasedTriangles = 0;
     uint64_t id;
     uint32_t version = 1;
 };

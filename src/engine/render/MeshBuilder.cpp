@@ -22,7 +22,7 @@ void MeshBuilder::Corner(Vec3 p, Vec3 n, Vec2 uv, Vec4 c) {
     positions.push_back(p);
     normals.push_back(n);
     colors.push_back(PackStraight(c));
-    uvs.push_back(uv);
+    if (withUvs) uvs.push_back(uv);
 }
 
 void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c, Vec2 uvA, Vec2 uvB, Vec2 uvC) {

@@ -19,8 +19,9 @@ namespace engine {
 
 class MeshBuilder {
 public:
-    Vec4 color{1};      // colour of what is added next
-    Mat4 transform{1};  // applied to what is added next
+    Vec4 color{1};        // colour of what is added next
+    Mat4 transform{1};    // applied to what is added next
+    bool withUvs = true;  // false for what is drawn untextured: a fifth less to hold
 
     /// One triangle, clockwise seen from its front.
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Vec2 uvA = {0, 0}, Vec2 uvB = {0, 1}, Vec2 uvC = {1, 1});

@@ -4,9 +4,13 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#if defined(__GLIBC__)
+#include <malloc.h>  // malloc_trim
+#endif
 
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -153,10 +157,15 @@ private:
     uint64_t value = 1469598103934665603ull;              // FNV's offset basis
 };
 
-/// A mesh on the GPU and the number of its triangles.
+/// A mesh on the GPU: its buffer, the number of its triangles and where in the buffer they start.
 struct Shape {
     const GpuMesh* mesh = nullptr;
     int triangles = 0;
+    uint32_t first = 0;
+
+    void Draw() const {
+        if (mesh && triangles > 0) mesh->Draw(first, static_cast<uint32_t>(triangles) * 3);
+    }
 };
 
 /// Something to draw this picture: a dynamic mesh or a chunk of static ones.
@@ -246,8 +255,15 @@ struct Renderer::State {
     } sceneWatch;
 
     std::unordered_map<uint64_t, GpuMesh> meshes;  // by mesh id
+    // The meshes that are not readable, kept until the scene goes, most of them packed into
+    // shared buffers: the software rasteriser spends kilobytes on every buffer and vertex array
+    // besides what they hold, and the scenery comes in thousands of tiles.
+    std::unordered_map<uint64_t, Shape> kept;  // by mesh id
+    std::deque<GpuMesh> keptBuffers;
+    bool released = false;  // vertices were let go this picture
     std::unordered_map<const Image*, CachedTexture> textures;
     std::vector<Chunk> chunks;
+    std::vector<DrawItem> staticItems;  // the chunks and the kept static meshes
     uint64_t staticSignature = 0;
     // Digests of the picture on screen: its views, and what they show (0: not known).
     uint64_t shownViews = 0;
@@ -269,7 +285,9 @@ struct Renderer::State {
     ~State();
     void Gather(World& w);
     void BuildChunks(const std::vector<MeshRenderer*>& statics);
+    Shape ShapeOf(const Mesh* mesh);
     const GpuMesh& MeshOnGpu(const Mesh& mesh);
+    Shape Keep(Mesh& mesh);
     GLuint TextureOf(const std::shared_ptr<const Image>& image, bool repeat);
     void DrawCamera(Camera& camera);
     void RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, Bounds& lightBox,
@@ -379,6 +397,44 @@ const GpuMesh& Renderer::State::MeshOnGpu(const Mesh& mesh) {
     return gpu;
 }
 
+Shape Renderer::State::ShapeOf(const Mesh* mesh) {
+    if (!mesh) return {};
+    if (mesh->readable) return {&MeshOnGpu(*mesh), static_cast<int>(mesh->TriangleCount())};
+    auto [entry, fresh] = kept.try_emplace(mesh->Id());
+    if (fresh) {
+        if (mesh->Released())
+            log::Error("a mesh whose vertices were let go is not on the GPU; not drawn");
+        else  // only a mesh made as a non-const object may be marked so: emptying it is sound
+            entry->second = Keep(const_cast<Mesh&>(*mesh));
+    }
+    return entry->second;
+}
+
+Shape Renderer::State::Keep(Mesh& mesh) {
+    constexpr uint32_t kSharedCorners = 1u << 17;  // 3.5 MB a shared buffer
+    std::vector<GpuVertex> vertices;
+    std::vector<uint32_t> indices;
+    vertices.reserve(mesh.positions.size());
+    indices.reserve(mesh.indices.size());
+    AppendVertices(mesh, Mat4(1), vertices, indices);
+    const auto corners = static_cast<uint32_t>(vertices.size());
+    Shape shape{nullptr, static_cast<int>(mesh.TriangleCount())};
+    if (!InOrder(indices, corners) || corners > kSharedCorners) {
+        GpuMesh& own = keptBuffers.emplace_back();
+        own.Upload(vertices, indices);
+        shape.mesh = &own;
+    } else {
+        // The last buffer is the one that is filling; the older ones stay as full as they got.
+        if (keptBuffers.empty() || keptBuffers.back().Room() < corners)
+            keptBuffers.emplace_back().Reserve(kSharedCorners);
+        shape.first = keptBuffers.back().Append(vertices);
+        shape.mesh = &keptBuffers.back();
+    }
+    mesh.ReleaseVertices();
+    released = true;
+    return shape;
+}
+
 GLuint Renderer::State::TextureOf(const std::shared_ptr<const Image>& image, bool repeat) {
     if (!image || image->width <= 0 || image->height <= 0) {
         glBindTexture(GL_TEXTURE_2D, white);
@@ -418,7 +474,17 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
         float farDistance;
     };
     std::map<Key, Gathered> gathered;
+    staticItems.clear();
     for (MeshRenderer* r : statics) {
+        if (!r->mesh->readable) {
+            // Drawn by itself from the copy kept on the GPU: it cannot be merged again.
+            const Mat4 model = r->GetTransform().LocalToWorld();
+            staticItems.push_back({ShapeOf(r->mesh.get()), ShapeOf(r->farMesh.get()),
+                                   r->farDistance, model, model == Mat4(1), r->WorldBounds(),
+                                   r->material.get(), r->castShadows, r->receiveShadows,
+                                   Camera::LayerBit(r->layer)});
+            continue;
+        }
         const Bounds b = r->WorldBounds();
         const Vec3 c = b.Center();
         const float farDistance = r->farMesh ? r->farDistance : -1;
@@ -476,6 +542,17 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
         chunk.receiveShadows = first.receiveShadows;
         chunk.layerBit = Camera::LayerBit(first.layer);
     }
+    for (Chunk& c : chunks)
+        staticItems.push_back({{&c.near, c.nearTriangles},
+                               c.farTriangles ? Shape{&c.far, c.farTriangles} : Shape{},
+                               c.farDistance,
+                               Mat4(1),
+                               true,
+                               c.bounds,
+                               c.material.get(),
+                               c.castShadows,
+                               c.receiveShadows,
+                               c.layerBit});
 }
 
 void Renderer::State::Gather(World& w) {
@@ -489,37 +566,30 @@ void Renderer::State::Gather(World& w) {
             statics.push_back(r);
             mix(r->SlotIndex());
             mix(r->SlotGeneration());
-            mix(r->mesh->Id() << 20 ^ r->mesh->Version());
+            mix(r->mesh->Id() << 20 ^ r->mesh->Version() << 1 ^ r->mesh->readable);
             if (r->farMesh) mix(r->farMesh->Id() << 20 ^ r->farMesh->Version());
             mix(r->GetTransform().Version());
             mix(reinterpret_cast<uintptr_t>(r->material.get()));
             mix(static_cast<uint64_t>(r->layer));
             continue;
         }
-        auto shape = [this](const Mesh* mesh) {
-            return mesh ? Shape{&MeshOnGpu(*mesh), static_cast<int>(mesh->TriangleCount())}
-                        : Shape{};
-        };
-        items.push_back({shape(r->mesh.get()), shape(r->farMesh.get()), r->farDistance,
-                         r->GetTransform().LocalToWorld(), false, r->WorldBounds(),
-                         r->material.get(), r->castShadows, r->receiveShadows,
-                         Camera::LayerBit(r->layer)});
+        const Mat4 model = r->GetTransform().LocalToWorld();
+        items.push_back({ShapeOf(r->mesh.get()), ShapeOf(r->farMesh.get()), r->farDistance, model,
+                         model == Mat4(1), r->WorldBounds(), r->material.get(), r->castShadows,
+                         r->receiveShadows, Camera::LayerBit(r->layer)});
     }
     if (signature.Value() != staticSignature) {
         BuildChunks(statics);
         staticSignature = signature.Value();
     }
-    for (Chunk& c : chunks)
-        items.push_back({{&c.near, c.nearTriangles},
-                         c.farTriangles ? Shape{&c.far, c.farTriangles} : Shape{},
-                         c.farDistance,
-                         Mat4(1),
-                         true,
-                         c.bounds,
-                         c.material.get(),
-                         c.castShadows,
-                         c.receiveShadows,
-                         c.layerBit});
+#if defined(__GLIBC__)
+    if (std::exchange(released, false)) {
+        // The freed vertices lie between what stays, where the allocator keeps them for reuse;
+        // most of them are not needed again, so they go back to the system.
+        malloc_trim(0);
+    }
+#endif
+    items.insert(items.end(), staticItems.begin(), staticItems.end());
 
     sun = nullptr;
     lamps.clear();
@@ -585,7 +655,7 @@ void Renderer::State::RenderShadowMap(const Camera& camera, Mat4& shadowMatrix, 
         depth.Set("uModel", item.model);
         // A far shape casts nearly the same shadow for a fraction of the corners.
         const Shape& caster = item.far.mesh ? item.far : item.shown;
-        caster.mesh->Draw();
+        caster.Draw();
         stats.shadowTriangles += caster.triangles;
         ++stats.shadowCasters;
         ++stats.drawCalls;
@@ -677,7 +747,7 @@ void Renderer::State::DrawItemWith(ShaderProgram& p, const DrawItem& item, const
 
     glActiveTexture(GL_TEXTURE0);
     TextureOf(m.texture ? m.texture->image : nullptr, m.texture && m.texture->repeat);
-    item.shown.mesh->Draw();
+    item.shown.Draw();
     ++stats.drawCalls;
     ++stats.objectsDrawn;
     stats.triangles += item.shown.triangles;
@@ -950,9 +1020,12 @@ void Renderer::State::Evict() {
 }
 
 void Renderer::State::ReleaseScene() {
+    staticItems.clear();
     chunks.clear();
     staticSignature = 0;
     meshes.clear();
+    kept.clear();
+    keptBuffers.clear();
 }
 
 /// The screen, the air and the cameras.

@@ -65,6 +65,51 @@ TEST_F(RenderTest, MergedStaticSceneryLooksTheSameAsSeparateMeshes) {
     EXPECT_LT(differing, static_cast<int>(merged.rgba.size() / 500));
 }
 
+TEST_F(RenderTest, SceneryThatIsNotReadableStaysOnScreenAfterItsVerticesGo) {
+    AddSun();
+    camera = &AddCamera({0, 8, -16}, {0, 0, 10});
+    // Tiles of boxes, as the scenery comes, and one mesh made of indexed corners.
+    std::vector<std::shared_ptr<Mesh>> tiles;
+    for (int i = 0; i < 6; ++i) {
+        MeshBuilder b;
+        b.color = {0.2f + 0.1f * static_cast<float>(i), 0.5f, 0.3f, 1};
+        for (int k = 0; k < 5; ++k)
+            b.Box({static_cast<float>(i) * 6 - 15, 1, static_cast<float>(k) * 5}, {2, 2, 2});
+        tiles.push_back(b.Build());
+    }
+    tiles.push_back(GroundMesh(120, 24));
+    auto plate = std::make_shared<Mesh>();
+    plate->positions = {{-3, 3, 12}, {-3, 6, 12}, {3, 6, 12}, {3, 3, 12}};
+    plate->normals.assign(4, {0, 0, -1});
+    plate->colors.assign(4, PackStraight({0.9f, 0.2f, 0.2f, 1}));
+    plate->indices = {0, 1, 2, 0, 2, 3};
+    plate->Changed();
+    tiles.push_back(plate);
+    for (auto& tile : tiles) AddMesh("Tile", tile, kGrey).isStatic = true;
+    const Image readable = DrawAndCapture();
+
+    std::vector<std::pair<size_t, Bounds>> before;
+    for (auto& tile : tiles) {
+        before.emplace_back(tile->TriangleCount(), tile->LocalBounds());
+        tile->readable = false;
+    }
+    const Image kept = DrawAndCapture();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_TRUE(tiles[i]->positions.empty() && tiles[i]->indices.empty()) << i;
+        EXPECT_EQ(tiles[i]->TriangleCount(), before[i].first) << i;
+        EXPECT_EQ(tiles[i]->LocalBounds().max, before[i].second.max) << i;
+    }
+    // Long after anything unused would have been let go on the GPU, it is drawn the same.
+    for (int i = 0; i < 200; ++i) renderer->Draw(World::Get(), nullptr);
+    const Image later = DrawAndCapture();
+    for (const Image* image : {&kept, &later}) {
+        int differing = 0;
+        for (size_t i = 0; i < readable.rgba.size(); ++i)
+            differing += std::abs(image->rgba[i] - readable.rgba[i]) > 8;
+        EXPECT_LT(differing, static_cast<int>(readable.rgba.size() / 500));
+    }
+}
+
 TEST_F(RenderTest, FarShapeTakesOverBeyondItsDistance) {
     AddSun();
     camera = &AddCamera({0, 1, -10}, {0, 1, 0});
