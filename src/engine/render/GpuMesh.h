@@ -1,6 +1,7 @@
 #pragma once
 /// Vertex and index buffers of a mesh on the GPU, in the renderer's one vertex layout.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
     /// Copies corners drawn in order after those already there, and returns the first one's place.
     /// Only after Reserve, and only as many as Room() says.
     uint32_t Append(const std::vector<GpuVertex>& corners);
-    uint32_t Room() const { return capacity - indexCount; }
+    uint32_t Room() const { return capacity - std::min(capacity, indexCount); }
     /// Draws `count` indices from `first` (all when count is 0).
     void Draw(uint32_t first = 0, uint32_t count = 0) const;
     uint32_t IndexCount() const { return indexCount; }

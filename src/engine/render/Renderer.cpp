@@ -260,7 +260,8 @@ struct Renderer::State {
     // besides what they hold, and the scenery comes in thousands of tiles.
     std::unordered_map<uint64_t, Shape> kept;  // by mesh id
     std::deque<GpuMesh> keptBuffers;
-    bool released = false;  // vertices were let go this picture
+    GpuMesh* filling = nullptr;  // the shared buffer that the next kept mesh goes into
+    bool released = false;       // vertices were let go this picture
     std::unordered_map<const Image*, CachedTexture> textures;
     std::vector<Chunk> chunks;
     std::vector<DrawItem> staticItems;  // the chunks and the kept static meshes
@@ -424,11 +425,13 @@ Shape Renderer::State::Keep(Mesh& mesh) {
         own.Upload(vertices, indices);
         shape.mesh = &own;
     } else {
-        // The last buffer is the one that is filling; the older ones stay as full as they got.
-        if (keptBuffers.empty() || keptBuffers.back().Room() < corners)
-            keptBuffers.emplace_back().Reserve(kSharedCorners);
-        shape.first = keptBuffers.back().Append(vertices);
-        shape.mesh = &keptBuffers.back();
+        // One shared buffer fills at a time; the older ones stay as full as they got.
+        if (!filling || filling->Room() < corners) {
+            filling = &keptBuffers.emplace_back();
+            filling->Reserve(kSharedCorners);
+        }
+        shape.first = filling->Append(vertices);
+        shape.mesh = filling;
     }
     mesh.ReleaseVertices();
     released = true;
@@ -1026,6 +1029,7 @@ void Renderer::State::ReleaseScene() {
     meshes.clear();
     kept.clear();
     keptBuffers.clear();
+    filling = nullptr;
 }
 
 /// The screen, the air and the cameras.

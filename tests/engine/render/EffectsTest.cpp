@@ -68,7 +68,7 @@ TEST_F(RenderTest, MergedStaticSceneryLooksTheSameAsSeparateMeshes) {
 TEST_F(RenderTest, SceneryThatIsNotReadableStaysOnScreenAfterItsVerticesGo) {
     AddSun();
     camera = &AddCamera({0, 8, -16}, {0, 0, 10});
-    // Tiles of boxes, as the scenery comes, and one mesh made of indexed corners.
+    // Tiles of boxes and ground, as the scenery comes, and one mesh made of indexed corners.
     std::vector<std::shared_ptr<Mesh>> tiles;
     for (int i = 0; i < 6; ++i) {
         MeshBuilder b;
@@ -77,7 +77,7 @@ TEST_F(RenderTest, SceneryThatIsNotReadableStaysOnScreenAfterItsVerticesGo) {
             b.Box({static_cast<float>(i) * 6 - 15, 1, static_cast<float>(k) * 5}, {2, 2, 2});
         tiles.push_back(b.Build());
     }
-    tiles.push_back(GroundMesh(120, 24));
+    // The indexed one has a buffer of its own, and the tile after it goes on filling the shared.
     auto plate = std::make_shared<Mesh>();
     plate->positions = {{-3, 3, 12}, {-3, 6, 12}, {3, 6, 12}, {3, 3, 12}};
     plate->normals.assign(4, {0, 0, -1});
@@ -85,6 +85,7 @@ TEST_F(RenderTest, SceneryThatIsNotReadableStaysOnScreenAfterItsVerticesGo) {
     plate->indices = {0, 1, 2, 0, 2, 3};
     plate->Changed();
     tiles.push_back(plate);
+    tiles.push_back(GroundMesh(120, 24));
     for (auto& tile : tiles) AddMesh("Tile", tile, kGrey).isStatic = true;
     const Image readable = DrawAndCapture();
 
