@@ -174,7 +174,7 @@ struct DrawItem {
     Shape far;  // none: the near shape at any distance
     float farDistance;
     Mat4 model;
-    bool inWorldSpace;  // merged chunks: the model matrix is the identity
+    bool inWorldSpace;  // the model matrix is the identity, as for merged chunks
     Bounds bounds;
     Material* material;
     bool castShadows;
@@ -215,6 +215,13 @@ struct Lamp {
     float range;
     Vec3 color;
 };
+
+/// A mesh's corners and indices as the GPU reads them, where the mesh stands.
+void CornersOf(const Mesh& mesh, std::vector<GpuVertex>& vertices, std::vector<uint32_t>& indices) {
+    vertices.reserve(mesh.positions.size());
+    indices.reserve(mesh.indices.size());
+    AppendVertices(mesh, Mat4(1), vertices, indices);
+}
 
 }  // namespace
 
@@ -286,6 +293,7 @@ struct Renderer::State {
     ~State();
     void Gather(World& w);
     void BuildChunks(const std::vector<MeshRenderer*>& statics);
+    DrawItem ItemOf(const MeshRenderer& r);
     Shape ShapeOf(const Mesh* mesh);
     const GpuMesh& MeshOnGpu(const Mesh& mesh);
     Shape Keep(Mesh& mesh);
@@ -388,14 +396,19 @@ const GpuMesh& Renderer::State::MeshOnGpu(const Mesh& mesh) {
     if (gpu.version != mesh.Version()) {
         std::vector<GpuVertex> vertices;
         std::vector<uint32_t> indices;
-        vertices.reserve(mesh.positions.size());
-        indices.reserve(mesh.indices.size());
-        AppendVertices(mesh, Mat4(1), vertices, indices);
+        CornersOf(mesh, vertices, indices);
         gpu.Upload(vertices, indices);
         gpu.version = mesh.Version();
     }
     gpu.lastUsed = picture;
     return gpu;
+}
+
+DrawItem Renderer::State::ItemOf(const MeshRenderer& r) {
+    const Mat4 model = r.GetTransform().LocalToWorld();
+    return {ShapeOf(r.mesh.get()), ShapeOf(r.farMesh.get()), r.farDistance,    model,
+            model == Mat4(1),      r.WorldBounds(),          r.material.get(), r.castShadows,
+            r.receiveShadows,      Camera::LayerBit(r.layer)};
 }
 
 Shape Renderer::State::ShapeOf(const Mesh* mesh) {
@@ -415,9 +428,7 @@ Shape Renderer::State::Keep(Mesh& mesh) {
     constexpr uint32_t kSharedCorners = 1u << 17;  // 3.5 MB a shared buffer
     std::vector<GpuVertex> vertices;
     std::vector<uint32_t> indices;
-    vertices.reserve(mesh.positions.size());
-    indices.reserve(mesh.indices.size());
-    AppendVertices(mesh, Mat4(1), vertices, indices);
+    CornersOf(mesh, vertices, indices);
     const auto corners = static_cast<uint32_t>(vertices.size());
     Shape shape{nullptr, static_cast<int>(mesh.TriangleCount())};
     if (!InOrder(indices, corners) || corners > kSharedCorners) {
@@ -481,11 +492,7 @@ void Renderer::State::BuildChunks(const std::vector<MeshRenderer*>& statics) {
     for (MeshRenderer* r : statics) {
         if (!r->mesh->readable) {
             // Drawn by itself from the copy kept on the GPU: it cannot be merged again.
-            const Mat4 model = r->GetTransform().LocalToWorld();
-            staticItems.push_back({ShapeOf(r->mesh.get()), ShapeOf(r->farMesh.get()),
-                                   r->farDistance, model, model == Mat4(1), r->WorldBounds(),
-                                   r->material.get(), r->castShadows, r->receiveShadows,
-                                   Camera::LayerBit(r->layer)});
+            staticItems.push_back(ItemOf(*r));
             continue;
         }
         const Bounds b = r->WorldBounds();
@@ -576,10 +583,7 @@ void Renderer::State::Gather(World& w) {
             mix(static_cast<uint64_t>(r->layer));
             continue;
         }
-        const Mat4 model = r->GetTransform().LocalToWorld();
-        items.push_back({ShapeOf(r->mesh.get()), ShapeOf(r->farMesh.get()), r->farDistance, model,
-                         model == Mat4(1), r->WorldBounds(), r->material.get(), r->castShadows,
-                         r->receiveShadows, Camera::LayerBit(r->layer)});
+        items.push_back(ItemOf(*r));
     }
     if (signature.Value() != staticSignature) {
         BuildChunks(statics);
