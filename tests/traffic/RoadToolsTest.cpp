@@ -226,7 +226,7 @@ TEST_F(RoadTools, TheMigrationRunsOnceAndTurnsTheOlderFlagsIntoTheirCurrentForm)
 
     // Once up to date, nothing is done again.
     plain.Spawn_Car = true;
-    manager.Car_Prefabs.push_back("PD0");
+    manager.Car_Prefabs.emplace_back("PD0");
     manager.SetUpToDate();
     EXPECT_FALSE(plain.Spawn_Direction1 || plain.Spawn_Direction2);
     EXPECT_EQ(manager.Car_Prefabs_Obj.size(), 2u);

@@ -40,8 +40,8 @@ RoadPlace Place(const Json& places, Key key) {
 
 }  // namespace
 
-RoadDesign ParseRoadDesign(std::string_view text, std::string source) {
-    Json root = Json::Parse(text, std::move(source));
+RoadDesign ParseRoadDesign(std::string_view text, const std::string& source) {
+    Json root = Json::Parse(text, source);
     RoadDesign d;
     d.name = root["name"].AsString();
     int seed = root["seed"].AsInt();

@@ -49,7 +49,7 @@ struct RoadDesign {
 };
 
 /// Reads a design; `source` names it in errors. Throws engine::JsonError.
-RoadDesign ParseRoadDesign(std::string_view text, std::string source);
+RoadDesign ParseRoadDesign(std::string_view text, const std::string& source);
 /// Reads the design in a file; a missing file is an error too.
 RoadDesign LoadRoadDesign(const std::string& path);
 

@@ -202,7 +202,7 @@ void Painter::IconShape(std::string_view glyph, float cx, float cy, float height
         for (int k = 0; k < 10; ++k) {
             const float a = (-90 + 36.0f * float(k)) * kDegToRad;
             const float r = k % 2 ? 0.38f : 0.9f;
-            points.push_back({r * std::cos(a), r * std::sin(a) + 0.08f});
+            points.emplace_back(r * std::cos(a), r * std::sin(a) + 0.08f);
         }
         bool first = true;
         for (Vec2 q : points) {

@@ -119,7 +119,9 @@ std::vector<std::string> Screen::Wrap(const std::string& text, float size, float
         std::string current;
         std::stringstream words(line);
         for (std::string word; words >> word;) {
-            std::string longer = current.empty() ? word : current + " " + word;
+            std::string longer = current;
+            if (!longer.empty()) longer += ' ';
+            longer += word;
             if (!current.empty() && TextWidth(size, longer) > width) {
                 out.push_back(current);
                 current = word;

@@ -89,7 +89,7 @@ TEST_F(WheelDesign, TheWheelsWearTheDesignChosenInTheGarage) {
         for (const char* name : {"FL", "FR"}) {
             engine::Object& hub = w.CreateObject(name, &car);
             hub.Add<engine::MeshRenderer>().material = shared;
-            dressing.VehicleWheels.push_back(&hub);
+            dressing.VehicleWheels.emplace_back(&hub);
         }
         w.Step();
         EXPECT_EQ(dressing.currentVehicle, 1);

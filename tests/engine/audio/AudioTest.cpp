@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <numbers>
 #include <tuple>
@@ -110,7 +111,7 @@ TEST_F(AudioTest, AClipThatEndsStopsPlayingAndALoopGoesOn) {
     World::Get().Step();
     EXPECT_FALSE(once.IsPlaying());
     EXPECT_TRUE(looped.IsPlaying());
-    std::vector<float> late(mix.end() - kTenthOfASecond * 2, mix.end());
+    std::vector<float> late(mix.end() - std::ptrdiff_t{kTenthOfASecond} * 2, mix.end());
     EXPECT_LT(Strength(late, 440), 0.01f);
     EXPECT_GT(Strength(late, 660), 0.2f);
 }

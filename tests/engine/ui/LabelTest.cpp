@@ -71,7 +71,7 @@ TEST_F(Labels, ShrinksToFitAndIsSharpAtEveryScreen) {
         float drawnHeight = list.vertices[list.vertices.size() - 2].position.y -
                             list.vertices[list.vertices.size() - 4].position.y;
         EXPECT_NEAR(float(image->height), drawnHeight, 0.5f) << height;
-        EXPECT_GT(image->height, 32 * height / 720 * 0.9f) << height;
+        EXPECT_GT(float(image->height), 32.0f * float(height) / 720 * 0.9f) << height;
     }
 }
 
