@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "content/CollisionLayers.h"
 #include "content/models/CarModel.h"
 #include "content/models/MeshObjects.h"
 #include "content/models/WheelDesigns.h"
@@ -233,6 +234,7 @@ engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, i
     engine::Object& front = world.CreateObject("FrontDetector", &car);
     auto& ahead = front.Add<engine::BoxCollider>();
     ahead.isTrigger = true;
+    ahead.layer = kSensorLayer;
     ahead.size = {kDetectorWidth, kDetectorHeight, kDetectorReach};
     ahead.center = {0, shape.clearance + kDetectorHeight / 2,
                     shape.length / 2 + kDetectorGap + kDetectorReach / 2};
@@ -240,6 +242,7 @@ engine::Object& BuildTrafficCar(engine::World& world, const std::string& name, i
     engine::Object& side = world.CreateObject("SideDetector", &car);
     auto& beside = side.Add<engine::BoxCollider>();
     beside.isTrigger = true;
+    beside.layer = kSensorLayer;
     beside.size = {kSideReach, kDetectorHeight, shape.length};
     beside.center = {-(shape.width + kSideReach) / 2 - kDetectorGap / 2,
                      shape.clearance + kDetectorHeight / 2, 0};

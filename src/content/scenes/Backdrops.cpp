@@ -1,6 +1,7 @@
 // Scenes and menu templates that later work fills in: each shows the mountain backdrop with its
 // title, so that the way from the dashboard through the menus into a level can already be walked.
 
+#include "content/CollisionLayers.h"
 #include "content/levels/Lessons.h"
 #include "content/levels/LevelKinds.h"
 #include "content/levels/OlderLevels.h"
@@ -301,6 +302,7 @@ void RegisterLoadingTemplate(const std::string& path) {
 }  // namespace
 
 void RegisterAll() {
+    SetUpCollisionLayers();
     World::RegisterScene(kFirstScene, BuildSplash);
     World::RegisterScene("Plugins", BuildPlugins);
     RegisterDashboard();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/CollisionLayers.h"
 #include "content/worlds/RoadNetwork.h"
 #include "content/worlds/TrafficRoads.h"
 #include "engine/physics/Collider.h"
@@ -239,6 +240,7 @@ void WorldBuilder::BuildRoad(Object& road) {
     Object& surface = Collider("Road Surface", kRoadTag, road);
     surface.AddTag(kGroundTag);
     auto& collider = surface.Add<engine::MeshCollider>();
+    collider.layer = kGroundLayer;
     for (size_t i = 0; i + 1 < sections.size(); ++i) {
         const Section &a = sections[i], &b = sections[i + 1];
         bool open = !design.bridge.Contains(a.along) && !design.tunnel.Contains(a.along);
@@ -257,6 +259,7 @@ void WorldBuilder::PaveAcross(const RoadPath& street, Object& road) {
     Object& surface = Collider("Road Surface", kRoadTag, road);
     surface.AddTag(kGroundTag);
     auto& collider = surface.Add<engine::MeshCollider>();
+    collider.layer = kGroundLayer;
     const float middle = street.Length() / 2;
     std::vector<Section> across;
     for (float s = 0; s <= street.Length(); s += kSectionSpacing) {
@@ -452,6 +455,7 @@ void WorldBuilder::BuildTerrain() {
     ground.AddTag(kOffroadTag);
     ground.AddTag(kGroundTag);
     auto& collider = ground.Add<engine::MeshCollider>();
+    collider.layer = kGroundLayer;
     for (int j = 0; j < deep; ++j)
         for (int i = 0; i < across; ++i) {
             size_t c[4] = {index(i, j), index(i, j + 1), index(i + 1, j + 1), index(i + 1, j)};

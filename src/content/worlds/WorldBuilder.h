@@ -40,8 +40,6 @@ inline constexpr const char* kRoadTag = "Road";
 /// What the vehicles drive on, whose touches cost no life.
 inline constexpr const char* kGroundTag = "MainBase";
 inline constexpr const char* kRailTag = "Rail";
-/// The layer of the ledge below the valley side, so that casts looking for the ground pass it.
-inline constexpr int kEdgeCatchLayer = 30;
 
 /// The colours and the trees that make a world's look, and whether its windows are lit. The
 /// defaults are the winter pass's: snow on the ground, the verges, the pines and the roofs, ice on

@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <utility>
@@ -30,9 +31,15 @@ inline btTransform ToBt(Vec3 p, Quat q) {
     return btTransform(ToBt(q), ToBt(p));
 }
 
-/// Tags in btCollisionObject::getUserIndex, telling what the user pointer points at.
+/// Tags in btCollisionObject::getUserIndex, telling what the user pointer points at. Its second
+/// index holds the layers of the colliders it stands for, one bit each.
 inline constexpr int kColliderObject = 1;
 inline constexpr int kBodyObject = 2;
+/// For each collider layer, the layers it ignores.
+using LayerTable = std::array<uint32_t, 32>;
+inline constexpr uint32_t LayerBit(int layer) {
+    return 1u << (layer & 31);
+}
 /// Bullet takes a mass of 0 for a static body; a body is never lighter than this.
 inline constexpr float kMinMass = 1e-4f;
 
@@ -100,6 +107,7 @@ struct PhysicsImpl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    LayerTable ignoredLayers{};
     std::unique_ptr<btOverlapFilterCallback> filter;
 
     std::vector<Collider*> colliders;  // registration order

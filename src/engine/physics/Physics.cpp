@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/physics/BulletBridge.h"
@@ -26,6 +27,7 @@ struct Side {
     RigidBody* body = nullptr;
     bool trigger = false;
     bool dynamic = false;
+    uint32_t layers = 0;  // one bit for each layer among its colliders
 };
 
 Side SideOf(const btCollisionObject* object) {
@@ -38,19 +40,33 @@ Side SideOf(const btCollisionObject* object) {
         side.body = c->AttachedRigidBody();
         side.trigger = c->isTrigger;
     }
+    side.layers = static_cast<uint32_t>(object->getUserIndex2());
     return side;
 }
 
 /// Keeps Bullet from pairing what can never report: a body with itself, two static things,
-/// two kinematic ones. Triggers need a body on one side.
+/// two kinematic ones, layers told to ignore each other. Triggers need a body on one side.
 struct PairFilter : btOverlapFilterCallback {
+    explicit PairFilter(const LayerTable& ignored) : ignored(ignored) {}
+
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         const Side a = SideOf(static_cast<btCollisionObject*>(p0->m_clientObject));
         const Side b = SideOf(static_cast<btCollisionObject*>(p1->m_clientObject));
         if (a.body && a.body == b.body) return false;
+        if (Ignored(a.layers, b.layers)) return false;
         if (a.trigger || b.trigger) return a.body || b.body;
         return a.dynamic || b.dynamic;
     }
+
+    /// Whether every layer on one side ignores every layer on the other.
+    bool Ignored(uint32_t a, uint32_t b) const {
+        if (!a || !b) return false;
+        for (; a; a &= a - 1)
+            if ((ignored[std::countr_zero(a)] & b) != b) return false;
+        return true;
+    }
+
+    const LayerTable& ignored;
 };
 
 bool Accepts(const Collider* c, const CastFilter& filter) {
@@ -305,6 +321,19 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
                                   CastFilter{mask, hitTriggers, nullptr});
 }
 
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (!current) return;
+    LayerTable& table = current->impl->ignoredLayers;
+    const auto set = [&](int layer, int other) {
+        if (ignore)
+            table[layer & 31] |= LayerBit(other);
+        else
+            table[layer & 31] &= ~LayerBit(other);
+    };
+    set(a, b);
+    set(b, a);
+}
+
 bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                          RaycastHit& hit, uint32_t mask, bool hitTriggers) {
     if (!current) return false;
@@ -314,7 +343,7 @@ bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDis
 
 // ---- The Bullet side ----
 
-PhysicsImpl::PhysicsImpl() : filter(std::make_unique<PairFilter>()) {
+PhysicsImpl::PhysicsImpl() : filter(std::make_unique<PairFilter>(ignoredLayers)) {
     world.setGravity(ToBt(gravity));
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     // Static things are placed by hand when they move; the rest is active and updated anyway.
@@ -476,6 +505,7 @@ void PhysicsImpl::Sync() {
                 s.object->setCollisionShape(s.shape.get());
                 s.object->setUserPointer(c);
                 s.object->setUserIndex(kColliderObject);
+                s.object->setUserIndex2(static_cast<int>(LayerBit(c->layer)));
                 if (s.trigger) {
                     s.object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                                 btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -524,12 +554,14 @@ void PhysicsImpl::RebuildBody(RigidBody& b) {
     const Quat rotation = t.Rotation();
     const Quat inverse = glm::inverse(rotation);
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()));
+    uint32_t layers = 0;
     for (size_t i = 0; i < s.children.size(); ++i) {
         Collider& c = *s.children[i];
         const Transform& ct = c.GetTransform();
         const Vec3 local = inverse * (ct.TransformPoint(c.center) - position) - s.centerOfMass;
         compound->addChildShape(ToBt(local, inverse * ct.Rotation()), c.state->shape.get());
         c.state->childIndex = static_cast<int>(i);
+        layers |= LayerBit(c.layer);
     }
 
     btVector3 inertia(0, 0, 0);
@@ -557,6 +589,7 @@ void PhysicsImpl::RebuildBody(RigidBody& b) {
         s.rb->setInterpolationWorldTransform(pose);
     }
     s.compound = std::move(compound);
+    s.rb->setUserIndex2(static_cast<int>(layers));
     int flags = s.rb->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (s.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     s.rb->setCollisionFlags(flags);

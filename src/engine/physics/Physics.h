@@ -50,6 +50,12 @@ public:
     void Simulate(float seconds) override;
     void DeliverContacts() override;
 
+    /// Colliders on layers `a` and `b` (0 to 31) neither touch nor trigger each other, in the
+    /// current physics. A body's colliders go as one: its pair with another collider is left out
+    /// when every one of their layers ignores the other's. Set it before such colliders join;
+    /// pairs that have met already go on until they part.
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+
     // Casts against the current physics; `mask` holds one bit per collider layer. All return
     // nothing without a Physics.
     /// The nearest hit; `ignoreBody`'s own colliders are passed through.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CollisionLayers.h"
 #include "content/worlds/AlpinePass.h"
 #include "content/worlds/RoadDesign.h"
 #include "content/worlds/RoadNetwork.h"

@@ -122,6 +122,48 @@ TEST_F(ContactTest, TriggerSeesARestingBodyAndSendsExitsWhenSwitchedOff) {
     EXPECT_EQ(crateEars.Count("stay Zone"), 2);
 }
 
+TEST_F(ContactTest, LayersThatIgnoreEachOtherNeitherTouchNorTrigger) {
+    constexpr int kSensors = 3, kLand = 5, kLoads = 7;
+    Physics::IgnoreLayerCollision(kSensors, kLand);
+    Physics::IgnoreLayerCollision(kLoads, kLand);
+    Physics::IgnoreLayerCollision(kLoads, kLand, false);  // and back
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40}).Get<BoxCollider>()->layer = kLand;
+    Box("Post", {6, 1, 0}, Vec3(1));
+
+    // A car's sensor on the ignored layer passes through the ground and still sees the post.
+    Object& car = World::Get().CreateObject("Car");
+    car.Add<RigidBody>().isKinematic = true;
+    Object& sensor = Box("Sensor", {0, 0, 0}, {1, 1, 3}, true);
+    sensor.Get<BoxCollider>()->layer = kSensors;
+    sensor.SetParent(&car, false);
+    auto& ears = sensor.Add<Listener>();
+    car.GetTransform().SetPosition({0, 0.2f, 0});
+    Frames(3);
+    car.GetTransform().SetPosition({6, 0.2f, 0});
+    Frames(3);
+    EXPECT_EQ(ears.Count("enter Ground"), 0);
+    EXPECT_EQ(ears.Count("enter Post"), 1);
+
+    // Of two crates let fall, the one whose only collider ignores the ground falls through it;
+    // one with a collider on a layer that still meets it lands.
+    auto crate = [&](const std::string& name, float x, const std::vector<int>& layers) -> Object& {
+        Object& c = World::Get().CreateObject(name);
+        c.GetTransform().SetPosition({x, 2, 10});
+        c.Add<RigidBody>().mass = 10;
+        for (int layer : layers) {
+            Object& shell = Box(name + " Shell", {0, 0, 0}, Vec3(1));
+            shell.Get<BoxCollider>()->layer = layer;
+            shell.SetParent(&c, false);
+        }
+        return c;
+    };
+    Object& through = crate("Ghost", -5, {kSensors});
+    Object& held = crate("Crate", 5, {kSensors, kLoads});
+    Frames(90);
+    EXPECT_LT(through.GetTransform().Position().y, -2);
+    EXPECT_NEAR(held.GetTransform().Position().y, 0.5f, 0.1f);
+}
+
 TEST_F(ContactTest, RaysPassThroughTriggersUnlessToldAndKeepToTheirMask) {
     constexpr int kWallLayer = 3;
     Box("Wall", {0, 0, 10}, {4, 4, 1}).Get<BoxCollider>()->layer = kWallLayer;
