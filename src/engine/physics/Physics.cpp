@@ -73,7 +73,7 @@ bool Accepts(const Collider* c, const CastFilter& filter) {
     if (!c) return false;
     if (c->isTrigger && !filter.hitTriggers) return false;
     if (filter.ignoreBody && c->AttachedRigidBody() == filter.ignoreBody) return false;
-    return (filter.mask >> (c->layer & 31)) & 1u;
+    return (filter.mask & LayerBit(c->layer)) != 0;
 }
 
 RaycastHit MakeHit(Collider* c, Vec3 point, Vec3 normal, float distance) {

@@ -66,11 +66,7 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
 }
 
 void GpuMesh::Release() {
-    if (!vao) return;
-    glDeleteVertexArrays(1, &vao);
-    glDeleteBuffers(1, &vbo);
-    glDeleteBuffers(1, &ibo);
-    vao = vbo = ibo = 0;
+    if (vao) DeleteVertexArray(vao, vbo, ibo);
 }
 
 void GpuMesh::Create() {
@@ -79,23 +75,12 @@ void GpuMesh::Create() {
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
         return;
     }
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
-    glGenBuffers(1, &ibo);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    MakeVertexArray(vao, vbo, ibo);
     const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
-                          at(offsetof(GpuVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(GpuVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, uv)));
+    VertexAttribute(0, 3, GL_FLOAT, false, stride, offsetof(GpuVertex, position));
+    VertexAttribute(1, 4, GL_INT_2_10_10_10_REV, true, stride, offsetof(GpuVertex, normal));
+    VertexAttribute(2, 4, GL_UNSIGNED_BYTE, true, stride, offsetof(GpuVertex, color));
+    VertexAttribute(3, 2, GL_FLOAT, false, stride, offsetof(GpuVertex, uv));
 }
 
 void GpuMesh::Upload(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>& indices,

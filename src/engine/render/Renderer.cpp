@@ -354,20 +354,11 @@ Renderer::State::State() {
 
     glGenTextures(1, &history);
 
-    glGenVertexArrays(1, &overlayVao);
-    glGenBuffers(1, &overlayVbo);
-    glGenBuffers(1, &overlayIbo);
-    glBindVertexArray(overlayVao);
-    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo);
+    MakeVertexArray(overlayVao, overlayVbo, overlayIbo);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
-    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex2D, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex2D, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex2D, color)));
+    VertexAttribute(0, 2, GL_FLOAT, false, stride, offsetof(Vertex2D, position));
+    VertexAttribute(1, 2, GL_FLOAT, false, stride, offsetof(Vertex2D, uv));
+    VertexAttribute(2, 4, GL_UNSIGNED_BYTE, true, stride, offsetof(Vertex2D, color));
     glBindVertexArray(0);
 
     for (ShaderProgram* p : {&overlay, &blend}) {
@@ -386,9 +377,7 @@ Renderer::State::~State() {
     glDeleteTextures(1, &history);
     glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteVertexArrays(1, &emptyVao);
-    glDeleteVertexArrays(1, &overlayVao);
-    glDeleteBuffers(1, &overlayVbo);
-    glDeleteBuffers(1, &overlayIbo);
+    DeleteVertexArray(overlayVao, overlayVbo, overlayIbo);
 }
 
 const GpuMesh& Renderer::State::MeshOnGpu(const Mesh& mesh) {
