@@ -1176,6 +1176,9 @@ void Renderer::State::DrawPicture(World& world, DrawList2D* overlay) {
     }
     for (Camera* camera : cameras) DrawCamera(*camera);
     if (overlay) DrawOverlay(*overlay);
+    // The finished picture goes to the rasteriser's threads now, not when the next one binds its
+    // first framebuffer: a window's swap would hand it over, a picture drawn offscreen has none.
+    glFlush();
     Evict();
 }
 
